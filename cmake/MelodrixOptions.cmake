@@ -1,0 +1,27 @@
+# One INTERFACE target carries the language level, warnings and Qt strictness for every target.
+add_library(melodrix_options INTERFACE)
+add_library(melodrix::options ALIAS melodrix_options)
+target_compile_features(melodrix_options INTERFACE cxx_std_20)
+target_compile_options(melodrix_options INTERFACE
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+  $<$<CONFIG:Debug>:-O1>)
+target_compile_definitions(melodrix_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_STRICT_ITERATORS
+
+if(MELODRIX_SANITIZE AND MELODRIX_TSAN)
+  message(FATAL_ERROR "MELODRIX_SANITIZE and MELODRIX_TSAN cannot be combined")
+endif()
+if(MELODRIX_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${_san})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(MELODRIX_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Exported symbols are opt-in (MELODRIX_EXPORT / the libraries' own export macros).
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)

@@ -1,0 +1,88 @@
+// Shared helpers for every test binary: an isolated home per test, audio fixtures made with the
+// ffmpeg tool, tags written through TagLib, a throw-away PKI made with openssl, and the paths of
+// the source tree and the shared test data.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace melodrix::test {
+
+// Points HOME and every XDG_* folder at a fresh temporary folder for the object's lifetime and
+// restores the previous values afterwards. The program empties its cache folders, so no test may
+// ever run against the real home.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    QString root() const { return m_dir.path(); }   // the temporary HOME
+    QString path(const QString& relative) const;    // root() + "/" + relative
+    std::string stdPath(const std::string& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::map<std::string, std::string> m_saved;     // variable -> previous value ("\x01" = unset)
+};
+
+// A gtest fixture that gives each test its own TempHome.
+class HomeTest : public ::testing::Test {
+protected:
+    TempHome home;
+};
+
+// Folders of the tree, for tests that read fixtures in place.
+QString sourceDir();      // MELODRIX_SOURCE_DIR
+QString testDataDir();    // the shared test data folder (player library documents)
+
+// Audio fixtures. A melody is a sequence of notes; different melody numbers give sequences that
+// fingerprint differently (plain noise would fingerprint alike).
+enum class AudioFormat { Wav, Mp3, M4a, Flac };
+
+struct AudioSpec {
+    int melody = 0;              // which note sequence
+    double seconds = 20.0;
+    int sampleRate = 44100;
+    int channels = 2;
+    int bitrateKbps = 0;         // 0: the encoder's default
+    AudioFormat format = AudioFormat::Mp3;
+};
+
+// Writes the file (via the ffmpeg tool) and returns true on success; a failure is also recorded
+// as a gtest failure with ffmpeg's output.
+bool makeAudio(const QString& path, const AudioSpec& spec);
+
+struct Tags {
+    QString title, artist, album, genre;
+    unsigned year = 0;
+};
+// Writes the tags through TagLib's generic interface.
+bool writeTags(const QString& path, const Tags& tags);
+
+// Runs a program with an argument list (never a shell); returns its exit code, -1 if it could
+// not start or timed out. Output goes to *output when given.
+int runProgram(const QString& program, const QStringList& args, QByteArray* output = nullptr,
+               int timeoutMs = 60000);
+
+// A throw-away PKI made with openssl at test time: a CA, a server certificate for localhost and
+// 127.0.0.1 signed by it, and a second, unrelated CA with its own server certificate that the
+// program must not trust.
+struct TestPki {
+    QString caCert;              // PEM of the trusted test CA
+    QString serverCert, serverKey;
+    QString otherCaCert;         // an unrelated CA
+    QString otherServerCert, otherServerKey;
+    QString wrongHostCert, wrongHostKey;   // signed by the trusted CA, for "not-localhost.invalid"
+};
+// Creates the files inside dir; returns false (and records a failure) if openssl fails.
+bool makeTestPki(const QString& dir, TestPki& out);
+
+} // namespace melodrix::test
