@@ -6,7 +6,7 @@ target_compile_options(melodrix_options INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor
   $<$<CONFIG:Debug>:-O1>)
 target_compile_definitions(melodrix_options INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_STRICT_ITERATORS
+  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_STRICT_ITERATORS)
 
 if(MELODRIX_SANITIZE AND MELODRIX_TSAN)
   message(FATAL_ERROR "MELODRIX_SANITIZE and MELODRIX_TSAN cannot be combined")

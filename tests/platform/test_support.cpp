@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioFixtureTest,
                          ::testing::Values(FormatCase{AudioFormat::Wav, "wav"},
                                            FormatCase{AudioFormat::Mp3, "mp3"},
                                            FormatCase{AudioFormat::M4a, "m4a"},
-                                           FormatCase{AudioFormat::Flac, "flac"}));
+                                           FormatCase{AudioFormat::Flac, "flac"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
 
 TEST(TestPkiTest, ServerCertificateVerifiesOnlyAgainstItsCa)
 {

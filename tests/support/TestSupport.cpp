@@ -137,7 +137,7 @@ bool makeAudio(const QString& path, const AudioSpec& spec)
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("aevalsrc=exprs=%1:s=%2:d=%3")
+                     QStringLiteral("aevalsrc=exprs='%1':s=%2:d=%3")
                          .arg(melodyExpression(spec.melody, spec.channels))
                          .arg(spec.sampleRate)
                          .arg(spec.seconds)};

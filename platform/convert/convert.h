@@ -1,0 +1,42 @@
+// Audio decoder layer: the interface of the decoder library the engine and the duplicate finder
+// call (CreateConverTask / DecoderAudio / DestroyConvertTask), implemented on FFmpeg.
+//
+// DecoderAudio decodes a whole local file into interleaved signed 16-bit samples. It calls the
+// format callback once, before any data, with (user, sample rate, channel count, bits per
+// sample = 16), then the data callback with (user, samples, byte count) as often as needed, and
+// returns only after the last data. A non-zero return from either callback stops decoding and
+// DecoderAudio returns CONVERT_ERR_CALLBACK.
+//
+// Thread: any; a task is used by one thread at a time. Blocks until the file is decoded.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void* CONVERT_HANDLE;
+
+typedef int (*ConvertFormatProc)(void* user, int sampleRate, int channels, int format);
+typedef int (*ConvertDataProc)(void* user, const void* data, int bytes);
+
+// Results of DecoderAudio: 0 success; negative values are our own, never FFmpeg's codes.
+enum {
+    CONVERT_OK = 0,
+    CONVERT_ERR_ARGUMENT = -1,   // null task, path or callback, or a relative path
+    CONVERT_ERR_OPEN = -2,       // the file cannot be opened or is not a local audio file
+    CONVERT_ERR_NO_AUDIO = -3,   // no decodable audio stream
+    CONVERT_ERR_DECODE = -4,     // decoding or resampling failed
+    CONVERT_ERR_CALLBACK = -5,   // a callback returned non-zero
+    CONVERT_ERR_TOO_LONG = -6,   // more decoded audio than the cap allows
+    CONVERT_ERR_MEMORY = -7
+};
+
+// type 1 = decode to 16-bit PCM (the only kind); flags must be 0. Null on failure.
+CONVERT_HANDLE CreateConverTask(int type, int flags);
+int DecoderAudio(CONVERT_HANDLE* task, const char* utf8Path, ConvertFormatProc onFormat,
+                 ConvertDataProc onData, void* user);
+void DestroyConvertTask(CONVERT_HANDLE* task);
+
+#ifdef __cplusplus
+}
+#endif
