@@ -1,0 +1,267 @@
+#include "filemove.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace melodrix::filemove {
+
+namespace {
+
+std::mutex g_opsMutex;
+Ops g_ops;
+
+Ops currentOps()
+{
+    std::lock_guard<std::mutex> lock(g_opsMutex);
+    return g_ops;
+}
+
+QString errnoText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+int sysRenameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // The file system has no RENAME_NOREPLACE: a hard link refuses an existing target too.
+    if (::link(from, to) != 0)
+        return -1;
+    if (::unlink(from) != 0) {
+        const int err = errno;
+        ::unlink(to);
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
+
+// Holds a descriptor and closes it on every path out.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+MoveResult copyThenUnlink(const QByteArray& from, const QByteArray& to, const Ops& ops)
+{
+    MoveResult r;
+    Fd src;
+    src.fd = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (src.fd < 0) {
+        r.code = MoveCode::CopyFailed;
+        r.detail = errnoText(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(src.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.code = MoveCode::CopyFailed;
+        r.detail = QStringLiteral("source is not a regular file");
+        return r;
+    }
+    Fd dst;
+    dst.fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    st.st_mode & 07777);
+    if (dst.fd < 0) {
+        r.code = errno == EEXIST ? MoveCode::TargetExists : MoveCode::CopyFailed;
+        r.detail = errnoText(errno);
+        return r;
+    }
+    // From here on the target is ours: remove it on any failure.
+    auto fail = [&](const QString& why) {
+        ::close(dst.fd);
+        dst.fd = -1;
+        ::unlink(to.constData());
+        r.code = MoveCode::CopyFailed;
+        r.detail = why;
+        return r;
+    };
+    const auto doWrite = ops.write ? ops.write
+                                   : [](int fd, const void* d, size_t n) { return ::write(fd, d, n); };
+    char buf[1 << 16];
+    long long copied = 0;
+    for (;;) {
+        const ssize_t n = ::read(src.fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errnoText(errno));
+        }
+        if (n == 0)
+            break;
+        ssize_t off = 0;
+        while (off < n) {
+            const ssize_t w = doWrite(dst.fd, buf + off, static_cast<size_t>(n - off));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(errnoText(errno));
+            }
+            if (w == 0)
+                return fail(QStringLiteral("write made no progress"));
+            off += w;
+        }
+        copied += n;
+    }
+    if (::fsync(dst.fd) != 0)
+        return fail(errnoText(errno));
+    struct stat dt {};
+    if (::fstat(dst.fd, &dt) != 0)
+        return fail(errnoText(errno));
+    if (dt.st_size != st.st_size || copied != static_cast<long long>(st.st_size))
+        return fail(QStringLiteral("copy size %1 differs from source size %2")
+                        .arg(static_cast<long long>(dt.st_size))
+                        .arg(static_cast<long long>(st.st_size)));
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(dst.fd, times);
+    if (::close(dst.fd) != 0) {
+        dst.fd = -1;
+        ::unlink(to.constData());
+        r.code = MoveCode::CopyFailed;
+        r.detail = errnoText(errno);
+        return r;
+    }
+    dst.fd = -1;
+    if (::unlink(from.constData()) != 0) {
+        // Keep exactly one copy: the source stays, the move is reported as failed.
+        const int err = errno;
+        ::unlink(to.constData());
+        r.code = MoveCode::Failed;
+        r.detail = errnoText(err);
+        return r;
+    }
+    r.code = MoveCode::Ok;
+    return r;
+}
+
+} // namespace
+
+void SetOpsForTest(const Ops& ops)
+{
+    std::lock_guard<std::mutex> lock(g_opsMutex);
+    g_ops = ops;
+}
+
+void ResetOpsForTest()
+{
+    SetOpsForTest(Ops{});
+}
+
+MoveResult MoveFile(const QString& from, const QString& to, bool createParent)
+{
+    MoveResult r;
+    if (from.isEmpty() || to.isEmpty()) {
+        r.code = MoveCode::Failed;
+        r.detail = QStringLiteral("empty path");
+        return r;
+    }
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    struct stat st {};
+    if (::lstat(src.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.code = MoveCode::SourceMissing;
+        r.detail = QStringLiteral("no regular file at the source");
+        return r;
+    }
+    if (createParent) {
+        const QString parent = QFileInfo(to).absolutePath();
+        if (!QDir().mkpath(parent)) {
+            r.code = MoveCode::ParentFailed;
+            r.detail = QStringLiteral("cannot create %1").arg(parent);
+            return r;
+        }
+    }
+    const Ops ops = currentOps();
+    const int rc = ops.renameNoReplace ? ops.renameNoReplace(src.constData(), dst.constData())
+                                       : sysRenameNoReplace(src.constData(), dst.constData());
+    if (rc == 0) {
+        r.code = MoveCode::Ok;
+        r.finalPath = to;
+        return r;
+    }
+    const int err = errno;
+    if (err == EEXIST) {
+        r.code = MoveCode::TargetExists;
+        r.detail = errnoText(err);
+        return r;
+    }
+    if (err == EXDEV || err == EPERM) {
+        // Another file system (or one without hard links): copy, verify, then unlink.
+        r = copyThenUnlink(src, dst, ops);
+        if (r.ok())
+            r.finalPath = to;
+        return r;
+    }
+    r.code = MoveCode::Failed;
+    r.detail = errnoText(err);
+    return r;
+}
+
+QString NextFreeCandidate(const QString& previousTry, int counter)
+{
+    const qsizetype slash = previousTry.lastIndexOf(QLatin1Char('/'));
+    const qsizetype nameStart = slash + 1;
+    const qsizetype dot = previousTry.lastIndexOf(QLatin1Char('.'));
+    QString next = previousTry;
+    if (dot <= nameStart)
+        next.append(QString::number(counter));
+    else
+        next.insert(dot, QString::number(counter));
+    return next;
+}
+
+MoveResult MoveFileToFreeName(const QString& from, const QString& wanted, bool createParent,
+                              int maxTries)
+{
+    QString candidate = wanted;
+    MoveResult r;
+    for (int counter = 1; counter <= maxTries; ++counter) {
+        r = MoveFile(from, candidate, createParent);
+        if (r.code != MoveCode::TargetExists)
+            return r;
+        candidate = NextFreeCandidate(candidate, counter);
+    }
+    return r;
+}
+
+bool IsInsideFolder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    // Resolve the folder part; the file itself may be a symlink, which is judged by its target.
+    QString resolved;
+    if (info.isSymLink() || info.exists())
+        resolved = info.canonicalFilePath();
+    else {
+        const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (!parent.isEmpty())
+            resolved = parent + QLatin1Char('/') + name;
+    }
+    if (resolved.isEmpty())
+        return false;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return resolved.startsWith(prefix) && resolved.size() > prefix.size();
+}
+
+} // namespace melodrix::filemove

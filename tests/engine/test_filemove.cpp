@@ -1,0 +1,185 @@
+// The file-move helper: no move ever replaces a file, a cross-device move copies, verifies and
+// only then unlinks, and a taken name gets its counter inside the file name.
+#include "filemove.h"
+
+#include <TestSupport.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fm = melodrix::filemove;
+using melodrix::test::HomeTest;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Makes every rename look like a move to another file system.
+fm::Ops crossDevice()
+{
+    fm::Ops ops;
+    ops.renameNoReplace = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+    };
+    return ops;
+}
+
+class FileMoveTest : public HomeTest {
+protected:
+    void TearDown() override { fm::ResetOpsForTest(); }
+    QString p(const char* rel) { return home.path(QString::fromUtf8(rel)); }
+};
+
+} // namespace
+
+TEST_F(FileMoveTest, MovesAndRefusesTakenTarget)
+{
+    ASSERT_TRUE(writeFile(p("a/song.mp3"), "source"));
+    ASSERT_TRUE(writeFile(p("b/song.mp3"), "existing"));
+
+    const fm::MoveResult taken = fm::MoveFile(p("a/song.mp3"), p("b/song.mp3"));
+    EXPECT_EQ(taken.code, fm::MoveCode::TargetExists);
+    EXPECT_EQ(readFile(p("a/song.mp3")), "source");
+    EXPECT_EQ(readFile(p("b/song.mp3")), "existing");
+
+    const fm::MoveResult moved = fm::MoveFile(p("a/song.mp3"), p("c/d/song.mp3"), true);
+    ASSERT_TRUE(moved.ok()) << moved.detail.toStdString();
+    EXPECT_EQ(moved.finalPath, p("c/d/song.mp3"));
+    EXPECT_FALSE(QFileInfo::exists(p("a/song.mp3")));
+    EXPECT_EQ(readFile(p("c/d/song.mp3")), "source");
+
+    EXPECT_EQ(fm::MoveFile(p("a/song.mp3"), p("e.mp3")).code, fm::MoveCode::SourceMissing);
+    EXPECT_EQ(fm::MoveFile(p("c/d/song.mp3"), p("no/parent.mp3")).code, fm::MoveCode::Failed);
+    EXPECT_TRUE(QFileInfo::exists(p("c/d/song.mp3")));
+}
+
+TEST_F(FileMoveTest, CrossDeviceCopiesVerifiesThenUnlinks)
+{
+    QByteArray big(300000, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(writeFile(p("src/song.mp3"), big));
+    ::chmod(QFile::encodeName(p("src/song.mp3")).constData(), 0640);
+    QFile f(p("src/song.mp3"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+
+    fm::SetOpsForTest(crossDevice());
+    const fm::MoveResult r = fm::MoveFile(p("src/song.mp3"), p("dst/song.mp3"), true);
+    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(p("src/song.mp3")));
+    EXPECT_EQ(readFile(p("dst/song.mp3")), big);
+    const QFileInfo moved(p("dst/song.mp3"));
+    EXPECT_EQ(moved.lastModified().toSecsSinceEpoch(), when.toSecsSinceEpoch());
+    EXPECT_EQ(moved.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                     | QFile::WriteGroup | QFile::ReadOther),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+TEST_F(FileMoveTest, CrossDeviceFailureKeepsSourceAndLeavesNoPartialCopy)
+{
+    ASSERT_TRUE(writeFile(p("src/song.mp3"), QByteArray(200000, 'x')));
+    ASSERT_TRUE(writeFile(p("dst/taken.mp3"), "keep me"));
+
+    fm::Ops ops = crossDevice();
+    int calls = 0;
+    ops.write = [&calls](int fd, const void* data, size_t size) -> ssize_t {
+        if (++calls > 1) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size);
+    };
+    fm::SetOpsForTest(ops);
+    const fm::MoveResult full = fm::MoveFile(p("src/song.mp3"), p("dst/song.mp3"));
+    EXPECT_EQ(full.code, fm::MoveCode::CopyFailed);
+    EXPECT_EQ(readFile(p("src/song.mp3")), QByteArray(200000, 'x'));
+    EXPECT_FALSE(QFileInfo::exists(p("dst/song.mp3")));
+
+    // A short copy that claims success is caught by the size check.
+    ops.write = [](int, const void*, size_t size) -> ssize_t { return static_cast<ssize_t>(size); };
+    fm::SetOpsForTest(ops);
+    EXPECT_EQ(fm::MoveFile(p("src/song.mp3"), p("dst/song.mp3")).code, fm::MoveCode::CopyFailed);
+    EXPECT_TRUE(QFileInfo::exists(p("src/song.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(p("dst/song.mp3")));
+
+    fm::SetOpsForTest(crossDevice());
+    EXPECT_EQ(fm::MoveFile(p("src/song.mp3"), p("dst/taken.mp3")).code, fm::MoveCode::TargetExists);
+    EXPECT_EQ(readFile(p("dst/taken.mp3")), "keep me");
+    EXPECT_TRUE(QFileInfo::exists(p("src/song.mp3")));
+}
+
+struct CandidateRow {
+    const char* previous;
+    int counter;
+    const char* next;
+};
+
+class NextFreeCandidateTest : public ::testing::TestWithParam<CandidateRow> {};
+
+TEST_P(NextFreeCandidateTest, CounterGoesIntoTheFileName)
+{
+    const CandidateRow& row = GetParam();
+    EXPECT_EQ(fm::NextFreeCandidate(QString::fromUtf8(row.previous), row.counter),
+              QString::fromUtf8(row.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NextFreeCandidateTest,
+                         ::testing::Values(CandidateRow{"/t/song.mp3", 1, "/t/song1.mp3"},
+                                           CandidateRow{"/t/song1.mp3", 2, "/t/song12.mp3"},
+                                           CandidateRow{"/t/a.tar.gz", 3, "/t/a.tar3.gz"},
+                                           CandidateRow{"/t/2026.12.17/track", 1,
+                                                        "/t/2026.12.17/track1"},
+                                           CandidateRow{"/t/.hidden", 1, "/t/.hidden1"},
+                                           CandidateRow{"song.mp3", 4, "song4.mp3"}));
+
+TEST_F(FileMoveTest, FreeNameSkipsTakenNames)
+{
+    ASSERT_TRUE(writeFile(p("src/song.mp3"), "new"));
+    ASSERT_TRUE(writeFile(p("trash/song.mp3"), "first"));
+    ASSERT_TRUE(writeFile(p("trash/song1.mp3"), "second"));
+    const fm::MoveResult r = fm::MoveFileToFreeName(p("src/song.mp3"), p("trash/song.mp3"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.finalPath, p("trash/song12.mp3"));
+    EXPECT_EQ(readFile(p("trash/song.mp3")), "first");
+    EXPECT_EQ(readFile(p("trash/song1.mp3")), "second");
+    EXPECT_EQ(readFile(p("trash/song12.mp3")), "new");
+}
+
+TEST_F(FileMoveTest, InsideFolder)
+{
+    ASSERT_TRUE(writeFile(p("trash/day/a.mp3"), "a"));
+    ASSERT_TRUE(writeFile(p("outside/b.mp3"), "b"));
+    ASSERT_EQ(::symlink(QFile::encodeName(p("outside/b.mp3")).constData(),
+                        QFile::encodeName(p("trash/day/link.mp3")).constData()),
+              0);
+    const QString root = p("trash");
+    EXPECT_TRUE(fm::IsInsideFolder(p("trash/day/a.mp3"), root));
+    EXPECT_TRUE(fm::IsInsideFolder(p("trash/day/not-yet.mp3"), root));
+    EXPECT_FALSE(fm::IsInsideFolder(p("outside/b.mp3"), root));
+    EXPECT_FALSE(fm::IsInsideFolder(p("trash/../outside/b.mp3"), root));
+    EXPECT_FALSE(fm::IsInsideFolder(p("trash/day/link.mp3"), root));
+    EXPECT_FALSE(fm::IsInsideFolder(root, root));
+    EXPECT_FALSE(fm::IsInsideFolder(p("trash/day/a.mp3"), QString()));
+    EXPECT_FALSE(fm::IsInsideFolder(p("trashy/a.mp3"), root));
+}
