@@ -1,0 +1,568 @@
+#include "taglibio.h"
+
+#include "codepage.h"
+
+#include <taglib/aifffile.h>
+#include <taglib/apetag.h>
+#include <taglib/asffile.h>
+#include <taglib/asfpicture.h>
+#include <taglib/asftag.h>
+#include <taglib/attachedpictureframe.h>
+#include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4coverart.h>
+#include <taglib/mp4file.h>
+#include <taglib/mp4tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/trueaudiofile.h>
+#include <taglib/wavfile.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iconv.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+const uint32_t g_aCodePageNumTable[] = {
+    0x8000100, 0x100, 0x10000100, 0x14000100, 0x19, 0x20F, 0, 0x202, 0x501, 0x203,
+    0x20A, 0x502, 0xA02, 0xA08, 0x206, 0x506, 0x207, 0xA03, 0xA07,
+    0x503, 0x208, 0x505, 0x209, 0x504, 0x20B, 0x41D, 0x20D, 0x507, 0x20E,
+    0x210, 0x831, 0x930, 0x821, 0x920, 0xA01, 0x840, 0xA06, 0x508};
+
+const char* const g_aIconvEncodingPages[] = {
+    "UTF-8", "UTF-16", "UTF-16BE", "UTF-16LE", "GB18030", "ISO-8859-15", "Windows-1252",
+    "ISO-8859-2", "Windows-1250", "ISO-8859-3", "ISO-8859-10", "Windows-1251", "KOI8-R",
+    "KOI8-U", "ISO-8859-6", "Windows-1256", "ISO-8859-7", "Big5", "VISCII",
+    "Windows-1253", "ISO-8859-8", "Windows-1255", "ISO-8859-9", "Windows-1254", "ISO-8859-11",
+    "Windows-874", "ISO-8859-13", "Windows-1257", "ISO-8859-14", "ISO-8859-16",
+    "ISO-2022-CN-EXT", "EUC-CN", "ISO-2022-JP-2", "EUC-JP", "Shift_JIS", "ISO-2022-KR",
+    "Big5-HKSCS", "Windows-1258"};
+
+const size_t g_nCodePageCount = sizeof(g_aCodePageNumTable) / sizeof(g_aCodePageNumTable[0]);
+static_assert(sizeof(g_aCodePageNumTable) / sizeof(g_aCodePageNumTable[0])
+              == sizeof(g_aIconvEncodingPages) / sizeof(g_aIconvEncodingPages[0]));
+
+namespace {
+
+enum TagKind {
+    KIND_ID3V2 = 1,
+    KIND_ID3V1 = 2,
+    KIND_MP4 = 3,
+    KIND_APE = 4,
+    KIND_ASF = 5,
+};
+
+constexpr int kConvertBuffer = 1024;
+
+// An iconv descriptor that is closed when it goes out of scope.
+class IconvHolder {
+public:
+    IconvHolder(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    IconvHolder(const IconvHolder&) = delete;
+    IconvHolder& operator=(const IconvHolder&) = delete;
+    ~IconvHolder()
+    {
+        if (ok())
+            iconv_close(m_cd);
+    }
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+bool statFile(const char* path, struct stat* st)
+{
+    return path && ::stat(path, st) == 0;
+}
+
+bool fileExists(const char* path)
+{
+    struct stat st {};
+    return statFile(path, &st);
+}
+
+// The text after the last "." of the whole path, upper-cased; false when there is no ".".
+bool extensionOf(const char* path, std::string& ext)
+{
+    const char* dot = std::strrchr(path, '.');
+    if (!dot)
+        return false;
+    ext.clear();
+    for (const char* p = dot + 1; *p; ++p)
+        ext += static_cast<char>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+    return true;
+}
+
+bool extensionKnown(const char* path)
+{
+    std::string ext;
+    if (!extensionOf(path, ext))
+        return false;
+    for (const char* known : {"MP3", "WMA", "ASF", "FLAC", "TTA", "AIF", "AIFF", "WAV", "M4A"})
+        if (ext == known)
+            return true;
+    return false;
+}
+
+// TagLib's generic empty test: no title, artist, album, comment, genre, year or track.
+// (ID3v2::Tag's own override counts frames, so a picture-only tag would not be empty.)
+bool emptyByFields(const TagLib::Tag* tag)
+{
+    return tag->title().isEmpty() && tag->artist().isEmpty() && tag->album().isEmpty()
+           && tag->comment().isEmpty() && tag->genre().isEmpty() && tag->year() == 0
+           && tag->track() == 0;
+}
+
+// Chooses the tag by the extension; *tag may stay null (a FLAC file without an ID3v2 tag).
+int GetFileType(const char* path, TagLib::File* file, TagLib::Tag** tag, bool forWriting)
+{
+    if (!tag)
+        return -1;
+    *tag = nullptr;
+    if (!path || !file)
+        return -1;
+    std::string ext;
+    if (!extensionOf(path, ext))
+        return -3;
+    if (ext == "MP3") {
+        auto* f = dynamic_cast<TagLib::MPEG::File*>(file);
+        if (!f)
+            return KIND_ID3V2;
+        if (forWriting) {
+            *tag = f->ID3v2Tag(true);
+            return KIND_ID3V2;
+        }
+        TagLib::ID3v2::Tag* v2 = f->ID3v2Tag(false);
+        if (v2 && !emptyByFields(v2)) {
+            *tag = v2;
+            return KIND_ID3V2;
+        }
+        TagLib::ID3v1::Tag* v1 = f->ID3v1Tag(false);
+        if (v1 && !emptyByFields(v1)) {
+            *tag = v1;
+            return KIND_ID3V1;
+        }
+        TagLib::APE::Tag* ape = f->APETag(false);
+        if (ape && !emptyByFields(ape)) {
+            *tag = ape;
+            return KIND_APE;
+        }
+        *tag = f->ID3v2Tag(true);
+        return KIND_ID3V2;
+    }
+    if (ext == "WMA" || ext == "ASF") {
+        if (auto* f = dynamic_cast<TagLib::ASF::File*>(file))
+            *tag = f->tag();
+        return KIND_ASF;
+    }
+    if (ext == "FLAC") {
+        if (auto* f = dynamic_cast<TagLib::FLAC::File*>(file))
+            *tag = f->ID3v2Tag(false);
+        return KIND_ID3V2;
+    }
+    if (ext == "TTA") {
+        if (auto* f = dynamic_cast<TagLib::TrueAudio::File*>(file))
+            *tag = f->ID3v2Tag(false);
+        return KIND_ID3V2;
+    }
+    if (ext == "AIF" || ext == "AIFF") {
+        if (auto* f = dynamic_cast<TagLib::RIFF::AIFF::File*>(file))
+            *tag = f->tag();
+        return KIND_ID3V2;
+    }
+    if (ext == "WAV") {
+        if (auto* f = dynamic_cast<TagLib::RIFF::WAV::File*>(file))
+            *tag = f->tag();
+        return KIND_ID3V2;
+    }
+    if (ext == "M4A") {
+        if (auto* f = dynamic_cast<TagLib::MP4::File*>(file))
+            *tag = f->tag();
+        return KIND_MP4;
+    }
+    return -2;
+}
+
+// ---- pictures, per tag kind ----
+
+TagLib::ID3v2::AttachedPictureFrame* firstApic(TagLib::Tag* tag)
+{
+    auto* t = dynamic_cast<TagLib::ID3v2::Tag*>(tag);
+    if (!t)
+        return nullptr;
+    const TagLib::ID3v2::FrameList frames = t->frameList("APIC");
+    for (TagLib::ID3v2::Frame* frame : frames)
+        if (auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame))
+            return apic;
+    return nullptr;
+}
+
+TagLib::MP4::CoverArtList coverList(TagLib::Tag* tag)
+{
+    auto* t = dynamic_cast<TagLib::MP4::Tag*>(tag);
+    if (!t || !t->contains("covr"))
+        return {};
+    return t->item("covr").toCoverArtList();
+}
+
+TagLib::ASF::AttributeList asfPictures(TagLib::Tag* tag)
+{
+    auto* t = dynamic_cast<TagLib::ASF::Tag*>(tag);
+    if (!t)
+        return {};
+    const TagLib::ASF::AttributeListMap& map = t->attributeListMap();
+    const auto it = map.find("WM/Picture");
+    return it == map.end() ? TagLib::ASF::AttributeList() : it->second;
+}
+
+bool hasPicture(int kind, TagLib::Tag* tag)
+{
+    switch (kind) {
+    case KIND_ID3V2: {
+        auto* t = dynamic_cast<TagLib::ID3v2::Tag*>(tag);
+        return t && !t->frameList("APIC").isEmpty();
+    }
+    case KIND_MP4:
+        return !coverList(tag).isEmpty();
+    case KIND_ASF:
+        return !asfPictures(tag).isEmpty();
+    default:
+        return false;
+    }
+}
+
+TagLib::ByteVector firstPicture(int kind, TagLib::Tag* tag)
+{
+    switch (kind) {
+    case KIND_ID3V2:
+        if (auto* apic = firstApic(tag))
+            return apic->picture();
+        return {};
+    case KIND_MP4: {
+        const TagLib::MP4::CoverArtList list = coverList(tag);
+        return list.isEmpty() ? TagLib::ByteVector() : list.front().data();
+    }
+    case KIND_ASF: {
+        const TagLib::ASF::AttributeList list = asfPictures(tag);
+        return list.isEmpty() ? TagLib::ByteVector() : list.front().toPicture().picture();
+    }
+    default:
+        return {};
+    }
+}
+
+// The picture kind the bytes announce; the caller's kind for bytes without a known signature.
+int pictureKind(const unsigned char* d, int n, int given)
+{
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF)
+        return CPICTURE_JPEG;
+    static const unsigned char png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (n >= 8 && std::memcmp(d, png, 8) == 0)
+        return CPICTURE_PNG;
+    if (n >= 14 && d[0] == 'B' && d[1] == 'M')
+        return CPICTURE_BMP;
+    if (n >= 6 && std::memcmp(d, "GIF8", 4) == 0)
+        return CPICTURE_GIF;
+    return given;
+}
+
+// Adds the picture to the tag; 0, or -7/-9 with nothing added.
+int addPicture(int tagKind, TagLib::Tag* tag, const TagLib::ByteVector& bytes, int kind)
+{
+    switch (tagKind) {
+    case KIND_ID3V2: {
+        auto* t = dynamic_cast<TagLib::ID3v2::Tag*>(tag);
+        if (kind != CPICTURE_JPEG && kind != CPICTURE_PNG)
+            return -7;
+        if (!t)
+            return -4;
+        auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+        frame->setMimeType(kind == CPICTURE_JPEG ? "image/jpeg" : "image/png");
+        frame->setPicture(bytes);
+        t->addFrame(frame);   // the tag owns the frame
+        return 0;
+    }
+    case KIND_MP4: {
+        auto* t = dynamic_cast<TagLib::MP4::Tag*>(tag);
+        TagLib::MP4::CoverArt::Format format;
+        switch (kind) {
+        case CPICTURE_JPEG: format = TagLib::MP4::CoverArt::JPEG; break;
+        case CPICTURE_PNG: format = TagLib::MP4::CoverArt::PNG; break;
+        case CPICTURE_BMP: format = TagLib::MP4::CoverArt::BMP; break;
+        case CPICTURE_GIF: format = TagLib::MP4::CoverArt::GIF; break;
+        default: return -9;
+        }
+        if (!t)
+            return -4;
+        TagLib::MP4::CoverArtList list = coverList(tag);
+        list.append(TagLib::MP4::CoverArt(format, bytes));
+        t->setItem("covr", TagLib::MP4::Item(list));
+        return 0;
+    }
+    case KIND_ASF: {
+        auto* t = dynamic_cast<TagLib::ASF::Tag*>(tag);
+        if (!t)
+            return -4;
+        TagLib::ASF::Picture picture;
+        picture.setPicture(bytes);
+        // Players need the MIME type to show the picture; set it where the bytes tell it.
+        if (kind == CPICTURE_JPEG)
+            picture.setMimeType("image/jpeg");
+        else if (kind == CPICTURE_PNG)
+            picture.setMimeType("image/png");
+        t->addAttribute("WM/Picture", TagLib::ASF::Attribute(picture));
+        return 0;
+    }
+    default:
+        return -4;
+    }
+}
+
+// ---- text ----
+
+QString fromTagLib(const TagLib::String& text)
+{
+    const std::string utf8 = text.to8Bit(true);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The tag text as Unicode, 8-bit text re-decoded from the system's code page.
+QString ConvertStringToQString(const TagLib::String& text)
+{
+    const CFStringEncoding encoding = CFStringGetSystemEncoding();
+    // A UTF-8 system has no 8-bit code page: TagLib's own decoding is right.
+    if (encoding == kCFStringEncodingUTF8 || text.isEmpty())
+        return fromTagLib(text);
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (TagLib::wchar c : text) {
+        if (static_cast<uint32_t>(c) >= 256)
+            return fromTagLib(text);
+        bytes += static_cast<char>(static_cast<unsigned char>(c));
+    }
+    if (bytes.find('\0') != std::string::npos)
+        return fromTagLib(text);
+    char out[kConvertBuffer];
+    const int n = ConvertToUTF8(static_cast<int>(encoding), bytes.data(), out, kConvertBuffer);
+    if (n < 0)
+        return fromTagLib(text);
+    return QString::fromUtf8(out, n);
+}
+
+TagLib::String toTagLib(const QString& text)
+{
+    return TagLib::String(text.toUtf8().toStdString(), TagLib::String::UTF8);
+}
+
+// The file name without its extension; on Linux a backslash is a file-name byte.
+QString baseNameOf(const QString& location)
+{
+    const QString name = location.mid(location.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool blankName(const QString& name)
+{
+    for (QChar c : name)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+TagLib::FileRef openFile(const char* path)
+{
+    return TagLib::FileRef(path, true, TagLib::AudioProperties::Average);
+}
+
+// TagLib cannot open the file: a file with an extension outside the table has no usable tag
+// anyway (-4); any other is a file that cannot be opened (the caller's own code).
+int openFailure(const char* path, int cannotOpen)
+{
+    return extensionKnown(path) ? cannotOpen : -4;
+}
+
+} // namespace
+
+int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize)
+{
+    const char* name = nullptr;
+    for (size_t i = 0; i < g_nCodePageCount; ++i) {
+        if (g_aCodePageNumTable[i] == static_cast<uint32_t>(systemEncoding)) {
+            name = g_aIconvEncodingPages[i];
+            break;
+        }
+    }
+    if (!name)
+        return -1;
+    if (!in || !out || outSize <= 0)
+        return -2;
+    IconvHolder cd("UTF-8//IGNORE", name);
+    if (!cd.ok())
+        return -3;
+    char* src = in;
+    size_t srcLeft = std::strlen(in);
+    char* dst = out;
+    size_t dstLeft = static_cast<size_t>(outSize) - 1;   // room for the terminator
+    const size_t rc = iconv(cd.get(), &src, &srcLeft, &dst, &dstLeft);
+    // glibc reports skipped bytes with EILSEQ even under //IGNORE: the text did not convert.
+    if (rc == static_cast<size_t>(-1) || srcLeft != 0)
+        return -4;
+    if (iconv(cd.get(), nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1))
+        return -4;
+    *dst = '\0';
+    return static_cast<int>(dst - out);
+}
+
+int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
+{
+    if (!path || !info)
+        return -1;
+    struct stat st {};
+    if (!statFile(path, &st))
+        return -2;
+    info->Size = QString::number(static_cast<qlonglong>(st.st_size));
+    info->Location = QString::fromUtf8(path);
+    TagLib::FileRef ref = openFile(path);
+    if (ref.isNull())
+        return openFailure(path, -3);
+    if (const TagLib::AudioProperties* props = ref.audioProperties()) {
+        info->TotalTime = QString::number(static_cast<qlonglong>(props->lengthInSeconds()) * 1000);
+        info->Bitrate = QString::number(props->bitrate());
+    }
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path, ref.file(), &tag, false);
+    if (kind < 0 || !tag)
+        return -4;
+    info->Name = ConvertStringToQString(tag->title());
+    info->Artist = ConvertStringToQString(tag->artist());
+    info->Album = ConvertStringToQString(tag->album());
+    info->Genre = ConvertStringToQString(tag->genre());
+    if (tag->year() != 0)
+        info->Year = QString::number(tag->year());
+    if (blankName(info->Name))
+        info->Name = baseNameOf(info->Location);
+    return hasPicture(kind, tag) ? 1 : 0;
+}
+
+int SetMusicInfo_tag(const tagMMusicInfo* info, int flags)
+{
+    if (!info)
+        return -1;
+    constexpr int fieldBits = MM_ATTR_NAME | MM_ATTR_ARTIST | MM_ATTR_ALBUM | MM_ATTR_GENRE
+                              | MM_ATTR_YEAR;
+    if ((flags & fieldBits) == 0)
+        return 0;
+    const QByteArray path = info->Location.toUtf8();
+    if (!fileExists(path.constData()))
+        return -2;
+    TagLib::FileRef ref = openFile(path.constData());
+    if (ref.isNull())
+        return openFailure(path.constData(), -3);
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path.constData(), ref.file(), &tag, true);
+    if (kind < 0 || !tag)
+        return -4;
+
+    // Empty values never clear what the file holds.
+    bool changed = false;
+    if ((flags & MM_ATTR_NAME) && !info->Name.isEmpty()) {
+        tag->setTitle(toTagLib(info->Name));
+        changed = true;
+    }
+    if ((flags & MM_ATTR_ARTIST) && !info->Artist.isEmpty()) {
+        tag->setArtist(toTagLib(info->Artist));
+        changed = true;
+    }
+    if ((flags & MM_ATTR_ALBUM) && !info->Album.isEmpty()) {
+        tag->setAlbum(toTagLib(info->Album));
+        changed = true;
+    }
+    if ((flags & MM_ATTR_GENRE) && !info->Genre.isEmpty() && tag->genre().isEmpty()) {
+        tag->setGenre(toTagLib(info->Genre));
+        changed = true;
+    }
+    if ((flags & MM_ATTR_YEAR) && tag->year() == 0) {
+        const unsigned year = info->Year.toUInt();
+        if (static_cast<int>(year) > 0) {
+            tag->setYear(year);
+            changed = true;
+        }
+    }
+    if (changed && !ref.save())
+        return -5;
+    return 0;
+}
+
+int GetMusicArtwork_tag(const char* path, void** data, int* length)
+{
+    if (!fileExists(path))
+        return -1;
+    if (!data || !length)
+        return -2;
+    *data = nullptr;
+    *length = 0;
+    TagLib::FileRef ref = openFile(path);
+    if (ref.isNull())
+        return openFailure(path, -3);
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path, ref.file(), &tag, false);
+    if (kind < 0 || !tag)
+        return -4;
+    const TagLib::ByteVector bytes = firstPicture(kind, tag);
+    if (bytes.isEmpty())
+        return 1;
+    *length = static_cast<int>(bytes.size());
+    void* copy = std::malloc(bytes.size());
+    if (!copy)
+        return -6;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    *data = copy;
+    return 0;
+}
+
+int HasMusicArtwork_tag(const char* path)
+{
+    if (!fileExists(path))
+        return -1;
+    TagLib::FileRef ref = openFile(path);
+    if (ref.isNull())
+        return extensionKnown(path) ? -2 : -3;
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path, ref.file(), &tag, false);
+    if (kind < 0 || !tag)
+        return -3;
+    return hasPicture(kind, tag) ? 1 : 0;
+}
+
+int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind)
+{
+    if (!data || length <= 0)
+        return -1;
+    if (!fileExists(path))
+        return -2;
+    TagLib::FileRef ref = openFile(path);
+    if (ref.isNull())
+        return openFailure(path, -3);
+    TagLib::Tag* tag = nullptr;
+    const int tagKind = GetFileType(path, ref.file(), &tag, true);
+    if (tagKind < 0 || !tag)
+        return -4;
+    if (hasPicture(tagKind, tag))
+        return 0;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    const int actual = pictureKind(bytes, length, kind);
+    const int rc = addPicture(tagKind, tag,
+                              TagLib::ByteVector(static_cast<const char*>(data),
+                                                 static_cast<unsigned int>(length)),
+                              actual);
+    if (rc != 0)
+        return rc;
+    return ref.save() ? 0 : -5;
+}

@@ -1,0 +1,60 @@
+// Tags and artwork in music files, through TagLib.
+//
+// Plain functions without state: each call opens the file with its own TagLib::FileRef (audio
+// properties at average accuracy) and closes it before it returns. The tag used is chosen by
+// the file's extension (MP3: ID3v2, else ID3v1, else APE; WMA/ASF: ASF; FLAC, TTA: ID3v2 when
+// present; AIF/AIFF, WAV: ID3v2; M4A: MP4). 8-bit tag text is re-decoded from the system's code
+// page (CFStringGetSystemEncoding) through iconv; in a UTF-8 locale it is taken as TagLib reads it.
+//
+// Thread: any; each call owns its file, its converter and its buffers.
+// Results are the codes listed per function; nothing is logged here, the caller logs.
+#pragma once
+
+#include "musicobj.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Picture kind handed to SetMusicArtwork_tag. The bytes' own signature (JPEG, PNG, BMP, GIF)
+// takes precedence over the kind given; the kind is used only for bytes without one.
+enum CPICTURE_TYPE {
+    CPICTURE_JPEG = 0,
+    CPICTURE_PNG = 1,
+    CPICTURE_BMP = 2,
+    CPICTURE_GIF = 3,
+};
+
+// Fills Size, Location, TotalTime, Bitrate, Name, Artist, Album, Genre and Year.
+// 1 the tag holds a picture, 0 not; -1 path or record missing, -2 no such file, -3 TagLib
+// cannot open it, -4 no usable tag. Size and Location are set before the file is opened.
+int GetMusicInfo_tag(const char* path, tagMMusicInfo* info);
+
+// Writes the fields named by flags (MM_ATTR_NAME, _ARTIST, _ALBUM, _GENRE, _YEAR) into the file
+// at info->Location. Empty values are never written; genre and year only where the tag has none.
+// 0 done (also when flags name no field: the file is not opened); -1 record missing, -2 no file,
+// -3 cannot open, -4 no usable tag, -5 the file could not be saved.
+int SetMusicInfo_tag(const tagMMusicInfo* info, int flags);
+
+// A malloc'ed copy of the first embedded picture; free it with free.
+// 0 copied, 1 no picture, -1 no such file, -2 data or length missing, -3 cannot open,
+// -4 no usable tag, -6 out of memory (*length set, *data null).
+int GetMusicArtwork_tag(const char* path, void** data, int* length);
+
+// 1 the chosen tag holds a picture, 0 not; -1 no such file, -2 cannot open, -3 no usable tag.
+int HasMusicArtwork_tag(const char* path);
+
+// Stores the picture unless the tag already holds one (then the file is left alone).
+// 0 written or left alone; -1 data missing or length not positive, -2 no such file, -3 cannot
+// open, -4 no usable tag, -5 the file could not be saved, -7 ID3v2 and a picture that is neither
+// JPEG nor PNG, -9 MP4 and a kind outside JPEG, PNG, BMP, GIF.
+int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind);
+
+// Re-decodes the NUL-terminated 8-bit text in from the code page of systemEncoding into UTF-8
+// (at most outSize bytes, NUL included). -1 encoding not in the code-page table; else the
+// number of bytes written, or a negative value when the conversion failed.
+int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize);
+
+// The code-page table: system-encoding numbers and their iconv names, row for row.
+extern const uint32_t g_aCodePageNumTable[];
+extern const char* const g_aIconvEncodingPages[];
+extern const size_t g_nCodePageCount;
