@@ -1,0 +1,43 @@
+// The agent's two containers: UnifiedArray, a growable array of untyped item pointers that
+// never owns its items, and UnifiedAttribute, a UnifiedArray of key/value pairs that owns its
+// pairs (one attribute list per track). Plain functions with integer results; a failed
+// allocation gives -3 and leaves the container as it was.
+// Threads: none; the caller serialises access.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct UnifiedArray {
+    void** ppItems;       // the slots; null while iCapacity is 0
+    std::uint32_t iCapacity; // allocated slots, grows in steps of 32
+    std::uint32_t iUsed;     // slots in use; a null slot is empty and reused first
+};
+
+struct UnifiedAttributeItem {
+    char* pKey;           // owned copy, null when added without a key
+    std::size_t iKeyLen;  // bytes including the NUL, 0 without a key
+    char* pValue;         // owned copy, null when absent
+    std::size_t iValueLen;
+};
+
+using UnifiedAttribute = UnifiedArray; // items are UnifiedAttributeItem*
+
+constexpr std::uint32_t kUnifiedArrayStep = 32;
+
+int AllocUnifiedArrayImp(UnifiedArray** out);
+void FreeUnifiedArrayImp(UnifiedArray* array);
+// The index of the empty slot that was reused, 0 for an append; -1 no array, -3 no memory.
+int AddUnifiedArrayItemImp(UnifiedArray* array, void* item);
+int GetUnifiedArraySizeImp(const UnifiedArray* array);
+int GetUnifiedArrayItemImp(const UnifiedArray* array, int index, void** out);
+
+int AllocUnifiedAttributeImp(UnifiedAttribute** out);
+int FreeUnifiedAttributeImp(UnifiedAttribute* list);
+int AddUnifiedAttributeItemImp(UnifiedAttribute* list, const char* key, const char* value);
+int GetUnifiedAttributeSizeImp(const UnifiedAttribute* list);
+int GetUnifiedAttributeItemImp(const UnifiedAttribute* list, int index, const char** outKey,
+                               const char** outValue);
+// The value of the first pair whose key equals key byte for byte.
+int FindUnifiedAttributeValueImp(const UnifiedAttribute* list, const char* key,
+                                 const char** outValue);

@@ -1,0 +1,100 @@
+// The agent's state and the exports that read the library document.
+#include "librarybridge.h"
+
+#include "AgentLog.h"
+#include "AgentState.h"
+#include "ExportGuard.h"
+
+#include "ScriptRunner.h"
+
+#include <cstdlib>
+#include <cstring>
+
+AgentGlobal* g_pGlobal = nullptr;
+
+namespace {
+
+// Load-time hooks of the library; there is nothing to set up or tear down.
+__attribute__((constructor)) void AgentInitializer() {}
+__attribute__((destructor)) void AgentFinalizer() {}
+
+char* copyText(const char* text)
+{
+    const size_t n = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(std::malloc(n));
+    if (copy)
+        std::memcpy(copy, text, n);
+    return copy;
+}
+
+int AgentFinalizerImp_kvt()
+{
+    if (!g_pGlobal)
+        return 0;
+    if (UnifiedArray* all = g_pGlobal->pAllTracks) {
+        for (std::uint32_t i = 0; i < all->iUsed; ++i)
+            if (all->ppItems[i])
+                FreeUnifiedAttributeImp(static_cast<UnifiedAttribute*>(all->ppItems[i]));
+        FreeUnifiedArrayImp(all);
+    }
+    FreeUnifiedArrayImp(g_pGlobal->pMusicTracks);
+    std::free(g_pGlobal->pXmlPath);
+    std::free(g_pGlobal);
+    g_pGlobal = nullptr;
+    return 0;
+}
+
+int AgentInitializerImp_kvt(const char* libraryXmlPath)
+{
+    AgentFinalizerImp_kvt();
+    g_pGlobal = static_cast<AgentGlobal*>(std::calloc(1, sizeof(AgentGlobal)));
+    if (!g_pGlobal)
+        return -3;
+    if (libraryXmlPath) {
+        g_pGlobal->pXmlPath = copyText(libraryXmlPath);
+        melodrix::librarybridge::agentLog(std::string("xmlLibrary = ") + libraryXmlPath);
+    } else {
+        const std::string path = melodrix::playerscript::defaultLibraryLocation();
+        if (!path.empty())
+            g_pGlobal->pXmlPath = copyText(path.c_str());
+    }
+    if (AllocUnifiedArrayImp(&g_pGlobal->pAllTracks) != 0
+        || AllocUnifiedArrayImp(&g_pGlobal->pMusicTracks) != 0 || !g_pGlobal->pXmlPath)
+        return -3;
+    return melodrix::librarybridge::ParseLibraryDocument(g_pGlobal->pXmlPath, g_pGlobal);
+}
+
+} // namespace
+
+using melodrix::librarybridge::guarded;
+
+extern "C" {
+
+int CreateAgent_kvt(const char* libraryXmlPath)
+{
+    return guarded(-3, [&] { return AgentInitializerImp_kvt(libraryXmlPath); });
+}
+
+int DestroyAgent_kvt(void)
+{
+    return AgentFinalizerImp_kvt();
+}
+
+int GetTrackCount_kvt(void)
+{
+    if (!g_pGlobal)
+        return -1;
+    return GetUnifiedArraySizeImp(g_pGlobal->pMusicTracks);
+}
+
+int FindAttributeValue_kvt(const char** outValue, const char* key, int index)
+{
+    if (!g_pGlobal || !outValue || !key)
+        return -1;
+    void* item = nullptr;
+    if (GetUnifiedArrayItemImp(g_pGlobal->pMusicTracks, index, &item) != 0)
+        return -1;
+    return FindUnifiedAttributeValueImp(static_cast<const UnifiedAttribute*>(item), key, outValue);
+}
+
+} // extern "C"

@@ -1,0 +1,731 @@
+#include "EmulatedPlayer.h"
+
+#include "FileUrl.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace melodrix::playerscript {
+
+namespace {
+
+constexpr std::uintmax_t kMaxArtworkBytes = 64u << 20;
+
+// ---- the script forms ---------------------------------------------------------------------
+
+struct Command {
+    enum class Kind { ReadAttr, ReadPosixPath, HasArtwork, Delete, Add, SetAttr, GetArtwork,
+                      SetArtwork };
+    Kind kind = Kind::ReadAttr;
+    std::string persistentId; // or the path of Add
+    std::string attribute;
+    std::string value;
+    std::vector<std::uint8_t> data;
+};
+
+class Cursor {
+public:
+    explicit Cursor(std::string_view s) : m_s(s) {}
+
+    size_t pos() const { return m_pos; }
+    void reset(size_t p) { m_pos = p; }
+    bool atEnd() const { return m_pos == m_s.size(); }
+
+    bool lit(std::string_view t)
+    {
+        if (m_s.substr(m_pos, t.size()) != t)
+            return false;
+        m_pos += t.size();
+        return true;
+    }
+
+    // A string literal by AppleScript's rules.
+    bool stringLiteral(std::string& out)
+    {
+        out.clear();
+        if (!lit("\""))
+            return false;
+        while (m_pos < m_s.size()) {
+            const char c = m_s[m_pos++];
+            if (c == '"')
+                return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (m_pos >= m_s.size())
+                return false;
+            switch (m_s[m_pos++]) {
+            case '\\': out += '\\'; break;
+            case '"': out += '"'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            default: return false;
+            }
+        }
+        return false;
+    }
+
+    bool attribute(std::string& out)
+    {
+        for (const char* name : {"bit rate", "name", "artist", "album", "year", "genre", "location"}) {
+            if (lit(name)) {
+                out = name;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool selector(std::string& persistentId)
+    {
+        return lit("(tracks whose persistent ID is ") && stringLiteral(persistentId) && lit(")");
+    }
+
+    bool hexData(std::vector<std::uint8_t>& out)
+    {
+        out.clear();
+        const size_t start = m_pos;
+        while (m_pos < m_s.size() && std::isxdigit(static_cast<unsigned char>(m_s[m_pos])))
+            ++m_pos;
+        const std::string_view hex = m_s.substr(start, m_pos - start);
+        if (hex.size() % 2)
+            return false;
+        out.reserve(hex.size() / 2);
+        for (size_t i = 0; i < hex.size(); i += 2)
+            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+        return true;
+    }
+
+private:
+    std::string_view m_s;
+    size_t m_pos = 0;
+};
+
+// Parses one script; on failure sets the error number (syntax or undefined variable).
+std::optional<Command> parseScript(std::string_view source, int& error)
+{
+    error = errors::SyntaxError;
+    Cursor c(source);
+    bool hasPictData = false;
+    Command cmd;
+    if (c.lit("set pict_data to \xC2\xAB" "data rdat")) {
+        if (!c.hexData(cmd.data) || !c.lit("\xC2\xBB\n"))
+            return std::nullopt;
+        hasPictData = true;
+    }
+    if (!c.lit("tell application \"iTunes\"\n"))
+        return std::nullopt;
+
+    const size_t body = c.pos();
+    using K = Command::Kind;
+    auto tryForm = [&](K kind, auto&& form) {
+        c.reset(body);
+        if (!form())
+            return false;
+        cmd.kind = kind;
+        return true;
+    };
+    const bool matched =
+        tryForm(K::HasArtwork, [&] {
+            return c.lit("    get artwork 1 of track 1 of ") && c.selector(cmd.persistentId)
+                   && c.lit("\n");
+        })
+        || tryForm(K::GetArtwork, [&] {
+               return c.lit("    get raw data of artwork 1 of track 1 of ")
+                      && c.selector(cmd.persistentId) && c.lit("\n");
+           })
+        || tryForm(K::ReadPosixPath, [&] {
+               return c.lit("    set track_loc to (get ") && c.attribute(cmd.attribute)
+                      && c.lit(" of track 1 of ") && c.selector(cmd.persistentId)
+                      && c.lit(")\n    get POSIX path of track_loc\n");
+           })
+        || tryForm(K::ReadAttr, [&] {
+               return c.lit("    get ") && c.attribute(cmd.attribute) && c.lit(" of track 1 of ")
+                      && c.selector(cmd.persistentId) && c.lit("\n");
+           })
+        || tryForm(K::Delete, [&] {
+               return c.lit("    delete ") && c.selector(cmd.persistentId) && c.lit("\n");
+           })
+        || tryForm(K::Add, [&] {
+               return c.lit("set musictrack to (add POSIX file ")
+                      && c.stringLiteral(cmd.persistentId)
+                      && c.lit(")\nget persistent ID of musictrack\n");
+           })
+        || tryForm(K::SetArtwork, [&] {
+               return c.lit("    set data of artwork 1 of track 1 of ")
+                      && c.selector(cmd.persistentId) && c.lit("to pict_data\n");
+           })
+        || tryForm(K::SetAttr, [&] {
+               return c.lit("    set ") && c.attribute(cmd.attribute) && c.lit(" of track 1 of ")
+                      && c.selector(cmd.persistentId) && c.lit(" to ")
+                      && c.stringLiteral(cmd.value) && c.lit("\n");
+           });
+    if (!matched || !c.lit("end tell\n") || !c.atEnd())
+        return std::nullopt;
+    // The raw data literal belongs to the artwork setter and nothing else.
+    if (hasPictData != (cmd.kind == K::SetArtwork)) {
+        if (!hasPictData)
+            error = errors::VariableUndefined;
+        return std::nullopt;
+    }
+    return cmd;
+}
+
+// ---- the library document ------------------------------------------------------------------
+
+const char kEmptyLibrary[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n<dict>\n"
+    "\t<key>Major Version</key><integer>1</integer>\n"
+    "\t<key>Minor Version</key><integer>1</integer>\n"
+    "\t<key>Library Persistent ID</key><string>%s</string>\n"
+    "\t<key>Tracks</key>\n\t<dict>\n\t</dict>\n"
+    "\t<key>Playlists</key>\n\t<array>\n"
+    "\t\t<dict>\n\t\t\t<key>Name</key><string>Library</string>\n"
+    "\t\t\t<key>Master</key><true/>\n\t\t\t<key>Playlist ID</key><integer>1</integer>\n"
+    "\t\t\t<key>Playlist Persistent ID</key><string>%s</string>\n"
+    "\t\t\t<key>Visible</key><false/>\n\t\t\t<key>All Items</key><true/>\n"
+    "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n\t\t\t</array>\n\t\t</dict>\n"
+    "\t\t<dict>\n\t\t\t<key>Name</key><string>Music</string>\n"
+    "\t\t\t<key>Playlist ID</key><integer>2</integer>\n"
+    "\t\t\t<key>Playlist Persistent ID</key><string>%s</string>\n"
+    "\t\t\t<key>Distinguished Kind</key><integer>4</integer>\n"
+    "\t\t\t<key>All Items</key><true/>\n"
+    "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n\t\t\t</array>\n\t\t</dict>\n"
+    "\t</array>\n</dict>\n</plist>\n";
+
+bool isElement(const xmlNode* n, const char* name = nullptr)
+{
+    return n && n->type == XML_ELEMENT_NODE
+           && (!name || xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(name)) == 0);
+}
+
+xmlNode* nextElement(xmlNode* n)
+{
+    for (n = n ? n->next : nullptr; n && n->type != XML_ELEMENT_NODE; n = n->next) {
+    }
+    return n;
+}
+
+xmlNode* firstElement(xmlNode* parent)
+{
+    xmlNode* n = parent ? parent->children : nullptr;
+    while (n && n->type != XML_ELEMENT_NODE)
+        n = n->next;
+    return n;
+}
+
+std::string textOf(const xmlNode* n)
+{
+    std::string out;
+    if (!n)
+        return out;
+    xmlChar* content = xmlNodeGetContent(n);
+    if (content) {
+        out = reinterpret_cast<const char*>(content);
+        xmlFree(content);
+    }
+    return out;
+}
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// The value element of key in a plist dict, and its key element.
+xmlNode* dictValue(xmlNode* dict, std::string_view key, xmlNode** keyNode = nullptr)
+{
+    for (xmlNode* k = firstElement(dict); k; k = nextElement(nextElement(k))) {
+        if (isElement(k, "key") && textOf(k) == key) {
+            if (keyNode)
+                *keyNode = k;
+            return nextElement(k);
+        }
+        if (!nextElement(k))
+            break;
+    }
+    return nullptr;
+}
+
+void removePair(xmlNode* dict, std::string_view key)
+{
+    xmlNode* k = nullptr;
+    if (xmlNode* v = dictValue(dict, key, &k)) {
+        xmlUnlinkNode(v);
+        xmlFreeNode(v);
+    }
+    if (k) {
+        xmlUnlinkNode(k);
+        xmlFreeNode(k);
+    }
+}
+
+// Sets key to a value element <type>text</type> (or <true/> when text is empty for booleans).
+void setPair(xmlNode* dict, std::string_view key, const char* type, const std::string& text)
+{
+    xmlNode* k = nullptr;
+    xmlNode* v = dictValue(dict, key, &k);
+    xmlNode* fresh = xmlNewNode(nullptr, X(type));
+    if (!text.empty())
+        xmlNodeAddContent(fresh, X(text.c_str()));
+    if (v) {
+        xmlReplaceNode(v, fresh);
+        xmlFreeNode(v);
+        return;
+    }
+    xmlNode* newKey = xmlNewNode(nullptr, X("key"));
+    xmlNodeAddContent(newKey, X(std::string(key).c_str()));
+    xmlAddChild(dict, newKey);
+    xmlAddChild(dict, fresh);
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool isHexId(std::string_view id)
+{
+    if (id.empty() || id.size() > 16)
+        return false;
+    for (const char c : id)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+std::string randomPersistentId()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(generator()));
+    return buf;
+}
+
+// Writes bytes to path through a temporary file in the same folder and a rename, so a reader
+// sees either the old or the new file. Keeps the old file's mode.
+bool writeAtomically(const std::string& path, const void* bytes, size_t size)
+{
+    std::error_code ec;
+    const std::filesystem::path target(path);
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    mode_t mode = 0644;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0)
+        mode = st.st_mode & 07777;
+    bool ok = fchmod(fd, mode) == 0;
+    const auto* p = static_cast<const char*>(bytes);
+    size_t left = size;
+    while (ok && left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        unlink(temp.c_str());
+    return ok;
+}
+
+struct FileSignature {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long mtimeNs = 0;
+    bool operator==(const FileSignature&) const = default;
+};
+
+std::optional<FileSignature> signatureOf(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileSignature{st.st_dev, st.st_ino, st.st_size,
+                         static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+void logOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        syslog(LOG_NOTICE, "%s",
+               "melodrix: the music player is emulated; scripts act on the library document");
+    });
+}
+
+struct Track {
+    xmlNode* key = nullptr;  // the key element in the Tracks dict
+    xmlNode* dict = nullptr; // the track dict
+};
+
+} // namespace
+
+struct EmulatedPlayer::Library {
+    std::string path;
+    std::optional<FileSignature> signature; // of the file the document came from
+    xmlDocPtr doc = nullptr;
+
+    ~Library()
+    {
+        if (doc)
+            xmlFreeDoc(doc);
+    }
+
+    xmlNode* topDict() const
+    {
+        xmlNode* root = xmlDocGetRootElement(doc);
+        return isElement(root, "plist") ? firstElement(root) : nullptr;
+    }
+    xmlNode* tracks() const
+    {
+        xmlNode* v = dictValue(topDict(), "Tracks");
+        return isElement(v, "dict") ? v : nullptr;
+    }
+    xmlNode* playlists() const
+    {
+        xmlNode* v = dictValue(topDict(), "Playlists");
+        return isElement(v, "array") ? v : nullptr;
+    }
+
+    std::vector<Track> find(std::string_view persistentId) const
+    {
+        std::vector<Track> found;
+        for (xmlNode* k = firstElement(tracks()); k; k = nextElement(k)) {
+            xmlNode* d = nextElement(k);
+            if (!isElement(d, "dict"))
+                break;
+            if (equalsNoCase(textOf(dictValue(d, "Persistent ID")), persistentId))
+                found.push_back({k, d});
+            k = d;
+        }
+        return found;
+    }
+
+    bool save()
+    {
+        xmlChar* mem = nullptr;
+        int size = 0;
+        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 0);
+        if (!mem)
+            return false;
+        const bool ok = writeAtomically(path, mem, static_cast<size_t>(size));
+        xmlFree(mem);
+        signature = signatureOf(path);
+        return ok;
+    }
+};
+
+EmulatedPlayer::EmulatedPlayer(std::string libraryPath, std::chrono::milliseconds timeout)
+    : m_path(std::move(libraryPath)), m_timeout(timeout)
+{
+}
+
+EmulatedPlayer::~EmulatedPlayer() = default;
+
+std::unique_lock<std::timed_mutex> EmulatedPlayer::holdBusy()
+{
+    return std::unique_lock<std::timed_mutex>(m_busy);
+}
+
+std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
+{
+    return (std::filesystem::path(libraryPath).parent_path() / "Album Artwork").string();
+}
+
+ScriptResult EmulatedPlayer::run(const std::string& source)
+{
+    std::unique_lock lock(m_busy, std::defer_lock);
+    if (!lock.try_lock_for(m_timeout))
+        return ScriptResult::failure(errors::TimedOut, "iTunes got an error: AppleEvent timed out.");
+    logOnce();
+    try {
+        return runLocked(source);
+    } catch (const std::exception& e) {
+        return ScriptResult::failure(errors::EventFailed, std::string("iTunes got an error: ") + e.what());
+    }
+}
+
+ScriptResult EmulatedPlayer::runLocked(const std::string& source)
+{
+    if (!isValidUtf8(source))
+        return ScriptResult::failure(errors::SyntaxError, "Syntax Error: invalid text.");
+    int parseError = 0;
+    const std::optional<Command> cmd = parseScript(source, parseError);
+    if (!cmd) {
+        return ScriptResult::failure(parseError, parseError == errors::VariableUndefined
+                                                     ? "The variable pict_data is not defined."
+                                                     : "Syntax Error: the script does not compile.");
+    }
+    using K = Command::Kind;
+
+    // The document, re-read only when the file changed under us.
+    const std::string path = m_path.empty() ? defaultLibraryLocation() : m_path;
+    if (path.empty())
+        return ScriptResult::failure(errors::EventFailed, "iTunes got an error: no library.");
+    const std::optional<FileSignature> sig = signatureOf(path);
+    if (!m_library || m_library->path != path || m_library->signature != sig) {
+        m_library.reset();
+        auto lib = std::make_unique<Library>();
+        lib->path = path;
+        lib->signature = sig;
+        if (sig) {
+            lib->doc = xmlReadFile(path.c_str(), nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            if (!lib->doc || !lib->tracks())
+                return ScriptResult::failure(errors::EventFailed,
+                                             "iTunes got an error: the library cannot be read.");
+        }
+        m_library = std::move(lib);
+    }
+    Library& lib = *m_library;
+    const auto noSuchTrack = [&] {
+        return ScriptResult::failure(errors::NoSuchObject,
+                                     "iTunes got an error: Can't get track 1 of every track whose "
+                                     "persistent ID = \"" + cmd->persistentId + "\".");
+    };
+
+    if (cmd->kind == K::Add) {
+        const std::string& file = cmd->persistentId;
+        struct stat st {};
+        if (file.empty() || file.front() != '/' || stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return ScriptResult::failure(errors::FileNotFound, "File " + file + " wasn't found.");
+        static const std::set<std::string> kinds = {".mp3", ".m4a", ".m4p", ".m4b", ".aac",
+                                                     ".aif", ".aiff", ".aifc", ".wav"};
+        std::string ext = std::filesystem::path(file).extension().string();
+        for (char& ch : ext)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (!kinds.count(ext)) // the player adds nothing, so the variable stays unset
+            return ScriptResult::failure(errors::VariableUndefined,
+                                         "The variable musictrack is not defined.");
+        if (!lib.doc) {
+            std::vector<char> text(sizeof kEmptyLibrary + 3 * 16);
+            std::snprintf(text.data(), text.size(), kEmptyLibrary, randomPersistentId().c_str(),
+                          randomPersistentId().c_str(), randomPersistentId().c_str());
+            lib.doc = xmlReadMemory(text.data(), static_cast<int>(std::strlen(text.data())),
+                                    nullptr, nullptr, XML_PARSE_NONET);
+        }
+        xmlNode* tracks = lib.tracks();
+        if (!tracks)
+            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: no library.");
+        // A file that is already in the library answers with its track.
+        long long maxId = 0;
+        std::set<std::string> ids;
+        for (xmlNode* k = firstElement(tracks); k; k = nextElement(k)) {
+            xmlNode* d = nextElement(k);
+            if (!isElement(d, "dict"))
+                break;
+            maxId = std::max(maxId, std::atoll(textOf(k).c_str()));
+            const std::string pid = textOf(dictValue(d, "Persistent ID"));
+            ids.insert(pid);
+            const auto loc = fileUrlToPath(textOf(dictValue(d, "Location")));
+            if (loc && *loc == file)
+                return ScriptResult::success(ScriptAnswer::ofText(pid));
+            k = d;
+        }
+        std::string pid;
+        do
+            pid = randomPersistentId();
+        while (ids.count(pid));
+        const std::string trackId = std::to_string(maxId + 1);
+        xmlNode* key = xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
+        (void)key;
+        xmlNode* dict = xmlNewChild(tracks, nullptr, X("dict"), nullptr);
+        setPair(dict, "Track ID", "integer", trackId);
+        setPair(dict, "Name", "string", std::filesystem::path(file).stem().string());
+        setPair(dict, "Size", "integer", std::to_string(st.st_size));
+        setPair(dict, "Persistent ID", "string", pid);
+        setPair(dict, "Track Type", "string", "File");
+        setPair(dict, "Location", "string", pathToFileUrl(file));
+        // It joins the library and the Music playlists.
+        bool inMusic = false;
+        for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
+            const bool master = isElement(dictValue(pl, "Master"), "true");
+            const bool music = textOf(dictValue(pl, "Distinguished Kind")) == "4"
+                               && !isElement(dictValue(pl, "Visible"), "false");
+            if (!master && !music)
+                continue;
+            inMusic = inMusic || music;
+            if (!dictValue(pl, "All Items"))
+                setPair(pl, "All Items", "true", {});
+            xmlNode* items = dictValue(pl, "Playlist Items");
+            if (!isElement(items, "array")) {
+                setPair(pl, "Playlist Items", "array", {});
+                items = dictValue(pl, "Playlist Items");
+            }
+            xmlNode* item = xmlNewChild(items, nullptr, X("dict"), nullptr);
+            setPair(item, "Track ID", "integer", trackId);
+        }
+        (void)inMusic;
+        if (!lib.save())
+            return ScriptResult::failure(errors::EventFailed,
+                                         "iTunes got an error: the library cannot be written.");
+        return ScriptResult::success(ScriptAnswer::ofText(pid));
+    }
+
+    const std::vector<Track> found = lib.doc ? lib.find(cmd->persistentId) : std::vector<Track>{};
+    if (found.empty())
+        return noSuchTrack();
+    xmlNode* track = found.front().dict;
+    const std::string trackPid = textOf(dictValue(track, "Persistent ID"));
+    const auto artworkFile = [&]() -> std::optional<std::string> {
+        if (!isHexId(trackPid))
+            return std::nullopt; // never name a file after text that is no persistent ID
+        return artworkFolderFor(path) + "/" + trackPid + ".rdat";
+    };
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"name", "Name"},   {"artist", "Artist"},     {"album", "Album"},      {"year", "Year"},
+        {"genre", "Genre"}, {"location", "Location"}, {"bit rate", "Bit Rate"}};
+    std::string docKey;
+    for (const auto& [attr, key] : kKeys)
+        if (cmd->attribute == attr)
+            docKey = key;
+    const bool numeric = cmd->attribute == "year" || cmd->attribute == "bit rate";
+
+    switch (cmd->kind) {
+    case K::ReadAttr:
+    case K::ReadPosixPath: {
+        xmlNode* v = dictValue(track, docKey);
+        if (cmd->attribute == "location") {
+            const auto p = v ? fileUrlToPath(textOf(v)) : std::nullopt;
+            if (!p) {
+                if (cmd->kind == K::ReadAttr)
+                    return ScriptResult::success(ScriptAnswer::none()); // missing value
+                return ScriptResult::failure(errors::NoSuchObject,
+                                             "Can't get POSIX path of missing value.");
+            }
+            return ScriptResult::success(ScriptAnswer::ofText(*p));
+        }
+        if (cmd->kind == K::ReadPosixPath)
+            return ScriptResult::failure(errors::CoercionFailed,
+                                         "Can't get POSIX path of " + textOf(v) + ".");
+        std::string text = textOf(v);
+        if (numeric && text.empty())
+            text = "0";
+        return ScriptResult::success(ScriptAnswer::ofText(text));
+    }
+    case K::SetAttr: {
+        if (cmd->attribute == "bit rate")
+            return ScriptResult::failure(errors::WriteDenied,
+                                         "iTunes got an error: Can't set bit rate of track 1.");
+        if (numeric) {
+            const std::string& v = cmd->value;
+            if (v.empty() || v.size() > 9
+                || v.find_first_not_of("0123456789") != std::string::npos)
+                return ScriptResult::failure(errors::CoercionFailed,
+                                             "Can't make \"" + v + "\" into type integer.");
+            if (std::atol(v.c_str()) == 0)
+                removePair(track, docKey);
+            else
+                setPair(track, docKey, "integer", std::to_string(std::atol(v.c_str())));
+        } else if (cmd->attribute == "location") {
+            struct stat st {};
+            if (cmd->value.empty() || cmd->value.front() != '/' || stat(cmd->value.c_str(), &st) != 0)
+                return ScriptResult::failure(errors::FileNotFound,
+                                             "File " + cmd->value + " wasn't found.");
+            setPair(track, docKey, "string", pathToFileUrl(cmd->value));
+        } else if (cmd->value.empty()) {
+            removePair(track, docKey);
+        } else {
+            setPair(track, docKey, "string", cmd->value);
+        }
+        if (!lib.save())
+            return ScriptResult::failure(errors::EventFailed,
+                                         "iTunes got an error: the library cannot be written.");
+        return ScriptResult::success(ScriptAnswer::none());
+    }
+    case K::Delete: {
+        std::set<std::string> ids;
+        for (const Track& t : found) {
+            ids.insert(textOf(t.key));
+            if (const std::string pid = textOf(dictValue(t.dict, "Persistent ID")); isHexId(pid)) {
+                std::error_code ec;
+                std::filesystem::remove(artworkFolderFor(path) + "/" + pid + ".rdat", ec);
+            }
+            xmlUnlinkNode(t.key);
+            xmlFreeNode(t.key);
+            xmlUnlinkNode(t.dict);
+            xmlFreeNode(t.dict);
+        }
+        for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
+            xmlNode* items = dictValue(pl, "Playlist Items");
+            for (xmlNode* item = firstElement(items); item;) {
+                xmlNode* next = nextElement(item);
+                if (ids.count(textOf(dictValue(item, "Track ID")))) {
+                    xmlUnlinkNode(item);
+                    xmlFreeNode(item);
+                }
+                item = next;
+            }
+        }
+        if (!lib.save())
+            return ScriptResult::failure(errors::EventFailed,
+                                         "iTunes got an error: the library cannot be written.");
+        return ScriptResult::success(ScriptAnswer::none());
+    }
+    case K::HasArtwork:
+    case K::GetArtwork: {
+        const auto file = artworkFile();
+        std::error_code ec;
+        if (!file || !std::filesystem::is_regular_file(*file, ec))
+            return ScriptResult::failure(errors::NoSuchObject,
+                                         "iTunes got an error: Can't get artwork 1 of track 1.");
+        if (cmd->kind == K::HasArtwork)
+            return ScriptResult::success(ScriptAnswer::none());
+        const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+        if (ec || size > kMaxArtworkBytes)
+            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
+        std::vector<std::uint8_t> data(static_cast<size_t>(size));
+        std::ifstream in(*file, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
+        return ScriptResult::success(ScriptAnswer::ofData(std::move(data)));
+    }
+    case K::SetArtwork: {
+        const auto file = artworkFile();
+        if (!file || !writeAtomically(*file, cmd->data.data(), cmd->data.size()))
+            return ScriptResult::failure(errors::EventFailed,
+                                         "iTunes got an error: Can't set data of artwork 1.");
+        return ScriptResult::success(ScriptAnswer::none());
+    }
+    case K::Add:
+        break;
+    }
+    return ScriptResult::failure(errors::SyntaxError, "Syntax Error.");
+}
+
+} // namespace melodrix::playerscript
