@@ -1,0 +1,936 @@
+#include "iTunesController_mac.h"
+
+#include "filemove.h"
+#include "logfile.h"
+#include "taglibio.h"
+#include "operatingsqlite3.h"
+
+#include <librarybridge.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+QMutex g_mutexMLoad;
+QWaitCondition g_mycondMLoad;
+
+namespace {
+
+namespace fm = melodrix::filemove;
+
+constexpr int kBitName = 0x1000000;
+constexpr int kBitArtist = 0x400;
+constexpr int kBitAlbum = 0x800;
+constexpr int kBitYear = 0x4000000;
+constexpr int kBitGenre = 0x2000000;
+constexpr int kBitArtwork = 0x8000000;
+constexpr int kFieldBits = kBitName | kBitArtist | kBitAlbum | kBitYear | kBitGenre;
+
+constexpr qint64 kMaxPictureBytes = 32LL * 1024 * 1024;   // a chosen picture file, read whole
+constexpr int kPidBufferSize = 50;
+
+QMutex g_trashRootMutex;
+QString g_trashRoot;
+
+// The player's fields in write order, with the attribute names the agent takes.
+struct FieldWrite {
+    int bit;
+    const char* attribute;
+    QString tagMMusicInfo::*field;
+};
+const FieldWrite kFieldWrites[] = {
+    {kBitName, "Name", &tagMMusicInfo::Name},
+    {kBitArtist, "Artist", &tagMMusicInfo::Artist},
+    {kBitAlbum, "Album", &tagMMusicInfo::Album},
+    {kBitYear, "Year", &tagMMusicInfo::Year},
+    {kBitGenre, "Genre", &tagMMusicInfo::Genre},
+};
+
+QByteArray u8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+QString fromU8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+// Owns a malloc'ed buffer from the database layer, the agent or the tag layer.
+struct MallocBuffer {
+    void* data = nullptr;
+    int length = 0;
+    ~MallocBuffer() { std::free(data); }
+};
+
+tagMusicRunMode modeFromInt(long long v)
+{
+    return (v >= MM_RUN_NONE && v <= MM_RUN_ITUNES_DUPLICATE) ? static_cast<tagMusicRunMode>(v)
+                                                              : MM_RUN_NONE;
+}
+
+int toInt(const char* text)
+{
+    if (!text)
+        return 0;
+    bool ok = false;
+    const long long v = QByteArray(text).trimmed().toLongLong(&ok);
+    if (!ok || v < INT_MIN || v > INT_MAX)
+        return 0;
+    return static_cast<int>(v);
+}
+
+long long toInt64(const char* text)
+{
+    if (!text)
+        return 0;
+    bool ok = false;
+    const long long v = QByteArray(text).trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+// The picture kind for the tag layer, by the bytes' own magic.
+CPICTURE_TYPE pictureKind(const void* data, int length)
+{
+    static const unsigned char png[] = {0x89, 'P', 'N', 'G'};
+    if (data && length >= 4 && std::memcmp(data, png, 4) == 0)
+        return CPICTURE_PNG;
+    return CPICTURE_JPEG;
+}
+
+// An artwork path read from a project row: a bare name lives in the image folder; a full path
+// is kept only inside the image folder, anything else is reduced to its name there, so a
+// project file never makes the engine write a picture elsewhere.
+QString projectArtPath(const QString& stored, const QString& imageFolder)
+{
+    if (stored.isEmpty())
+        return QString();
+    const qsizetype slash = stored.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 ? stored : stored.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    if (slash < 0)
+        return imageFolder + QLatin1Char('/') + stored;
+    if (!imageFolder.isEmpty()) {
+        const QString clean = QDir::cleanPath(stored);
+        const QString folder = QDir::cleanPath(imageFolder) + QLatin1Char('/');
+        if (clean.startsWith(folder) && !clean.mid(folder.size()).contains(QLatin1Char('/')))
+            return stored;
+    }
+    return imageFolder + QLatin1Char('/') + name;
+}
+
+// Moves a file back after a later step failed; never over a file that appeared meanwhile.
+void moveBack(const QString& from, const QString& to)
+{
+    const fm::MoveResult back = fm::MoveFile(from, to, true);
+    if (!back.ok())
+        WriteLog(QStringLiteral("%1 Move back to %2 Failed! %3").arg(from, to, back.detail));
+}
+
+} // namespace
+
+bool IsValidPersistentID(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 16)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and loading
+
+CiTunesCtl::CiTunesCtl(CMusicTrackOwner* owner, const char* libraryXmlPath, const char* dbPath,
+                       tagMusicRunMode mode, int* result)
+    : m_pManage(owner), m_eRunMode(mode)
+{
+    if (mode != MM_RUN_PROJECT && dbPath && QFileInfo::exists(QString::fromUtf8(dbPath)))
+        QFile::remove(QString::fromUtf8(dbPath));
+    int r = OpenSqlite3DB(dbPath);
+    if ((mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE) && r >= 0)
+        r = LoadiTunesInfomationToSave(libraryXmlPath);
+    if (result)
+        *result = r;
+}
+
+CiTunesCtl::~CiTunesCtl()
+{
+    CloseSqlite3DB();
+}
+
+int CiTunesCtl::LoadiTunesInfomationToSave(const char* libraryXmlPath)
+{
+    const int r = CreateAgent_kvt(libraryXmlPath);
+    if (r != 0) {
+        WriteLog(QStringLiteral("CreateAgent_kvt Failed:%1 ").arg(r));
+        return r;
+    }
+    WriteLog(QStringLiteral("CreateAgent_kvt And Enter iTunes Com!"));
+    return 0;
+}
+
+int CiTunesCtl::LoadFilesInfomationToSave(const char** paths, int count)
+{
+    if (!paths || count <= 0)
+        return -1;
+    m_listFiles.clear();
+    for (int i = 0; i < count; ++i)
+        m_listFiles.append(fromU8(paths[i]));
+    return 0;
+}
+
+int CiTunesCtl::LoadMusicList(const QString& imageFolder, MMCallBack callback, void* user)
+{
+    return runLoad(imageFolder, callback, user, false);
+}
+
+int CiTunesCtl::LoadMusicListForZ()
+{
+    return runLoad(QString(), nullptr, nullptr, true);
+}
+
+int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* user,
+                        bool snapshot)
+{
+    const tagMusicRunMode mode = m_eRunMode;
+    if (mode < MM_RUN_ITUNES || mode > MM_RUN_ITUNES_DUPLICATE)
+        return -1;
+    const bool fromPlayer = mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
+    const bool fromFiles = mode == MM_RUN_FILES || mode == MM_RUN_FILE_DUPLICATE;
+
+    int count = 0;
+    if (fromPlayer)
+        count = std::max(GetTrackCount_kvt(), 0);
+    else if (fromFiles)
+        count = static_cast<int>(m_listFiles.size());
+    else
+        count = std::max(SelectTrackCountFromDB(), 0);
+
+    if (mode != MM_RUN_PROJECT)
+        BeginTransaction();
+    WriteLog(QStringLiteral("Music Num = %1").arg(count));
+    {
+        QMutexLocker lock(&g_mutexMLoad);
+        m_iRunState = MM_STATE_RUN;
+    }
+
+    bool completed = true;
+    for (int i = 0; i < count; ++i) {
+        if (m_bExit) {
+            completed = false;
+            break;
+        }
+        int runState;
+        {
+            QMutexLocker lock(&g_mutexMLoad);
+            while (m_bPause && !m_bExit)
+                g_mycondMLoad.wait(&g_mutexMLoad);
+            runState = m_iRunState;
+        }
+        if (runState == MM_STATE_STOP || m_bExit) {
+            completed = false;
+            break;
+        }
+
+        tagMMusicInfo current;
+        tagMMusicInfo loadTime;
+        int absence = 0;
+        int state = 0;
+        long long group = 0;
+        tagMusicRunMode type = MM_RUN_NONE;
+        QString picture;
+        int hasArt = 0;
+
+        if (fromPlayer) {
+            static const char* const keys[] = {"PersistentID", "TrackID", "Name", "Artist",
+                                               "Album", "Size", "TotalTime", "Location",
+                                               "Year", "Genre", "Bitrate", "Purchased"};
+            const char* v[12] = {};
+            for (int k = 0; k < 12; ++k) {
+                const char* value = nullptr;   // reset per key: no value leaks into the next
+                FindAttributeValue_kvt(&value, keys[k], i);
+                v[k] = value;
+            }
+            const char* pid = v[0];
+            const QString location = fromU8(v[7]);
+            if (!IsValidPersistentID(fromU8(pid))) {
+                WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(location));
+                qDebug() << "skipping a track with an invalid persistent ID:" << location;
+                continue;
+            }
+            const int rc = InsertDataToDB(v[2], v[3], v[4], v[6], v[5], v[7], pid, v[8], v[9],
+                                          v[10], v[11], toInt(v[1]), mode);
+            if (rc != 0) {
+                WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(location).arg(rc));
+                continue;
+            }
+            if (!snapshot) {
+                current.PersistentID = fromU8(pid);
+                current.Name = fromU8(v[2]);
+                current.TotalTime = fromU8(v[6]);
+                current.Artist = fromU8(v[3]);
+                current.Album = fromU8(v[4]);
+                current.Size = fromU8(v[5]);
+                current.Location = location;
+                current.Year = fromU8(v[8]);
+                current.Genre = fromU8(v[9]);
+                current.Bitrate = fromU8(v[10]);
+                current.Purchased = fromU8(v[11]);
+                loadTime.Name = current.Name;
+                loadTime.Artist = current.Artist;
+                loadTime.Album = current.Album;
+                loadTime.Year = current.Year;
+                loadTime.Genre = current.Genre;
+            }
+            type = mode;
+        } else if (fromFiles) {
+            const QString& path = m_listFiles.at(i);
+            const QByteArray path8 = u8(path);
+            qDebug().noquote() << "begin num=" << i << path;
+            const int r = GetMusicInfo_tag(path8.constData(), &current);
+            qDebug().noquote() << "end num=" << i << path;
+            if (r < 0) {
+                WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(r));
+                continue;
+            }
+            current.PersistentID = QString::number(i + 65535);
+            const int rc = InsertDataToDB(
+                u8(current.Name).constData(), u8(current.Artist).constData(),
+                u8(current.Album).constData(), u8(current.TotalTime).constData(),
+                u8(current.Size).constData(), u8(current.Location).constData(),
+                u8(current.PersistentID).constData(), u8(current.Year).constData(),
+                u8(current.Genre).constData(), u8(current.Bitrate).constData(),
+                u8(current.Purchased).constData(), i + 10000, mode);
+            if (rc != 0) {
+                WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(path).arg(rc));
+                continue;
+            }
+            loadTime.Name = current.Name;
+            loadTime.Artist = current.Artist;
+            loadTime.Album = current.Album;
+            loadTime.Year = current.Year;
+            loadTime.Genre = current.Genre;
+            hasArt = r;
+            type = mode;
+        } else {
+            char** row = SelectMultiValuesFromDB(i);
+            if (!row)
+                break;   // an unreadable row ends the list; the final record follows
+            auto col = [row](const char* name) { return FindValueFromData(row, name); };
+            current.PersistentID = fromU8(col("PersistentID"));
+            current.Location = fromU8(col("Location"));
+            if (!IsValidPersistentID(current.PersistentID)) {
+                WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(current.Location));
+                qDebug() << "skipping a project row with an invalid persistent ID:"
+                         << current.Location;
+                continue;
+            }
+            current.Name = fromU8(col("Name"));
+            current.TotalTime = fromU8(col("TotalTime"));
+            current.Artist = fromU8(col("Artist"));
+            current.Album = fromU8(col("Album"));
+            current.Size = fromU8(col("Size"));
+            current.Year = fromU8(col("Year"));
+            current.Genre = fromU8(col("Genre"));
+            current.Bitrate = fromU8(col("Bitrate"));
+            loadTime.Name = fromU8(col("NameOld"));
+            loadTime.Artist = fromU8(col("ArtistOld"));
+            loadTime.Album = fromU8(col("AlbumOld"));
+            loadTime.Year = fromU8(col("YearOld"));
+            loadTime.Genre = fromU8(col("GenreOld"));
+            absence = toInt(col("Absence"));
+            state = toInt(col("State"));
+            type = modeFromInt(toInt(col("Type")));
+            group = toInt64(col("RepeatID"));
+            if (const char* art = col("ArtPath"))
+                picture = projectArtPath(fromU8(art), imageFolder);
+        }
+
+        CMusicObj* obj = CreateMuisicObj(&current, loadTime);
+        obj->SetAbsenceType(absence);
+        if (!snapshot && absence == 0 && type != MM_RUN_FILES && type != MM_RUN_FILE_DUPLICATE
+            && type != MM_RUN_ITUNES_DUPLICATE)
+            hasArt = HasArtwork(&current, type) ? 1 : 0;
+        obj->SetMusicArtwork(hasArt);
+        if (!picture.isEmpty()) {
+            obj->SetArtworkState(MM_DOWNLOAD_DONE);
+            obj->SetCurPixPath(picture);
+        }
+        obj->m_iState = state;
+        obj->m_llRepeatID = group;
+        obj->m_eRunMode = type;
+
+        if (m_bExit) {
+            delete obj;
+            completed = false;
+            break;
+        }
+        CMusicObj* handle = m_pManage ? m_pManage->AddMusic(obj) : nullptr;
+        if (!m_pManage)
+            delete obj;
+        if (snapshot)
+            continue;
+
+        const QByteArray location = u8(current.Location);
+        tagAnaluyzeInfo info{};
+        info.iType = 1;
+        info.iState = 1;
+        info.pMusic = handle;
+        info.iProgress = static_cast<int>(
+            std::min<long long>((static_cast<long long>(i) + 1) * 10000 / count, 9999));
+        info.pPath = location.constData();
+        if (m_bExit) {
+            completed = false;
+            break;
+        }
+        if (callback)
+            callback(&info, user);
+    }
+
+    if (completed && !snapshot && !m_bExit && callback) {
+        tagAnaluyzeInfo done{};
+        done.iType = 1;
+        done.iState = 0;
+        done.iProgress = 10000;
+        callback(&done, user);
+    }
+
+    if (mode == MM_RUN_PROJECT)
+        ReleaseSelectMultiValues();
+    else
+        CommitTransaction();
+    if (fromPlayer)
+        DestroyAgent_kvt();
+    if (fromFiles)
+        m_listFiles.clear();
+    {
+        QMutexLocker lock(&g_mutexMLoad);
+        m_iRunState = MM_STATE_IDLE;
+        m_bPause = 0;
+    }
+    return 0;
+}
+
+int CiTunesCtl::CtlCmdState(tagCtlState state)
+{
+    QMutexLocker lock(&g_mutexMLoad);
+    if (state == m_iRunState)
+        return 0;
+    switch (state) {
+    case MM_STATE_STOP:
+        if (m_iRunState == MM_STATE_PAUSE) {
+            m_bPause = 0;
+            g_mycondMLoad.wakeAll();
+        }
+        m_iRunState = MM_STATE_STOP;
+        break;
+    case MM_STATE_PAUSE:
+        if (m_iRunState == MM_STATE_RUN)
+            m_bPause = 1;
+        m_iRunState = MM_STATE_PAUSE;
+        break;
+    case MM_STATE_RUN:
+        if (m_iRunState == MM_STATE_PAUSE)
+            m_bPause = 0;
+        g_mycondMLoad.wakeAll();
+        m_iRunState = MM_STATE_RUN;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CiTunesCtl::SetExit(bool exit)
+{
+    QMutexLocker lock(&g_mutexMLoad);
+    m_bExit = exit;
+    g_mycondMLoad.wakeAll();
+}
+
+int CiTunesCtl::OpenDB(const char* path)
+{
+    return OpenSqlite3TempDB(path);
+}
+
+int CiTunesCtl::CloseDB()
+{
+    CloseSqlite3TempDB();
+    return 0;
+}
+
+int CiTunesCtl::FindPID(const char* location)
+{
+    m_strFoundPID = QString::fromStdString(SelectPIDDataFromDB(location));
+    return m_strFoundPID.isEmpty() ? -1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Write-back and database
+
+int CiTunesCtl::SetMusicInfo(const tagMMusicInfo* record, const char* /*picturePath*/,
+                             tagMusicRunMode mode, int fields, int* written)
+{
+    if (written)
+        *written = 0;
+    if (!record)
+        return -15;
+    if (mode != MM_RUN_ITUNES && mode != MM_RUN_FILES)
+        return -1;
+    if (mode == MM_RUN_ITUNES && (fields & (kFieldBits | kBitArtwork)) == 0)
+        return -1;
+
+    const QByteArray pid = u8(record->PersistentID);
+    const QByteArray file = u8(record->Location);
+    MallocBuffer art;
+    if (fields & kBitArtwork) {
+        char* data = nullptr;
+        int length = 0;
+        if (SelectArtworkDataFromDB(pid.constData(), mode, &data, &length) == 0) {
+            art.data = data;
+            art.length = length;
+        } else {
+            std::free(data);
+        }
+    }
+
+    // Empty values are never written over existing ones.
+    int valueBits = 0;
+    for (const FieldWrite& f : kFieldWrites)
+        if ((fields & f.bit) && !(record->*(f.field)).isEmpty())
+            valueBits |= f.bit;
+
+    int result = 0;
+    bool failed = false;
+    bool attempted = false;
+    int done = 0;
+    auto note = [&](int rc, int bits) {
+        attempted = true;
+        if (rc == 0)
+            done |= bits;
+        else if (!failed) {
+            failed = true;
+            result = rc;
+        }
+    };
+
+    if (mode == MM_RUN_FILES) {
+        if (valueBits) {
+            const int rc = SetMusicInfo_tag(record, valueBits);
+            if (rc != 0)
+                WriteLog(QStringLiteral("%1 SetMusicInfo_tag Failed:%2").arg(record->Location).arg(rc));
+            note(rc, valueBits);
+        }
+        if (fields & kBitArtwork) {
+            const int rc = SetMusicArtwork_tag(file.constData(), art.data, art.length,
+                                               pictureKind(art.data, art.length));
+            if (rc != 0)
+                WriteLog(QStringLiteral("%1 SetMusicArtwork_tag Failed:%2").arg(record->Location).arg(rc));
+            note(rc, kBitArtwork);
+        }
+        if (!attempted)
+            result = 0;
+    } else {
+        for (const FieldWrite& f : kFieldWrites) {
+            if (!(valueBits & f.bit))
+                continue;
+            const int rc = SetAttributeValue_kvt(pid.constData(), f.attribute,
+                                                 u8(record->*(f.field)).constData());
+            if (rc != 0)
+                WriteLog(QStringLiteral("%1 SetAttributeValue_kvt %2 Failed:%3")
+                             .arg(record->Location, QLatin1String(f.attribute))
+                             .arg(rc));
+            note(rc, f.bit);
+        }
+        if (fields & kBitArtwork) {
+            const int rc = SetArtworkData_kvt(pid.constData(),
+                                                static_cast<const unsigned char*>(art.data),
+                                                art.length);
+            if (rc != 0)
+                WriteLog(QStringLiteral("%1 SetAttributeValue_kvt Artwork Failed:%2")
+                             .arg(record->Location)
+                             .arg(rc));
+            note(rc, kBitArtwork);
+        }
+        if (!attempted)
+            result = -1;
+    }
+    if (written)
+        *written = done;
+    return result;
+}
+
+int CiTunesCtl::SaveMusicInfo(const tagMMusicInfo* record, tagMusicRunMode mode, int /*unused*/)
+{
+    if (!record)
+        return -15;
+    static const char* const names[] = {"Name", "Artist", "Album", "Year", "Genre"};
+    const QString* values[] = {&record->Name, &record->Artist, &record->Album, &record->Year,
+                               &record->Genre};
+    QByteArray texts[5];
+    const char* columns[5];
+    const char* vals[5];
+    int count = 0;
+    for (int k = 0; k < 5; ++k) {
+        if (values[k]->isEmpty())
+            continue;
+        texts[count] = u8(*values[k]);
+        columns[count] = names[k];
+        vals[count] = texts[count].constData();
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    const int rc = UpdateMultiValuesToDB(u8(record->PersistentID).constData(), mode, columns,
+                                         vals, count);
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 UpdateMultiValuesToDB Failed:%2").arg(record->Location).arg(rc));
+    return rc;
+}
+
+int CiTunesCtl::SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, const char** columns,
+                              const char** values, int count)
+{
+    const int rc = UpdateMultiValuesToDB(persistentId, mode, columns, values, count);
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 UpdateMultiValuesToDB Failed: %2").arg(fromU8(persistentId)).arg(rc));
+    return rc;
+}
+
+int CiTunesCtl::SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, const char* column,
+                              const char* text, int value)
+{
+    const int rc = UpdateValueToDB(persistentId, mode, column, text, value);
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 UpdateValueToDB %2 Failed: %3")
+                     .arg(fromU8(persistentId), fromU8(column))
+                     .arg(rc));
+    return rc;
+}
+
+int CiTunesCtl::ChangeAllMusicState(int bits, int on)
+{
+    const int rc = UpdateAllMusicStateToDB(bits, on);
+    if (rc != 0)
+        WriteLog(QStringLiteral("iType = %1 iFlag = %2 UpdateAllMusicStateToDB Failed:%3")
+                     .arg(bits)
+                     .arg(on)
+                     .arg(rc));
+    return rc;
+}
+
+int CiTunesCtl::DBTransaction(bool commit)
+{
+    return commit ? CommitTransaction() : BeginTransaction();
+}
+
+int CiTunesCtl::DeleteMusicFromDB(const QString& persistentId, tagMusicRunMode mode)
+{
+    const int rc = DeleteDataFromDB(u8(persistentId).constData(), mode);
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 DeleteMusicFromDB Failed: %2").arg(persistentId).arg(rc));
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Artwork
+
+bool CiTunesCtl::HasArtwork(const tagMMusicInfo* record, tagMusicRunMode mode)
+{
+    if (!record)
+        return false;
+    if (mode == MM_RUN_ITUNES)
+        return HasArtwork_kvt(u8(record->PersistentID).constData()) != 0;
+    if (mode == MM_RUN_FILES) {
+        const int rc = HasMusicArtwork_tag(u8(record->Location).constData());
+        if (rc < 0) {
+            WriteLog(QStringLiteral("%1 HasMusicArtwork_tag Failed : %2").arg(record->Location).arg(rc));
+            return false;
+        }
+        return rc > 0;
+    }
+    return false;
+}
+
+int CiTunesCtl::GetArtworkPic(const tagMMusicInfo* record, tagMusicRunMode mode,
+                              const char* picturePath, void** data, int& length)
+{
+    if (!record || !data)
+        return -25;
+    *data = nullptr;
+    length = 0;
+    const QByteArray pid = u8(record->PersistentID);
+    char* cached = nullptr;
+    int cachedLength = 0;
+    if (SelectArtworkDataFromDB(pid.constData(), mode, &cached, &cachedLength) == 0) {
+        *data = cached;
+        length = cachedLength;
+        return 0;
+    }
+    std::free(cached);
+
+    int rc;
+    if (mode == MM_RUN_FILES)
+        rc = GetMusicArtwork_tag(u8(record->Location).constData(), data, &length);
+    else if (mode == MM_RUN_ITUNES) {
+        unsigned char* bytes = nullptr;
+        rc = GetArtworkData_kvt(pid.constData(), &bytes, &length);
+        *data = bytes;
+    } else
+        return -1;
+    if (rc != 0) {
+        WriteLog(QStringLiteral("HasArtwork But GetArtworkPicture Failed:%1 %2").arg(rc).arg(record->Location));
+        std::free(*data);
+        *data = nullptr;
+        length = 0;
+        return rc;
+    }
+    const int db = UpdateArtworkDataToDB(pid.constData(), mode, picturePath, *data, length);
+    if (db != 0) {
+        WriteLog(QStringLiteral("HasArtwork But UpdateArtworkDataToDB Failed:%1 %2 %3")
+                     .arg(db)
+                     .arg(record->Location, fromU8(picturePath)));
+        return db;
+    }
+    return 0;
+}
+
+int CiTunesCtl::ReleaseArtworkPic(void** data)
+{
+    if (!data)
+        return -1;
+    std::free(*data);
+    *data = nullptr;
+    return 0;
+}
+
+int CiTunesCtl::SaveArtworkPic(const tagMMusicInfo* record, tagMusicRunMode mode,
+                               const QString& picturePath)
+{
+    if (m_bExit)
+        return 0;
+    if (!record || picturePath.isEmpty())
+        return -1;
+    QFile file(picturePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    if (file.size() > kMaxPictureBytes)
+        return -1;
+    const QByteArray bytes = file.read(kMaxPictureBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > kMaxPictureBytes)
+        return -1;
+    const int rc = UpdateArtworkDataToDB(u8(record->PersistentID).constData(), mode,
+                                         u8(picturePath).constData(), bytes.constData(),
+                                         static_cast<int>(bytes.size()));
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 UpdateArtworkDataToDB Failed:%2").arg(record->PersistentID).arg(rc));
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Trash and restore
+
+void CiTunesCtl::SetTrashRoot(const QString& folder)
+{
+    QMutexLocker lock(&g_trashRootMutex);
+    g_trashRoot = folder;
+}
+
+QString CiTunesCtl::TrashRoot()
+{
+    QMutexLocker lock(&g_trashRootMutex);
+    return g_trashRoot;
+}
+
+int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* record,
+                            tagMusicRunMode mode)
+{
+    if (!record || mode == MM_RUN_NONE)
+        return -1;
+    const QByteArray pid = u8(record->PersistentID);
+    const bool player = mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
+    const bool moves = mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
+
+    if (!moves) {
+        const int prc = player ? DeleteTrackFromITunes_kvt(pid.constData()) : 0;
+        if (prc != 0) {
+            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
+            return -1;
+        }
+        return 0;
+    }
+
+    // The file moves first; the database and then the player follow, and a failure there moves
+    // the file back, so a track is never out of the player while its file is lost.
+    const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
+    if (!moved.ok()) {
+        WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
+        qDebug() << "move to the trash failed:" << record->Location << moved.detail;
+        return -1;
+    }
+    const QString finalPath = moved.finalPath;
+    const int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", u8(finalPath).constData(), 0);
+    if (rc != 0) {
+        WriteLog(QStringLiteral("DeleteMusic UpdateValueToDB Failed:%1 %2").arg(rc).arg(record->Location));
+        moveBack(finalPath, record->Location);
+        return -1;
+    }
+    if (player) {
+        const int prc = DeleteTrackFromITunes_kvt(pid.constData());
+        if (prc != 0) {
+            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
+            moveBack(finalPath, record->Location);
+            const char* column[] = {"TrashPath"};
+            const char* none[] = {nullptr};
+            UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode)
+{
+    if (!record || mode == MM_RUN_NONE)
+        return -1;
+    const QByteArray pid = u8(record->PersistentID);
+    const bool player = mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
+    const bool moves = mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
+    if (!moves) {
+        const int prc = player ? DeleteTrackFromITunes_kvt(pid.constData()) : 0;
+        if (prc != 0) {
+            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
+            return -1;
+        }
+        return 0;
+    }
+    record->TrashPath = trashPath;
+    const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
+    if (!moved.ok()) {
+        WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
+        qDebug() << "move to the trash failed:" << record->Location << moved.detail;
+        return -1;
+    }
+    trashPath = moved.finalPath;
+    record->TrashPath = moved.finalPath;
+    if (player) {
+        const int prc = DeleteTrackFromITunes_kvt(pid.constData());
+        if (prc != 0) {
+            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
+            moveBack(moved.finalPath, record->Location);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int CiTunesCtl::DeleteMusicFromFile(const QString& persistentId, tagMusicRunMode mode)
+{
+    if (mode != MM_RUN_FILE_DUPLICATE)
+        return 0;
+    return DeleteTrackFromITunes_kvt(u8(persistentId).constData()) != 0 ? -1 : 0;
+}
+
+int CiTunesCtl::RestoreMusic(tagMMusicInfo* record, tagMusicRunMode mode, bool hasRow)
+{
+    if (!record || (mode != MM_RUN_FILE_DUPLICATE && mode != MM_RUN_ITUNES_DUPLICATE))
+        return -1;
+    const QByteArray pid = u8(record->PersistentID);
+    QString trash;
+    if (hasRow) {
+        char* value = nullptr;
+        const int rc = SelectValueFromDB(pid.constData(), mode, "TrashPath", &value);
+        if (rc != 0) {
+            std::free(value);
+            WriteLog(QStringLiteral("RestoreMusic SelectValueFromDB of TrashPath Failed:%1 %2").arg(rc).arg(record->Location));
+            return -1;
+        }
+        trash = QString::fromUtf8(value);
+        std::free(value);
+    } else {
+        trash = record->TrashPath;
+    }
+    if (trash.isEmpty() || !QFileInfo(trash).isFile())
+        return -1;
+    // A trash path from a row may come from a project file: only paths inside the trash root
+    // are moved anywhere.
+    if (!fm::IsInsideFolder(trash, TrashRoot())) {
+        WriteLog(QStringLiteral("RestoreMusic %1 is outside the trash folder").arg(trash));
+        qDebug() << "refusing to restore from outside the trash folder:" << trash;
+        return MM_RESTORE_OUTSIDE_TRASH;
+    }
+    if (record->Location.isEmpty() || !QFileInfo(record->Location).isAbsolute())
+        return -1;
+
+    const fm::MoveResult moved = fm::MoveFile(trash, record->Location, true);
+    if (moved.code == fm::MoveCode::TargetExists) {
+        WriteLog(QStringLiteral("%1 Restore to %2 Failed! The location is taken; the file stays in the trash.")
+                     .arg(trash, record->Location));
+        qDebug() << "restore refused, a file exists at" << record->Location << "- kept" << trash;
+        return MM_RESTORE_TARGET_TAKEN;
+    }
+    if (!moved.ok()) {
+        WriteLog(QStringLiteral("%1 Restore to %2 Failed!").arg(trash, record->Location));
+        return -1;
+    }
+    if (hasRow) {
+        const int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", "", 0);
+        if (rc != 0) {
+            WriteLog(QStringLiteral("RestoreMusic UpdateValueToDB of TrashPath Failed:%1 %2").arg(rc).arg(record->Location));
+            moveBack(record->Location, trash);
+            return -1;
+        }
+    }
+    if (mode == MM_RUN_ITUNES_DUPLICATE) {
+        char newId[kPidBufferSize] = {};
+        const int arc = AddTrackToITunes_kvt(u8(record->Location).constData(), newId, sizeof newId);
+        const QString fresh = QString::fromUtf8(newId, static_cast<qsizetype>(strnlen(newId, sizeof newId - 1)));
+        if (arc != 0 || !IsValidPersistentID(fresh)) {
+            WriteLog(QStringLiteral("%1 AddTrackToITunes_kvt Failed: %2").arg(record->Location).arg(arc));
+            return -1;
+        }
+        const int rc = UpdateValueToDB(pid.constData(), MM_RUN_ITUNES_DUPLICATE, "PersistentID",
+                                       u8(fresh).constData(), 0);
+        if (rc != 0) {
+            WriteLog(QStringLiteral("RestoreMusic UpdateValueToDB of Persistent ID Failed:%1 %2").arg(rc).arg(record->Location));
+            return -1;
+        }
+        record->PersistentID = fresh;
+    }
+    return 0;
+}
+
+int CiTunesCtl::RestoreMusicFormItunes(const QString& persistentId, const QString& location,
+                                       tagMusicRunMode mode)
+{
+    if ((mode != MM_RUN_FILE_DUPLICATE && mode != MM_RUN_ITUNES_DUPLICATE) || persistentId.isEmpty())
+        return -1;
+    if (mode == MM_RUN_FILE_DUPLICATE)
+        return 0;
+    char newId[kPidBufferSize] = {};
+    const int arc = AddTrackToITunes_kvt(u8(location).constData(), newId, sizeof newId);
+    const QString fresh = QString::fromUtf8(newId, static_cast<qsizetype>(strnlen(newId, sizeof newId - 1)));
+    if (arc != 0 || !IsValidPersistentID(fresh)) {
+        WriteLog(QStringLiteral("%1 AddTrackToITunes_kvt Failed: %2").arg(location).arg(arc));
+        return -1;
+    }
+    const int rc = UpdateValueToDB(u8(persistentId).constData(), MM_RUN_ITUNES_DUPLICATE,
+                                   "PersistentID", u8(fresh).constData(), 0);
+    if (rc != 0) {
+        WriteLog(QStringLiteral("RestoreMusicFormItunes UpdateValueToDB of Persistent ID Failed:%1 %2").arg(rc).arg(location));
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,428 @@
+// The library controller's second half: write-back to the player and into files, the artwork
+// cache, removal into the trash and restore.
+#include "ControllerFixture.h"
+
+#include "filemove.h"
+#include "taglibio.h"
+
+#include <cerrno>
+#include <cstring>
+
+using namespace melodrix::test;
+namespace fm = melodrix::filemove;
+namespace playerscript = melodrix::playerscript;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const QByteArray kJpeg = QByteArray::fromHex("FFD8FFE000104A46494600010100") + "fake cover";
+
+// Forwards to the emulated player but refuses every script that sets the track's name.
+class RefuseNameRunner final : public melodrix::playerscript::ScriptRunner {
+public:
+    explicit RefuseNameRunner(std::shared_ptr<ScriptRunner> next) : m_next(std::move(next)) {}
+    melodrix::playerscript::ScriptResult run(const std::string& source) override
+    {
+        if (source.find("set name of track") != std::string::npos)
+            return melodrix::playerscript::ScriptResult::failure(
+                melodrix::playerscript::errors::WriteDenied, "refused");
+        return m_next->run(source);
+    }
+
+private:
+    std::shared_ptr<ScriptRunner> m_next;
+};
+
+class WriteTest : public ControllerTest {
+protected:
+    // A fresh parse of the player's document: the value of key for the track with pid.
+    QString playerValue(const char* pid, const char* key)
+    {
+        EXPECT_EQ(CreateAgent_kvt(nullptr), 0);
+        QString found = QStringLiteral("<no track>");
+        for (int i = 0; i < GetTrackCount_kvt(); ++i) {
+            const char* id = nullptr;
+            FindAttributeValue_kvt(&id, "PersistentID", i);
+            if (id && std::strcmp(id, pid) == 0) {
+                const char* v = nullptr;
+                FindAttributeValue_kvt(&v, key, i);
+                found = QString::fromUtf8(v);
+            }
+        }
+        DestroyAgent_kvt();
+        return found;
+    }
+    int playerCount()
+    {
+        CreateAgent_kvt(nullptr);
+        const int n = GetTrackCount_kvt();
+        DestroyAgent_kvt();
+        return n;
+    }
+    QString trashRoot() const { return home.path(QStringLiteral("Pictures/com.vornik.melodrix/Vornik_Trash")); }
+    QString dated() const { return trashRoot() + QStringLiteral("/2026-12-17"); }
+};
+
+} // namespace
+
+TEST_F(WriteTest, PlayerWriteBackReadThroughAFreshParse)
+{
+    writeLibrary({{1, "00000000000000A1", "Old", "Artist", QStringLiteral("/m/a.mp3")}}, {1});
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+
+    const QString picture = home.path(QStringLiteral("cover.jpg"));
+    ASSERT_TRUE(writeBytes(picture, kJpeg));
+    tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+    ASSERT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_ITUNES, picture), 0);
+    rec.Name = QStringLiteral("New \"quoted\" name");
+    rec.Artist.clear();   // empty: never written over the player's artist
+    rec.Genre = QStringLiteral("Jazz");
+
+    int written = -1;
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_ITUNES,
+                                       0x1000000 | 0x400 | 0x2000000 | 0x8000000, &written),
+              0);
+    EXPECT_EQ(written, 0x1000000 | 0x2000000 | 0x8000000);
+    EXPECT_EQ(playerValue("00000000000000A1", "Name"), rec.Name);
+    EXPECT_EQ(playerValue("00000000000000A1", "Artist"), QStringLiteral("Artist"));
+    EXPECT_EQ(playerValue("00000000000000A1", "Genre"), QStringLiteral("Jazz"));
+    unsigned char* art = nullptr;
+    int length = 0;
+    ASSERT_EQ(GetArtworkData_kvt("00000000000000A1", &art, &length), 0);
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(art), length), kJpeg);
+    ReleaseArtworkData_kvt(&art);
+
+    // Edge results: no field, mode 3, a null record.
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_ITUNES, 0), -1);
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_PROJECT, 0x400), -1);
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(nullptr, nullptr, MM_RUN_ITUNES, 0x400), -15);
+
+    // The name refused, the artist taken: the first failure is the result and only the artist
+    // counts as written.
+    playerscript::setScriptRunner(std::make_shared<RefuseNameRunner>(player));
+    rec.Name = QStringLiteral("Refused");
+    rec.Artist = QStringLiteral("Taken");
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_ITUNES, 0x1000000 | 0x400, &written), -2);
+    EXPECT_EQ(written, 0x400);
+    playerscript::setScriptRunner(player);
+    EXPECT_EQ(playerValue("00000000000000A1", "Artist"), QStringLiteral("Taken"));
+    EXPECT_EQ(playerValue("00000000000000A1", "Name"), QStringLiteral("New \"quoted\" name"));
+}
+
+TEST_F(WriteTest, FileWriteBackAndPartialFailure)
+{
+    const QString file = home.path(QStringLiteral("music/a.mp3"));
+    AudioSpec spec;
+    spec.seconds = 1.0;
+    ASSERT_TRUE(makeAudio(file, spec));
+    const QByteArray path8 = file.toUtf8();
+    const char* paths[] = {path8.constData()};
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_FILES, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(ctl.LoadFilesInfomationToSave(paths, 1), 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+
+    tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+    rec.Name = QStringLiteral("Titel");
+    rec.Album = QStringLiteral("Album");
+    // No artwork cached yet: the fields are written, the artwork write fails and is the result.
+    int written = -1;
+    const int partial = CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_FILES,
+                                                 0x1000000 | 0x800 | 0x8000000, &written);
+    EXPECT_NE(partial, 0);
+    EXPECT_EQ(written, 0x1000000 | 0x800);
+    tagMMusicInfo back;
+    ASSERT_GE(GetMusicInfo_tag(path8.constData(), &back), 0);
+    EXPECT_EQ(back.Name, QStringLiteral("Titel"));
+    EXPECT_EQ(back.Album, QStringLiteral("Album"));
+    EXPECT_EQ(HasMusicArtwork_tag(path8.constData()), 0);
+
+    const QString picture = home.path(QStringLiteral("cover.jpg"));
+    ASSERT_TRUE(writeBytes(picture, kJpeg));
+    EXPECT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, QString()), -1);
+    EXPECT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, home.path(QStringLiteral("none.jpg"))), -1);
+    ASSERT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, picture), 0);
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_FILES, 0x8000000, &written), 0);
+    EXPECT_EQ(written, 0x8000000);
+    void* data = nullptr;
+    int length = 0;
+    ASSERT_EQ(GetMusicArtwork_tag(path8.constData(), &data, &length), 0);
+    EXPECT_EQ(QByteArray(static_cast<char*>(data), length), kJpeg);
+    std::free(data);
+
+    // Stored values of a record: only the non-empty ones.
+    tagMMusicInfo genreOnly;
+    genreOnly.PersistentID = rec.PersistentID;
+    EXPECT_EQ(CiTunesCtl::SaveMusicInfo(&genreOnly, MM_RUN_FILES, 0), 0);
+    genreOnly.Genre = QStringLiteral("Rock");
+    EXPECT_EQ(CiTunesCtl::SaveMusicInfo(&genreOnly, MM_RUN_FILES, 0), 0);
+    EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "Genre"), "Rock");
+    EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "Name"), sink.objects[0]->m_stMusicInfo.Name.toUtf8());
+}
+
+TEST_F(WriteTest, ArtworkIsFetchedOnceThenServedFromTheCache)
+{
+    const QString file = home.path(QStringLiteral("music/a.mp3"));
+    AudioSpec spec;
+    spec.seconds = 1.0;
+    ASSERT_TRUE(makeAudio(file, spec));
+    const QByteArray path8 = file.toUtf8();
+    QByteArray jpeg = kJpeg;
+    ASSERT_EQ(SetMusicArtwork_tag(path8.constData(), jpeg.data(), static_cast<int>(jpeg.size()),
+                                  CPICTURE_JPEG),
+              0);
+    const char* paths[] = {path8.constData()};
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_FILES, &rc);
+    ASSERT_EQ(ctl.LoadFilesInfomationToSave(paths, 1), 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+    EXPECT_EQ(sink.objects[0]->GetiTunesMusicArtwork(), 1);
+    const tagMMusicInfo& rec = sink.objects[0]->m_stMusicInfo;
+    EXPECT_TRUE(CiTunesCtl::HasArtwork(&rec, MM_RUN_FILES));
+    EXPECT_FALSE(CiTunesCtl::HasArtwork(&rec, MM_RUN_PROJECT));
+    EXPECT_FALSE(CiTunesCtl::HasArtwork(nullptr, MM_RUN_FILES));
+
+    void* data = nullptr;
+    int length = 0;
+    EXPECT_EQ(CiTunesCtl::GetArtworkPic(&rec, MM_RUN_FILES, "/pics/65535_0.jpg", nullptr, length), -25);
+    ASSERT_EQ(CiTunesCtl::GetArtworkPic(&rec, MM_RUN_FILES, "/pics/65535_0.jpg", &data, length), 0);
+    EXPECT_EQ(QByteArray(static_cast<char*>(data), length), kJpeg);
+    EXPECT_EQ(CiTunesCtl::ReleaseArtworkPic(&data), 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "ArtPath"), "/pics/65535_0.jpg");
+
+    ASSERT_TRUE(QFile::remove(file));   // the second call never reaches the file
+    ASSERT_EQ(CiTunesCtl::GetArtworkPic(&rec, MM_RUN_FILES, "/pics/other.jpg", &data, length), 0);
+    EXPECT_EQ(QByteArray(static_cast<char*>(data), length), kJpeg);
+    CiTunesCtl::ReleaseArtworkPic(&data);
+    EXPECT_EQ(CiTunesCtl::ReleaseArtworkPic(nullptr), -1);
+}
+
+TEST_F(WriteTest, PlayerDuplicateToTrashWithTakenNamesAndRestore)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    writeLibrary({{1, "00000000000000A1", "Song", "x", song},
+                  {2, "00000000000000A2", "Other", "x", home.path(QStringLiteral("music/o.mp3"))}},
+                 {1, 2});
+    ASSERT_TRUE(writeBytes(dated() + QStringLiteral("/song.mp3"), "older 1"));
+    ASSERT_TRUE(writeBytes(dated() + QStringLiteral("/song1.mp3"), "older 2"));
+    CiTunesCtl::SetTrashRoot(trashRoot());
+
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 2u);
+    tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+
+    // The name is taken by the time of the move, and so is the next: the counter rule goes on.
+    ASSERT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              0);
+    const QString landed = dated() + QStringLiteral("/song12.mp3");
+    EXPECT_EQ(readAll(landed), "the song");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song.mp3")), "older 1");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song1.mp3")), "older 2");
+    EXPECT_FALSE(QFileInfo::exists(song));
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"), landed.toUtf8());
+    EXPECT_EQ(playerCount(), 1);
+
+    ASSERT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_ITUNES_DUPLICATE, true), 0);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(landed));
+    EXPECT_TRUE(IsValidPersistentID(rec.PersistentID));
+    EXPECT_EQ(rec.PersistentID.size(), 16);
+    EXPECT_NE(rec.PersistentID, QStringLiteral("00000000000000A1"));
+    const QByteArray fresh = rec.PersistentID.toUtf8();
+    EXPECT_EQ(dbValue(fresh.constData(), MM_RUN_ITUNES_DUPLICATE, "TrashPath"), "");
+    EXPECT_EQ(dbValue(fresh.constData(), MM_RUN_ITUNES_DUPLICATE, "Location"), song.toUtf8());
+    EXPECT_EQ(playerCount(), 2);
+    EXPECT_EQ(playerValue(fresh.constData(), "Location"), song);
+}
+
+TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    writeLibrary({{1, "00000000000000A1", "Song", "x", song}}, {1});
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+    const tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+
+    playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              -1);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(dated() + QStringLiteral("/song.mp3")));
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"), "<none>");
+
+    // A player track of a cleaning run leaves its file alone; a file run does nothing.
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), &rec, MM_RUN_ITUNES), -1);
+    playerscript::setScriptRunner(player);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), &rec, MM_RUN_ITUNES), 0);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_EQ(playerCount(), 0);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), &rec, MM_RUN_FILES), 0);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), nullptr, MM_RUN_FILES), -1);
+}
+
+TEST_F(WriteTest, RecordWithoutRowAcrossFileSystems)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    CiTunesCtl::SetTrashRoot(trashRoot());
+    tagMMusicInfo rec;
+    rec.PersistentID = QStringLiteral("65535");
+    rec.Location = song;
+
+    fm::Ops ops;
+    ops.renameNoReplace = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+    };
+    fm::SetOpsForTest(ops);
+    QString trash = dated() + QStringLiteral("/song.mp3");
+    ASSERT_EQ(CiTunesCtl::DeleteMusic2(trash, &rec, MM_RUN_FILE_DUPLICATE), 0);
+    EXPECT_EQ(rec.TrashPath, trash);
+    EXPECT_EQ(readAll(trash), "the song");
+    EXPECT_FALSE(QFileInfo::exists(song));
+
+    ASSERT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_FILE_DUPLICATE, false), 0);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(trash));
+
+    // A move that fails outright leaves the file where it was.
+    ops.renameNoReplace = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    fm::SetOpsForTest(ops);
+    QString again = dated() + QStringLiteral("/song.mp3");
+    EXPECT_EQ(CiTunesCtl::DeleteMusic2(again, &rec, MM_RUN_FILE_DUPLICATE), -1);
+    EXPECT_EQ(readAll(song), "the song");
+    fm::ResetOpsForTest();
+}
+
+TEST_F(WriteTest, RestoreRefusals)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    const QString inTrash = dated() + QStringLiteral("/song.mp3");
+    const QString outside = home.path(QStringLiteral("elsewhere/song.mp3"));
+    ASSERT_TRUE(writeBytes(inTrash, "trashed"));
+    ASSERT_TRUE(writeBytes(outside, "not ours"));
+    CiTunesCtl::SetTrashRoot(trashRoot());
+
+    tagMMusicInfo rec;
+    rec.PersistentID = QStringLiteral("65535");
+    rec.Location = song;
+
+    struct Row {
+        QString trashPath;
+        int mode;
+        int expected;
+    };
+    const Row rows[] = {
+        {outside, MM_RUN_FILE_DUPLICATE, MM_RESTORE_OUTSIDE_TRASH},
+        {trashRoot() + QStringLiteral("/../../../elsewhere/song.mp3"), MM_RUN_FILE_DUPLICATE,
+         MM_RESTORE_OUTSIDE_TRASH},
+        {dated() + QStringLiteral("/gone.mp3"), MM_RUN_FILE_DUPLICATE, -1},
+        {inTrash, MM_RUN_FILES, -1},
+        {QString(), MM_RUN_FILE_DUPLICATE, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.trashPath.toStdString());
+        rec.TrashPath = row.trashPath;
+        EXPECT_EQ(CiTunesCtl::RestoreMusic(&rec, static_cast<tagMusicRunMode>(row.mode), false),
+                  row.expected);
+        EXPECT_FALSE(QFileInfo::exists(song));
+    }
+    EXPECT_EQ(readAll(outside), "not ours");
+    EXPECT_EQ(CiTunesCtl::RestoreMusic(nullptr, MM_RUN_FILE_DUPLICATE, false), -1);
+
+    // A location that is taken again: refused with its own code, the trash copy kept.
+    ASSERT_TRUE(writeBytes(song, "a new file"));
+    rec.TrashPath = inTrash;
+    EXPECT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_FILE_DUPLICATE, false), MM_RESTORE_TARGET_TAKEN);
+    EXPECT_EQ(readAll(song), "a new file");
+    EXPECT_EQ(readAll(inTrash), "trashed");
+
+    // A project row naming a trash path outside the trash root is refused as well.
+    ASSERT_EQ(OpenSqlite3DB(db8().constData()), 0);
+    ASSERT_EQ(InsertDataToDB("n", "a", "b", "1", "1", "/m/x.mp3", "00000000000000C1", "", "", "",
+                             "", 1, MM_RUN_ITUNES_DUPLICATE),
+              0);
+    const QByteArray out8 = outside.toUtf8();
+    ASSERT_EQ(UpdateValueToDB("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "TrashPath",
+                              out8.constData(), 0),
+              0);
+    tagMMusicInfo row;
+    row.PersistentID = QStringLiteral("00000000000000C1");
+    row.Location = home.path(QStringLiteral("music/x.mp3"));
+    EXPECT_EQ(CiTunesCtl::RestoreMusic(&row, MM_RUN_ITUNES_DUPLICATE, true), MM_RESTORE_OUTSIDE_TRASH);
+    EXPECT_EQ(readAll(outside), "not ours");
+
+    // Without a trash root nothing is restored.
+    CiTunesCtl::SetTrashRoot(QString());
+    rec.TrashPath = inTrash;
+    QFile::remove(song);
+    EXPECT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_FILE_DUPLICATE, false), MM_RESTORE_OUTSIDE_TRASH);
+    EXPECT_TRUE(QFileInfo::exists(inTrash));
+}
+
+TEST_F(WriteTest, DatabaseOperationsAndPlayerReAdd)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "x"));
+    writeLibrary({}, {});
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_FILES, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(CiTunesCtl::DBTransaction(false), 0);
+    ASSERT_EQ(InsertDataToDB("n", "a", "b", "1", "1", "/m/x.mp3", "00000000000000C1", "", "", "",
+                             "", 1, MM_RUN_ITUNES_DUPLICATE),
+              0);
+    ASSERT_EQ(CiTunesCtl::DBTransaction(true), 0);
+
+    const char* columns[] = {"State", "Absence"};
+    const char* values[] = {"4", "8"};
+    EXPECT_EQ(CiTunesCtl::SaveMusicInfo("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, columns, values, 2), 0);
+    EXPECT_EQ(CiTunesCtl::SaveMusicInfo("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "RepeatID", nullptr, 9), 0);
+    EXPECT_NE(CiTunesCtl::SaveMusicInfo("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "NoSuch", nullptr, 9), 0);
+    EXPECT_EQ(CiTunesCtl::ChangeAllMusicState(0x4000, 1), 0);
+    EXPECT_EQ(dbValue("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "State"), "16388");
+    EXPECT_EQ(dbValue("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "RepeatID"), "9");
+
+    EXPECT_EQ(CiTunesCtl::RestoreMusicFormItunes(QString(), song, MM_RUN_ITUNES_DUPLICATE), -1);
+    EXPECT_EQ(CiTunesCtl::RestoreMusicFormItunes(QStringLiteral("00000000000000C1"), song, MM_RUN_FILES), -1);
+    EXPECT_EQ(CiTunesCtl::RestoreMusicFormItunes(QStringLiteral("00000000000000C1"), song, MM_RUN_FILE_DUPLICATE), 0);
+    ASSERT_EQ(CiTunesCtl::RestoreMusicFormItunes(QStringLiteral("00000000000000C1"), song, MM_RUN_ITUNES_DUPLICATE), 0);
+    EXPECT_EQ(dbValue("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "Location"), "<none>");
+    EXPECT_EQ(playerCount(), 1);
+
+    EXPECT_EQ(CiTunesCtl::DeleteMusicFromFile(QStringLiteral("00000000000000C1"), MM_RUN_FILES), 0);
+    EXPECT_EQ(CiTunesCtl::DeleteMusicFromDB(QStringLiteral("00000000000000C1"), MM_RUN_ITUNES_DUPLICATE), 0);
+    EXPECT_EQ(dbValue("00000000000000C1", MM_RUN_ITUNES_DUPLICATE, "Location"), "<none>");
+}
