@@ -35,6 +35,8 @@ constexpr const char* kCreateTable =
     "GenreOld text, Purchased text)";
 
 constexpr int kPageRows = 3000;
+// Serialized connections: the engine's threads and its interface calls share one connection.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
 constexpr int kMaxStatement = 512;
 
 // The column name of the table's own list that matches name exactly; nullptr for any other.
@@ -221,8 +223,7 @@ int OpenSqlite3DB(const char* path)
         return -2;
     }
     const bool existed = fileExists(path);
-    const int rc = sqlite3_open_v2(path, &handle->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path, &handle->db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) {
         qDebug("Can't open database: %s\n iRet = %d",
                handle->db ? sqlite3_errmsg(handle->db) : "out of memory", rc);
@@ -268,8 +269,7 @@ int OpenSqlite3TempDB(const char* path)
     } catch (const std::bad_alloc&) {
         return -2;
     }
-    const int rc = sqlite3_open_v2(path, &handle->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path, &handle->db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) {
         qDebug("Can't open database: %s\n iRet = %d",
                handle->db ? sqlite3_errmsg(handle->db) : "out of memory", rc);

@@ -1,0 +1,505 @@
+// Tags and artwork in music files: the tag chosen per extension, the picture rules, the title
+// fallback, duration, the re-decoding of 8-bit text and failures that must not look like success.
+#include "taglibio.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/textidentificationframe.h>
+#include <taglib/trueaudiofile.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using melodrix::test::HomeTest;
+using melodrix::test::runProgram;
+
+namespace {
+
+// A short tone in the given container, made by the ffmpeg tool.
+bool makeTone(const QString& path, const QStringList& codec, double seconds = 1.0)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                     QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                     QStringLiteral("-map_metadata"), QStringLiteral("-1")};
+    args << codec << path;
+    QByteArray out;
+    if (runProgram(QStringLiteral("ffmpeg"), args, &out) != 0) {
+        ADD_FAILURE() << "ffmpeg failed for " << path.toStdString() << ": " << out.toStdString();
+        return false;
+    }
+    return true;
+}
+
+QStringList codecFor(const QString& ext)
+{
+    const QString e = ext.toLower();
+    auto l = [](std::initializer_list<const char*> items) {
+        QStringList out;
+        for (const char* i : items)
+            out << QString::fromLatin1(i);
+        return out;
+    };
+    if (e == QLatin1String("mp3"))
+        return l({"-c:a", "libmp3lame", "-f", "mp3"});
+    if (e == QLatin1String("m4a"))
+        return l({"-c:a", "aac", "-f", "ipod"});
+    if (e == QLatin1String("wav"))
+        return l({"-c:a", "pcm_s16le", "-f", "wav"});
+    if (e == QLatin1String("flac"))
+        return l({"-c:a", "flac", "-f", "flac"});
+    if (e == QLatin1String("aif") || e == QLatin1String("aiff"))
+        return l({"-c:a", "pcm_s16be", "-f", "aiff"});
+    if (e == QLatin1String("tta"))
+        return l({"-c:a", "tta", "-f", "tta"});
+    if (e == QLatin1String("wma") || e == QLatin1String("asf"))
+        return l({"-c:a", "wmav2", "-f", "asf"});
+    return l({"-c:a", "pcm_s16le", "-f", "wav"});
+}
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+// Sets an environment variable for the object's lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+const std::string kJpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+                        "jpeg payload \x00\x01\x02\xFF\xD9", 37);
+const std::string kPng("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR png payload", 29);
+const std::string kBmp("BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00 bmp payload", 26);
+
+class TagIo : public HomeTest {
+protected:
+    // A fresh fixture file named name inside the test's home.
+    std::string fixture(const QString& name, double seconds = 1.0, const QString& format = {})
+    {
+        const QString path = home.path(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString ext = format.isEmpty() ? QFileInfo(name).suffix() : format;
+        EXPECT_TRUE(makeTone(path, codecFor(ext), seconds));
+        return u8(path);
+    }
+    static tagMMusicInfo fields(const std::string& path)
+    {
+        tagMMusicInfo r;
+        r.Location = QString::fromStdString(path);
+        r.Name = QStringLiteral("Title ü");
+        r.Artist = QStringLiteral("Artist");
+        r.Album = QStringLiteral("Album");
+        r.Genre = QStringLiteral("Genre");
+        r.Year = QStringLiteral("1999");
+        return r;
+    }
+    static constexpr int kAllFields = MM_ATTR_NAME | MM_ATTR_ARTIST | MM_ATTR_ALBUM
+                                      | MM_ATTR_GENRE | MM_ATTR_YEAR;
+};
+
+// ---- the extension table ----
+
+struct FormatRow {
+    const char* file;
+    bool seedId3v2;     // FLAC and TTA are read through an ID3v2 tag only when they have one
+};
+
+void PrintTo(const FormatRow& r, std::ostream* os) { *os << r.file; }
+
+class TagChoice : public TagIo, public ::testing::WithParamInterface<FormatRow> {};
+
+TEST_P(TagChoice, FieldsAndPictureRoundTrip)
+{
+    const FormatRow& row = GetParam();
+    const std::string path = fixture(QString::fromLatin1(row.file));
+    if (row.seedId3v2) {
+        const QString ext = QFileInfo(QString::fromLatin1(row.file)).suffix().toUpper();
+        if (ext == QLatin1String("FLAC")) {
+            tagMMusicInfo before;
+            EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &before), -4);   // Vorbis comments only
+            TagLib::FLAC::File f(path.c_str());
+            f.ID3v2Tag(true)->setComment("seed");
+            ASSERT_TRUE(f.save());
+        } else {
+            TagLib::TrueAudio::File f(path.c_str());
+            f.ID3v2Tag(true)->setComment("seed");
+            ASSERT_TRUE(f.save());
+        }
+    }
+    const tagMMusicInfo in = fields(path);
+    ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+
+    tagMMusicInfo out;
+    out.PersistentID = QStringLiteral("kept");
+    ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &out), 0);
+    EXPECT_EQ(out.Name, in.Name);
+    EXPECT_EQ(out.Artist, in.Artist);
+    EXPECT_EQ(out.Album, in.Album);
+    EXPECT_EQ(out.Genre, in.Genre);
+    EXPECT_EQ(out.Year, in.Year);
+    EXPECT_EQ(out.Location, QString::fromStdString(path));
+    EXPECT_EQ(out.Size, QString::number(QFileInfo(QString::fromStdString(path)).size()));
+    EXPECT_EQ(out.TotalTime, QStringLiteral("1000"));
+    EXPECT_GT(out.Bitrate.toInt(), 0);
+    EXPECT_EQ(out.PersistentID, QStringLiteral("kept"));
+
+    // Picture: stored once, read back byte for byte, a second one leaves the first alone.
+    EXPECT_EQ(HasMusicArtwork_tag(path.c_str()), 0);
+    std::string jpeg = kJpeg;
+    ASSERT_EQ(SetMusicArtwork_tag(path.c_str(), jpeg.data(), static_cast<int>(jpeg.size()),
+                                  CPICTURE_JPEG), 0);
+    EXPECT_EQ(HasMusicArtwork_tag(path.c_str()), 1);
+    tagMMusicInfo again;
+    EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &again), 1);
+    EXPECT_EQ(again.Name, in.Name);
+    std::string png = kPng;
+    EXPECT_EQ(SetMusicArtwork_tag(path.c_str(), png.data(), static_cast<int>(png.size()),
+                                  CPICTURE_PNG), 0);
+    void* data = nullptr;
+    int length = 0;
+    ASSERT_EQ(GetMusicArtwork_tag(path.c_str(), &data, &length), 0);
+    EXPECT_EQ(std::string(static_cast<char*>(data), static_cast<size_t>(length)), kJpeg);
+    std::free(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extensions, TagChoice,
+    ::testing::Values(FormatRow{"a.mp3", false}, FormatRow{"b.MP3", false},
+                      FormatRow{"c.Mp3", false}, FormatRow{"d.m4a", false},
+                      FormatRow{"e.wma", false}, FormatRow{"f.asf", false},
+                      FormatRow{"g.wav", false}, FormatRow{"h.aiff", false},
+                      FormatRow{"i.aif", false}, FormatRow{"j.flac", true},
+                      FormatRow{"k.tta", true}),
+    [](const ::testing::TestParamInfo<FormatRow>& p) {
+        std::string n(p.param.file);
+        for (char& c : n)
+            if (c == '.')
+                c = '_';
+        return n;
+    });
+
+TEST_F(TagIo, PathsOutsideTheTable)
+{
+    tagMMusicInfo r;
+    EXPECT_EQ(GetMusicInfo_tag(nullptr, &r), -1);
+    EXPECT_EQ(GetMusicInfo_tag("x.mp3", nullptr), -1);
+    EXPECT_EQ(GetMusicInfo_tag(home.stdPath("missing.mp3").c_str(), &r), -2);
+
+    // The only dot lies in a folder name: no extension from the table, no usable tag.
+    const std::string inFolder = fixture(QStringLiteral("a.b/track"), 1.0, QStringLiteral("mp3"));
+    EXPECT_EQ(GetMusicInfo_tag(inFolder.c_str(), &r), -4);
+    EXPECT_EQ(r.Location, QString::fromStdString(inFolder));   // set before the file is opened
+    EXPECT_FALSE(r.Size.isEmpty());
+    EXPECT_EQ(HasMusicArtwork_tag(inFolder.c_str()), -3);
+    const std::string noDot = fixture(QStringLiteral("nodot"), 1.0, QStringLiteral("mp3"));
+    EXPECT_EQ(GetMusicInfo_tag(noDot.c_str(), &r), -4);
+    const std::string ogg = fixture(QStringLiteral("song.ogg"), 1.0, QStringLiteral("wav"));
+    EXPECT_EQ(GetMusicInfo_tag(ogg.c_str(), &r), -4);
+
+    // A file of a known extension that TagLib cannot read.
+    const QString junk = home.path(QStringLiteral("junk.m4a"));
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not an mp4 file at all");
+    f.close();
+    EXPECT_EQ(GetMusicInfo_tag(u8(junk).c_str(), &r), -3);
+    EXPECT_EQ(HasMusicArtwork_tag(u8(junk).c_str()), -2);
+    void* data = nullptr;
+    int length = 0;
+    EXPECT_EQ(GetMusicArtwork_tag(u8(junk).c_str(), &data, &length), -3);
+    EXPECT_EQ(GetMusicArtwork_tag(home.stdPath("missing.mp3").c_str(), &data, &length), -1);
+    EXPECT_EQ(GetMusicArtwork_tag(u8(junk).c_str(), nullptr, &length), -2);
+}
+
+TEST_F(TagIo, PictureOnlyId3v2FallsBackToId3v1)
+{
+    const std::string path = fixture(QStringLiteral("v1.mp3"));
+    {
+        TagLib::MPEG::File f(path.c_str());
+        f.strip();
+        auto* apic = new TagLib::ID3v2::AttachedPictureFrame;
+        apic->setMimeType("image/jpeg");
+        apic->setPicture(TagLib::ByteVector(kJpeg.data(), static_cast<unsigned>(kJpeg.size())));
+        f.ID3v2Tag(true)->addFrame(apic);
+        f.ID3v1Tag(true)->setTitle("Title from v1");
+        f.ID3v1Tag(true)->setArtist("Artist from v1");
+        ASSERT_TRUE(f.save(TagLib::MPEG::File::AllTags, TagLib::File::StripOthers,
+                           TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate));
+    }
+    tagMMusicInfo r;
+    EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+    EXPECT_EQ(r.Name, QStringLiteral("Title from v1"));
+    EXPECT_EQ(r.Artist, QStringLiteral("Artist from v1"));
+    EXPECT_EQ(HasMusicArtwork_tag(path.c_str()), 0);
+    void* data = nullptr;
+    int length = 0;
+    EXPECT_EQ(GetMusicArtwork_tag(path.c_str(), &data, &length), 1);   // ID3v1 holds no pictures
+    EXPECT_EQ(data, nullptr);
+}
+
+TEST_F(TagIo, TitleFallbackAndYearZero)
+{
+    struct Row {
+        const char* file;
+        const char* title;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"My Song.mp3", "   ", "My Song"},
+        {"Other.mp3", "  x", "  x"},
+        {"Untagged.mp3", nullptr, "Untagged"},
+        {"back\\slash.mp3", "", "back\\slash"},   // a backslash is part of the name here
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string path = fixture(QString::fromLatin1(row.file));
+        if (row.title) {
+            TagLib::MPEG::File f(path.c_str());
+            f.ID3v2Tag(true)->setTitle(row.title);
+            f.ID3v2Tag(true)->setGenre("g");   // not empty even with a blank title
+            ASSERT_TRUE(f.save());
+        }
+        tagMMusicInfo r;
+        r.Year = QStringLiteral("1984");
+        EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+        EXPECT_EQ(r.Name, QString::fromLatin1(row.expected));
+        EXPECT_EQ(r.Year, QStringLiteral("1984"));   // year 0 in the file keeps the record's
+    }
+}
+
+TEST_F(TagIo, DurationIsWholeSecondsInMilliseconds)
+{
+    struct Row {
+        const char* file;
+        double seconds;
+        const char* expected;
+    };
+    for (const Row& row : {Row{"a.wav", 2.7, "2000"}, Row{"b.wav", 0.4, "0"},
+                           Row{"c.flac", 3.2, "3000"}}) {
+        SCOPED_TRACE(row.file);
+        const std::string path = fixture(QString::fromLatin1(row.file), row.seconds);
+        tagMMusicInfo r;
+        GetMusicInfo_tag(path.c_str(), &r);   // FLAC: no ID3v2 tag, -4, yet duration is read
+        EXPECT_EQ(r.TotalTime, QString::fromLatin1(row.expected));
+    }
+}
+
+TEST_F(TagIo, WritingKeepsExistingValuesAndSkipsEmptyOnes)
+{
+    const std::string path = fixture(QStringLiteral("w.mp3"));
+    tagMMusicInfo first = fields(path);
+    first.Genre = QStringLiteral("Jazz");
+    first.Year = QStringLiteral("2001");
+    ASSERT_EQ(SetMusicInfo_tag(&first, kAllFields), 0);
+
+    tagMMusicInfo second = fields(path);
+    second.Name.clear();                        // never clears the title
+    second.Artist = QStringLiteral("New artist");
+    second.Genre = QStringLiteral("Rock");      // the file has a genre: kept
+    second.Year = QStringLiteral("1990");       // the file has a year: kept
+    ASSERT_EQ(SetMusicInfo_tag(&second, kAllFields), 0);
+    tagMMusicInfo r;
+    ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+    EXPECT_EQ(r.Name, first.Name);
+    EXPECT_EQ(r.Artist, QStringLiteral("New artist"));
+    EXPECT_EQ(r.Genre, QStringLiteral("Jazz"));
+    EXPECT_EQ(r.Year, QStringLiteral("2001"));
+
+    // Only the genre bit, on a file without a genre; an unparsable year is not written.
+    const std::string other = fixture(QStringLiteral("g.mp3"));
+    tagMMusicInfo g = fields(other);
+    g.Year = QStringLiteral("-5");
+    ASSERT_EQ(SetMusicInfo_tag(&g, MM_ATTR_GENRE | MM_ATTR_YEAR), 0);
+    tagMMusicInfo gr;
+    ASSERT_EQ(GetMusicInfo_tag(other.c_str(), &gr), 0);
+    EXPECT_EQ(gr.Genre, g.Genre);
+    EXPECT_TRUE(gr.Year.isEmpty());
+    EXPECT_EQ(gr.Name, QStringLiteral("g"));   // the title was not among the bits
+
+    // Artwork only, or no record: nothing is opened.
+    tagMMusicInfo nowhere;
+    nowhere.Location = QString::fromStdString(home.stdPath("missing.mp3"));
+    EXPECT_EQ(SetMusicInfo_tag(&nowhere, MM_ATTR_ARTWORK), 0);
+    EXPECT_EQ(SetMusicInfo_tag(&nowhere, MM_ATTR_NAME), -2);
+    EXPECT_EQ(SetMusicInfo_tag(nullptr, MM_ATTR_NAME), -1);
+}
+
+TEST_F(TagIo, PictureKindFollowsTheBytes)
+{
+    const std::string mp3 = fixture(QStringLiteral("p.mp3"));
+    std::string bmp = kBmp;
+    const int n = static_cast<int>(bmp.size());
+    EXPECT_EQ(SetMusicArtwork_tag(mp3.c_str(), bmp.data(), n, CPICTURE_BMP), -7);
+    EXPECT_EQ(SetMusicArtwork_tag(mp3.c_str(), bmp.data(), n, CPICTURE_JPEG), -7);  // bytes win
+    EXPECT_EQ(HasMusicArtwork_tag(mp3.c_str()), 0);
+    EXPECT_EQ(SetMusicArtwork_tag(mp3.c_str(), nullptr, n, CPICTURE_JPEG), -1);
+    EXPECT_EQ(SetMusicArtwork_tag(mp3.c_str(), bmp.data(), 0, CPICTURE_JPEG), -1);
+    EXPECT_EQ(SetMusicArtwork_tag(home.stdPath("missing.mp3").c_str(), bmp.data(), n,
+                                  CPICTURE_JPEG), -2);
+
+    // PNG bytes handed in as JPEG are stored as PNG.
+    std::string png = kPng;
+    ASSERT_EQ(SetMusicArtwork_tag(mp3.c_str(), png.data(), static_cast<int>(png.size()),
+                                  CPICTURE_JPEG), 0);
+    {
+        TagLib::MPEG::File f(mp3.c_str());
+        const auto frames = f.ID3v2Tag()->frameList("APIC");
+        ASSERT_EQ(frames.size(), 1u);
+        auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front());
+        ASSERT_NE(apic, nullptr);
+        EXPECT_EQ(apic->mimeType(), TagLib::String("image/png"));
+    }
+
+    const std::string m4a = fixture(QStringLiteral("p.m4a"));
+    std::string unknown("no signature here");
+    EXPECT_EQ(SetMusicArtwork_tag(m4a.c_str(), unknown.data(), static_cast<int>(unknown.size()),
+                                  static_cast<CPICTURE_TYPE>(4)), -9);
+    ASSERT_EQ(SetMusicArtwork_tag(m4a.c_str(), bmp.data(), n, CPICTURE_BMP), 0);
+    TagLib::MP4::File f(m4a.c_str());
+    const TagLib::MP4::CoverArtList covers = f.tag()->item("covr").toCoverArtList();
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(covers.front().format(), TagLib::MP4::CoverArt::BMP);
+}
+
+// ---- 8-bit text ----
+
+TEST_F(TagIo, EightBitTextFollowsTheLocale)
+{
+    const std::string path = fixture(QStringLiteral("latin.mp3"));
+    const std::string longPath = fixture(QStringLiteral("long.mp3"));
+    const std::string jpPath = fixture(QStringLiteral("jp.mp3"));
+    const QString eAcute = QString(QChar(0xE9));
+    const QString longText(600, QChar(0xE9));          // 1200 bytes once in UTF-8
+    const QString japanese = QStringLiteral("\u65E5\u672C\u00E9");
+    auto writeLatin1Title = [](const std::string& p, const QString& title) {
+        TagLib::MPEG::File f(p.c_str());
+        TagLib::ID3v2::Tag* tag = f.ID3v2Tag(true);
+        auto* frame = new TagLib::ID3v2::TextIdentificationFrame("TIT2", TagLib::String::Latin1);
+        frame->setText(TagLib::String(title.toStdWString()));
+        tag->removeFrames("TIT2");
+        tag->addFrame(frame);
+        return f.save();
+    };
+    ASSERT_TRUE(writeLatin1Title(path, eAcute));
+    ASSERT_TRUE(writeLatin1Title(longPath, longText));
+    {
+        TagLib::MPEG::File f(jpPath.c_str());
+        f.ID3v2Tag(true)->setTitle(TagLib::String(japanese.toStdWString()));
+        ASSERT_TRUE(f.save());
+    }
+    struct Row {
+        const char* locale;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"C.UTF-8", eAcute},                       // UTF-8: never re-decoded
+        {"fr_FR.ISO-8859-1", eAcute},              // Western: through Windows-1252
+        {"ru_RU.KOI8-R", QString(QChar(0x0418))},  // KOI8-R: 0xE9 is a Cyrillic letter
+        {"C", eAcute},                             // ASCII: not in the table, taken as read
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.locale);
+        ScopedEnv lcAll("LC_ALL", row.locale);
+        tagMMusicInfo r;
+        ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+        EXPECT_EQ(r.Name, row.expected);
+        tagMMusicInfo l;
+        ASSERT_EQ(GetMusicInfo_tag(longPath.c_str(), &l), 0);
+        EXPECT_EQ(l.Name, longText);                // too long once converted: as read
+        tagMMusicInfo j;
+        ASSERT_EQ(GetMusicInfo_tag(jpPath.c_str(), &j), 0);
+        EXPECT_EQ(j.Name, japanese);                // beyond U+00FF: never re-decoded
+    }
+}
+
+TEST(ConvertToUTF8, Table)
+{
+    char in[] = "\xE9t\xE9";
+    char out[16];
+    EXPECT_EQ(ConvertToUTF8(0x12345, in, out, sizeof out), -1);
+    ASSERT_EQ(ConvertToUTF8(0, in, out, sizeof out), 5);
+    EXPECT_STREQ(out, "\xC3\xA9t\xC3\xA9");
+    char gb[] = "\xC4\xE3";                                   // one GB18030 character
+    ASSERT_EQ(ConvertToUTF8(0x19, gb, out, sizeof out), 3);
+    EXPECT_STREQ(out, "\xE4\xBD\xA0");
+    EXPECT_LT(ConvertToUTF8(0x19, in, out, sizeof out), 0);      // ends inside a character
+    char small[4];
+    EXPECT_LT(ConvertToUTF8(0, in, small, sizeof small), 0);
+    char bad[] = "\xC3";
+    EXPECT_LT(ConvertToUTF8(0x8000100, bad, out, sizeof out), 0);   // invalid UTF-8 is refused
+    EXPECT_EQ(g_nCodePageCount, 38u);
+}
+
+// ---- saves that fail ----
+
+// Runs fn without root's right to write anywhere: as the unprivileged user "nobody" in a child
+// process when the tests run as root. Returns fn's result.
+int asUnprivileged(const std::function<int()>& fn)
+{
+    if (geteuid() != 0)
+        return fn();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(255);
+        _exit(fn() + 128);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return 1000;
+    return WEXITSTATUS(status) - 128;
+}
+
+TEST_F(TagIo, SaveToReadOnlyFileReportsFailure)
+{
+    const std::string path = fixture(QStringLiteral("ro.mp3"));
+    ASSERT_EQ(::chmod(u8(home.root()).c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const tagMMusicInfo in = fields(path);
+    EXPECT_EQ(asUnprivileged([&] { return SetMusicInfo_tag(&in, kAllFields); }), -5);
+    std::string jpeg = kJpeg;
+    EXPECT_EQ(asUnprivileged([&] {
+        return SetMusicArtwork_tag(path.c_str(), jpeg.data(), static_cast<int>(jpeg.size()),
+                                   CPICTURE_JPEG);
+    }), -5);
+    tagMMusicInfo r;
+    ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+    EXPECT_EQ(r.Name, QStringLiteral("ro"));   // nothing was written
+    EXPECT_EQ(HasMusicArtwork_tag(path.c_str()), 0);
+}
+
+} // namespace
