@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using melodrix::ServicesConfig;
@@ -179,8 +180,20 @@ TEST_F(SmtpClientTest, MultiLineEhloIsReadToItsLastLineAndBareCodeEndsAReply)
 
 // ---- TLS and authentication -------------------------------------------------------------------
 
-TEST_F(SmtpClientTest, StartTlsUpgradesThenSendsEverything)
+namespace {
+std::mutex g_loggedLock;   // the peer's thread may log too
+QStringList g_logged;
+void collect(QtMsgType, const QMessageLogContext&, const QString& text)
 {
+    std::lock_guard lock(g_loggedLock);
+    g_logged.append(text);
+}
+} // namespace
+
+TEST_F(SmtpClientTest, StartTlsUpgradesThenSendsEverythingAndLogsNoCredential)
+{
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
     ScriptedSmtpPeer peer(script());
     auto c = client(peer.port(), SmtpClient::TlsConnection);
     fillMessage();
@@ -190,9 +203,15 @@ TEST_F(SmtpClientTest, StartTlsUpgradesThenSendsEverything)
     c->quit();
     c.reset();
     peer.join();
+    qInstallMessageHandler(previous);
     EXPECT_TRUE(peer.tlsEstablished());
     EXPECT_EQ(verbs(peer.commands()), (QList<QByteArray>{"EHLO", "STARTTLS", "EHLO", "AUTH",
                                                          "MAIL", "RCPT", "DATA", ".", "QUIT"}));
+    for (const QString& line : std::as_const(g_logged)) {
+        EXPECT_FALSE(line.contains(QStringLiteral("s3cret")));
+        EXPECT_FALSE(line.contains(QStringLiteral("AGFsaWNlAHMzY3JldA")));
+        EXPECT_FALSE(line.contains(QStringLiteral("AUTH")));
+    }
 }
 
 TEST_F(SmtpClientTest, StartTlsWithBytesAfterItsReplyIsRefused)
@@ -320,11 +339,11 @@ TEST_F(SmtpClientTest, DotLinesAreStuffedSoTheDataDoesNotEndEarly)
 TEST_F(SmtpClientTest, StopBeforeTheFinalPhaseEndsTheExchange)
 {
     PeerScript s = script(true);
-    SmtpClient* target = nullptr;
+    std::atomic<SmtpClient*> target{nullptr};
     std::atomic<int> stopResult{-1};
     s.beforeReply = [&](const QByteArray& line) {
         if (line.startsWith("MAIL"))
-            stopResult = target->StopSocket() ? 1 : 0;
+            stopResult = target.load()->StopSocket() ? 1 : 0;
     };
     ScriptedSmtpPeer peer(s);
     auto c = client(peer.port(), SmtpClient::SslConnection);
@@ -345,11 +364,11 @@ TEST_F(SmtpClientTest, StopBeforeTheFinalPhaseEndsTheExchange)
 TEST_F(SmtpClientTest, StopDuringTheFinalPhaseIsRefusedAndTheMessageCompletes)
 {
     PeerScript s = script(true);
-    SmtpClient* target = nullptr;
+    std::atomic<SmtpClient*> target{nullptr};
     std::atomic<int> stopResult{-1};
     s.beforeReply = [&](const QByteArray& line) {
         if (line == ".\r\n")
-            stopResult = target->StopSocket() ? 1 : 0;
+            stopResult = target.load()->StopSocket() ? 1 : 0;
     };
     ScriptedSmtpPeer peer(s);
     auto c = client(peer.port(), SmtpClient::SslConnection);
