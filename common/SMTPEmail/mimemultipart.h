@@ -9,7 +9,7 @@
 class MimeMultiPart : public MimePart {
     Q_OBJECT
 public:
-    enum MultiPartType {
+    enum MultiPartType : int {
         Mixed = 0,
         Digest = 1,
         Alternative = 2,

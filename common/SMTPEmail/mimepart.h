@@ -12,7 +12,7 @@
 class MimePart : public QObject {
     Q_OBJECT
 public:
-    enum Encoding { _7Bit = 0, _8Bit = 1, Base64 = 2, QuotedPrintable = 3 };
+    enum Encoding : int { _7Bit = 0, _8Bit = 1, Base64 = 2, QuotedPrintable = 3 };
 
     explicit MimePart(QObject* parent = nullptr);
     ~MimePart() override;

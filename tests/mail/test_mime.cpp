@@ -194,6 +194,9 @@ TEST_F(MimeMessageTest, HeaderLinesForEmptyAndFilledAddressLists)
     message.addTo(&b);
     message.addRecipient(&a, MimeMessage::Cc);
     message.addBcc(&hidden);
+    message.addRecipient(&hidden, static_cast<MimeMessage::RecipientType>(9));   // ignored
+    EXPECT_EQ(message.getRecipients(static_cast<MimeMessage::RecipientType>(9)),
+              message.getRecipients(MimeMessage::To));
     const QString text = message.toString();
     EXPECT_TRUE(text.contains(
         QStringLiteral("\r\nTo: A <a@example.org>, <b@example.org>\r\nCc: A <a@example.org>\r\n")));
