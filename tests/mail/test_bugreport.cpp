@@ -1,0 +1,476 @@
+// The bug-report thread end to end: against a real SMTP server (aiosmtpd, implicit TLS and
+// STARTTLS) the report arrives intact; against the scripted peer the failure, stop and
+// one-at-a-time rules hold. The account and the test CA come from services.conf.
+#include "ScriptedSmtpPeer.h"
+
+#include "emailaddress.h"
+#include "mimeattachment.h"
+#include "mimemessage.h"
+#include "mimetext.h"
+#include "smtpclient.h"
+
+#include "ServicesConfig.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using melodrix::ServicesConfig;
+using melodrix::test::PeerScript;
+using melodrix::test::ScriptedSmtpPeer;
+using melodrix::test::TestPki;
+
+namespace {
+
+const QString kUser = QStringLiteral("reports@example.org");
+const QString kPassword = QStringLiteral("pa:ss word");
+const QString kRecipient = QStringLiteral("support@example.org");
+
+// aiosmtpd run with the system Python, stopped (bounded) when the object goes.
+class AiosmtpdServer {
+public:
+    AiosmtpdServer(const QString& mode, const TestPki& pki)
+    {
+        m_ready = m_dir.path() + QStringLiteral("/ready");
+        m_out = m_dir.path() + QStringLiteral("/out");
+        QDir().mkpath(m_out);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {melodrix::test::sourceDir() + QStringLiteral("/tests/mail/smtp_server.py"),
+                         QStringLiteral("--mode"), mode, QStringLiteral("--cert"), pki.serverCert,
+                         QStringLiteral("--key"), pki.serverKey, QStringLiteral("--user"), kUser,
+                         QStringLiteral("--password"), kPassword, QStringLiteral("--out"), m_out,
+                         QStringLiteral("--ready"), m_ready, QStringLiteral("--lifetime"),
+                         QStringLiteral("90")});
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(m_ready) && clock.elapsed() < 20000) {
+            if (m_process.state() == QProcess::NotRunning)
+                break;
+            m_process.waitForFinished(50);
+        }
+        QFile f(m_ready);
+        if (f.open(QIODevice::ReadOnly))
+            m_port = static_cast<quint16>(f.readAll().trimmed().toUInt());
+        if (m_port == 0)
+            ADD_FAILURE() << "aiosmtpd did not start: " << m_process.readAll().toStdString();
+    }
+    ~AiosmtpdServer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+    quint16 port() const { return m_port; }
+
+    // The messages received so far, oldest first.
+    QList<QJsonObject> messages() const
+    {
+        QList<QJsonObject> out;
+        for (int i = 1;; ++i) {
+            QFile f(m_out + QStringLiteral("/%1.json").arg(i));
+            if (!f.open(QIODevice::ReadOnly))
+                break;
+            out.append(QJsonDocument::fromJson(f.readAll()).object());
+        }
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ready, m_out;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+QByteArray partData(const QJsonObject& part)
+{
+    return QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1());
+}
+
+QStringList stringList(const QJsonValue& v)
+{
+    QStringList out;
+    for (const QJsonValue& x : v.toArray())
+        out.append(x.toString());
+    return out;
+}
+
+// Runs the event loop until done() holds or ms pass; queued signals of the thread arrive here.
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+struct Outcome {
+    bool finished = false;
+    bool result = true;
+    QString path;
+    void* op = nullptr;
+    QList<QPair<qint64, qint64>> progress;
+    int limitStops = 0;
+};
+
+} // namespace
+
+class BugreportTest : public melodrix::test::HomeTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pkiDir = new QTemporaryDir;
+        s_pkiOk = melodrix::test::makeTestPki(s_pkiDir->path(), s_pki);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pkiDir;
+        s_pkiDir = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_pkiOk); }
+
+    // services.conf as the user writes it: the account, the recipient and the test CA.
+    void writeServices(quint16 port, const QString& password = kPassword)
+    {
+        const QString path = ServicesConfig::defaultPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString text = QStringLiteral("[mail]\nhost=127.0.0.1\nport=%1\nuser=%2\n"
+                                            "password=\"%3\"\nrecipient=%4\n[tls]\nca_file=%5\n")
+                                 .arg(port)
+                                 .arg(kUser, password, kRecipient, s_pki.caCert);
+        f.write(text.toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    tagBugReporterInfo report()
+    {
+        tagBugReporterInfo info;
+        info.pOperator = &m_operator;
+        info.strLogFile = home.path(QStringLiteral("report.zip"));
+        info.strName = QStringLiteral("Ann");
+        info.strEmail = QStringLiteral("ann@example.net");
+        info.strDescription = QStringLiteral("It stopped.\n.\nПривет, 音楽\n");
+        info.strAppName = QStringLiteral("Melodrix");
+        return info;
+    }
+
+    tagSmtpServerInfo account(tagBugReporterInfo& info)
+    {
+        tagSmtpServerInfo server;
+        EXPECT_TRUE(smtpServerInfoFromConfig(ServicesConfig::load(), server, info.strToEmail));
+        return server;
+    }
+
+    QByteArray writeLog(const QString& path)
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 5000; ++i)
+            bytes += static_cast<char>((i * 31) & 0xff);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return bytes;
+    }
+
+    Outcome run(BugreportThread& thread, int waitMs = 20000)
+    {
+        Outcome out;
+        QObject::connect(&thread, &BugreportThread::updateResultUI,
+                         [&out](bool r, const QString& p, void* op) {
+                             out.finished = true;
+                             out.result = r;
+                             out.path = p;
+                             out.op = op;
+                         });
+        QObject::connect(&thread, &BugreportThread::progress,
+                         [&out](qint64 a, qint64 b, void*) { out.progress.append({a, b}); });
+        QObject::connect(&thread, &BugreportThread::limitStop,
+                         [&out](void*) { ++out.limitStops; });
+        thread.start();
+        waitUntil([&out] { return out.finished; }, waitMs);
+        thread.wait(QDeadlineTimer(waitMs));
+        return out;
+    }
+
+    static QTemporaryDir* s_pkiDir;
+    static TestPki s_pki;
+    static bool s_pkiOk;
+    int m_operator = 0;
+};
+
+QTemporaryDir* BugreportTest::s_pkiDir = nullptr;
+TestPki BugreportTest::s_pki;
+bool BugreportTest::s_pkiOk = false;
+
+// ---- Against a real server ---------------------------------------------------------------------
+
+TEST_F(BugreportTest, ReportArrivesIntactOverImplicitTls)
+{
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    ASSERT_NE(server.port(), 0);
+    writeServices(server.port());
+    tagBugReporterInfo info = report();
+    const QByteArray log = writeLog(info.strLogFile);
+    BugreportThread thread(info, account(info));
+    const Outcome out = run(thread);
+
+    ASSERT_TRUE(out.finished);
+    EXPECT_TRUE(out.result);
+    EXPECT_EQ(out.path, info.strLogFile);
+    EXPECT_EQ(out.op, &m_operator);
+    ASSERT_FALSE(out.progress.isEmpty());
+    EXPECT_EQ(out.progress.last().first, out.progress.last().second);
+    EXPECT_EQ(out.limitStops, 1);
+
+    const QList<QJsonObject> mails = server.messages();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject m = mails.first();
+    EXPECT_EQ(m.value(QStringLiteral("mail_from")).toString(), kUser);
+    EXPECT_EQ(stringList(m.value(QStringLiteral("rcpt_tos"))), QStringList{kRecipient});
+    EXPECT_EQ(m.value(QStringLiteral("subject")).toString(),
+              QStringLiteral("Ann - ann@example.net -> Melodrix( MAC WEB)"));
+    EXPECT_EQ(m.value(QStringLiteral("from")).toString(), QStringLiteral("bug <") + kUser + QLatin1Char('>'));
+    EXPECT_EQ(m.value(QStringLiteral("to")).toString(), QStringLiteral("support <") + kRecipient + QLatin1Char('>'));
+    EXPECT_FALSE(stringList(m.value(QStringLiteral("header_names"))).contains(QStringLiteral("Reply-To")));
+    EXPECT_EQ(m.value(QStringLiteral("content_type")).toString(), QStringLiteral("multipart/related"));
+    const QJsonArray parts = m.value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts.at(0).toObject().value(QStringLiteral("content_type")).toString(),
+              QStringLiteral("text/plain"));
+    QString sentText = info.strDescription;
+    sentText.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromUtf8(partData(parts.at(0).toObject())), sentText);
+    const QJsonObject attachment = parts.at(1).toObject();
+    EXPECT_EQ(attachment.value(QStringLiteral("filename")).toString(), QStringLiteral("report.zip"));
+    EXPECT_EQ(attachment.value(QStringLiteral("disposition")).toString(), QStringLiteral("attachment"));
+    EXPECT_EQ(partData(attachment), log);
+}
+
+TEST_F(BugreportTest, NameWithALineBreakAddsNoHeaderAndNoRecipient)
+{
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    ASSERT_NE(server.port(), 0);
+    writeServices(server.port());
+    tagBugReporterInfo info = report();
+    info.strName = QStringLiteral("Mallory\r\nBcc: evil@example.com");
+    info.strDescription.clear();   // an empty description still gives a text part
+    BugreportThread thread(info, account(info));   // and no log file: no attachment
+    const Outcome out = run(thread);
+    ASSERT_TRUE(out.finished);
+    EXPECT_TRUE(out.result);
+
+    const QList<QJsonObject> mails = server.messages();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject m = mails.first();
+    EXPECT_EQ(stringList(m.value(QStringLiteral("rcpt_tos"))), QStringList{kRecipient});
+    const QStringList headers = stringList(m.value(QStringLiteral("header_names")));
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("From"), QStringLiteral("To"),
+                                    QStringLiteral("Subject"), QStringLiteral("MIME-Version"),
+                                    QStringLiteral("Content-Type"),
+                                    QStringLiteral("Content-Transfer-Encoding")}));
+    EXPECT_EQ(m.value(QStringLiteral("subject")).toString(),
+              QStringLiteral("MalloryBcc: evil@example.com - ann@example.net -> Melodrix( MAC WEB)"));
+    const QJsonArray parts = m.value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_TRUE(partData(parts.at(0).toObject()).isEmpty());
+}
+
+TEST_F(BugreportTest, StartTlsClientDeliversTheAttachmentIntact)
+{
+    AiosmtpdServer server(QStringLiteral("starttls"), s_pki);
+    ASSERT_NE(server.port(), 0);
+    writeServices(server.port());
+
+    MimeMessage message(true);
+    EmailAddress from(kUser, QStringLiteral("bug"));
+    EmailAddress to(kRecipient, QStringLiteral("support"));
+    message.setSender(&from);
+    message.addTo(&to);
+    message.setSubject(QStringLiteral("Ann - ann@example.net -> Melodrix( MAC WEB)"));
+    MimeText text(QStringLiteral("attached"));
+    QByteArray bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes += static_cast<char>(255 - (i & 0xff));
+    MimeAttachment attachment(bytes, QStringLiteral("log.bin"));
+    message.addPart(&text);
+    message.addPart(&attachment);
+
+    SmtpClient client(QStringLiteral("127.0.0.1"), server.port(), SmtpClient::TlsConnection);
+    client.setSslConfiguration(ServicesConfig::load().sslConfiguration());
+    client.setAuthMethod(SmtpClient::AuthLogin);
+    client.setUser(kUser);
+    client.setPassword(kPassword);
+    client.CaculateTotalBytes(message);
+    ASSERT_TRUE(client.connectToHost());
+    ASSERT_TRUE(client.login());
+    EXPECT_TRUE(client.sendMail(message));
+    client.quit();
+
+    const QList<QJsonObject> mails = server.messages();
+    ASSERT_EQ(mails.size(), 1);
+    const QJsonObject m = mails.first();
+    EXPECT_EQ(m.value(QStringLiteral("mail_from")).toString(), kUser);
+    EXPECT_EQ(stringList(m.value(QStringLiteral("rcpt_tos"))), QStringList{kRecipient});
+    EXPECT_EQ(m.value(QStringLiteral("subject")).toString(), message.getSubject());
+    const QJsonArray parts = m.value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(partData(parts.at(0).toObject()), QByteArray("attached"));
+    EXPECT_EQ(parts.at(1).toObject().value(QStringLiteral("filename")).toString(),
+              QStringLiteral("log.bin"));
+    EXPECT_EQ(partData(parts.at(1).toObject()), bytes);
+}
+
+// ---- Failures, stops and the one-at-a-time rule ------------------------------------------------
+
+TEST_F(BugreportTest, RefusedLoginStillQuitsAndFails)
+{
+    PeerScript s;
+    s.implicitTls = true;
+    s.certFile = s_pki.serverCert;
+    s.keyFile = s_pki.serverKey;
+    s.authReply = "535 5.7.8 no\r\n";
+    ScriptedSmtpPeer peer(s);
+    writeServices(peer.port());
+    tagBugReporterInfo info = report();
+    BugreportThread thread(info, account(info));
+    const Outcome out = run(thread);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.result);
+    peer.join();
+    EXPECT_TRUE(peer.quitSeen());
+    for (const QByteArray& line : peer.commands())
+        EXPECT_FALSE(line.startsWith("MAIL"));
+}
+
+TEST_F(BugreportTest, UnreachableRelayReportsFailure)
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    writeServices(port);
+    tagBugReporterInfo info = report();
+    BugreportThread thread(info, account(info));
+    thread.setTimeouts({500, 100, 1000});
+    const Outcome out = run(thread);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.path, info.strLogFile);
+    EXPECT_EQ(out.op, &m_operator);
+}
+
+TEST_F(BugreportTest, StopBeforeStartSendsNothing)
+{
+    PeerScript s;
+    s.implicitTls = true;
+    s.certFile = s_pki.serverCert;
+    s.keyFile = s_pki.serverKey;
+    s.overallTimeoutMs = 3000;
+    ScriptedSmtpPeer peer(s);
+    writeServices(peer.port());
+    tagBugReporterInfo info = report();
+    BugreportThread thread(info, account(info));
+    thread.ThreadStop();
+    const Outcome out = run(thread);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.result);
+    peer.join();
+    EXPECT_TRUE(peer.commands().isEmpty());
+}
+
+TEST_F(BugreportTest, OneReportAtATimeAndExitStopsTheFinalPhaseInTime)
+{
+    QSemaphore reached, release;
+    PeerScript s;
+    s.implicitTls = true;
+    s.certFile = s_pki.serverCert;
+    s.keyFile = s_pki.serverKey;
+    s.beforeReply = [&](const QByteArray& line) {
+        if (line == ".\r\n") {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        }
+    };
+    ScriptedSmtpPeer peer(s);
+    writeServices(peer.port());
+    tagBugReporterInfo info = report();
+    const tagSmtpServerInfo server = account(info);
+
+    BugreportThread first(info, server);
+    int firstResults = 0;
+    bool firstResult = true;
+    QObject::connect(&first, &BugreportThread::updateResultUI, [&](bool r, const QString&, void*) {
+        ++firstResults;
+        firstResult = r;
+    });
+    first.start();
+    ASSERT_TRUE(reached.tryAcquire(1, 15000));   // the first report is in its final phase
+    EXPECT_TRUE(BugreportThread::isSending());
+    first.ThreadStop();                          // refused there: the message goes on
+
+    BugreportThread second(info, server);
+    const Outcome out = run(second, 5000);
+    ASSERT_TRUE(out.finished);
+    EXPECT_FALSE(out.result);
+    EXPECT_TRUE(first.isRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(first.stopAndWait(5000));        // exit: cut short, well before the 30 s wait
+    release.release();
+    EXPECT_TRUE(waitUntil([&] { return firstResults == 1; }, 5000));
+    EXPECT_FALSE(firstResult);
+    EXPECT_FALSE(BugreportThread::isSending());
+}
+
+TEST(MailAccount, ComesFromServicesConfigOnlyWhenComplete)
+{
+    melodrix::test::TempHome home;
+    tagSmtpServerInfo server;
+    QString to;
+    EXPECT_FALSE(smtpServerInfoFromConfig(ServicesConfig::load(), server, to));
+    const QString path = ServicesConfig::defaultPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto write = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("[mail]\nhost=smtp.example.org\nuser=u@example.org\npassword=p\nrecipient=r@example.org\n");
+    ASSERT_TRUE(smtpServerInfoFromConfig(ServicesConfig::load(), server, to));
+    EXPECT_EQ(server.strHost, QStringLiteral("smtp.example.org"));
+    EXPECT_EQ(server.nPort, 465);
+    EXPECT_TRUE(server.bSsl);
+    EXPECT_EQ(server.strUser, QStringLiteral("u@example.org"));
+    EXPECT_EQ(to, QStringLiteral("r@example.org"));
+    write("[mail]\nhost=h\nuser=u\npassword=p\nrecipient=r\nport=70000\n");
+    EXPECT_FALSE(smtpServerInfoFromConfig(ServicesConfig::load(), server, to));
+    write("[mail]\nhost=h\nuser=u\nrecipient=r\n");
+    EXPECT_FALSE(smtpServerInfoFromConfig(ServicesConfig::load(), server, to));
+}
