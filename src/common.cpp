@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -148,6 +149,79 @@ bool g_CreateFolder(const QString& path)
     if (QFileInfo(path).isDir())
         return true;
     return QDir().mkpath(path);
+}
+
+namespace {
+
+QStringList standardFolders()
+{
+    QStringList out{QStringLiteral("/")};
+    for (auto loc : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
+                     QStandardPaths::DocumentsLocation, QStandardPaths::MusicLocation,
+                     QStandardPaths::PicturesLocation, QStandardPaths::MoviesLocation,
+                     QStandardPaths::DownloadLocation, QStandardPaths::GenericDataLocation,
+                     QStandardPaths::GenericConfigLocation, QStandardPaths::GenericCacheLocation,
+                     QStandardPaths::ApplicationsLocation, QStandardPaths::TempLocation}) {
+        const QString p = QStandardPaths::writableLocation(loc);
+        if (!p.isEmpty())
+            out.append(QFileInfo(p).canonicalFilePath().isEmpty() ? QDir::cleanPath(p)
+                                                                   : QFileInfo(p).canonicalFilePath());
+    }
+    return out;
+}
+
+// No component of the path (below "/") may be a symbolic link.
+bool reachedWithoutLinks(const QString& cleanAbsolute)
+{
+    QString walk;
+    for (const QString& part : cleanAbsolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        walk += QLatin1Char('/') + part;
+        if (QFileInfo(walk).isSymLink())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool g_IsOwnFolder(const QString& path)
+{
+    if (path.isEmpty() || QDir::isRelativePath(path) || g_strBundleId.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    const QFileInfo info(clean);
+    if (!info.isDir() || !reachedWithoutLinks(clean))
+        return false;
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || standardFolders().contains(canonical))
+        return false;
+    CConfig* c = CConfig::instance();
+    for (const QString& root : {c->GetDowndImgPath(), c->GetLogFile(), c->GetMusicPath(), c->GetTrashPath()}) {
+        if (root.isEmpty())
+            continue;
+        const QString r = QFileInfo(root).canonicalFilePath();
+        if (r.isEmpty() || standardFolders().contains(r))
+            continue;
+        if (canonical == r || canonical.startsWith(r + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+bool g_EmptyFolder(const QString& folder)
+{
+    if (!g_IsOwnFolder(folder))
+        return false;
+    bool ok = true;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& e : entries) {
+        if (e.isDir() && !e.isSymLink())
+            ok = QDir(e.filePath()).removeRecursively() && ok;   // removes links, not their targets
+        else
+            ok = QFile::remove(e.filePath()) && ok;
+    }
+    return ok;
 }
 
 int CFormatSize(const QString& bytes, QString& out)

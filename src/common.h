@@ -41,6 +41,12 @@ void GetRegNowCode(const char* key, const char* defaultText, QString& dst);
 
 bool isFileExtist(const QString& path);
 bool g_CreateFolder(const QString& path);
+// True when path is one of the program's own folders (downloaded images, data, music, trash)
+// or lies below one, is reached through no symbolic link, and is no standard folder itself.
+bool g_IsOwnFolder(const QString& path);
+// Deletes what is inside folder (the folder stays), never following links; refuses (false)
+// anything that is not g_IsOwnFolder. The program empties its cache folders only through this.
+bool g_EmptyFolder(const QString& folder);
 // "%1.2fMB" of a byte count given as decimal text, at least 0.01.
 int CFormatSize(const QString& bytes, QString& out);
 // "%02d:%02d:%02d" of a duration in milliseconds given as decimal text, one second rounded up.

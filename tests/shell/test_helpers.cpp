@@ -247,3 +247,47 @@ TEST_F(RevealTest, FileManagerShowsTheItemElseTheFolderOpens)
     EXPECT_EQ(OpenFileInWindows(QString()), 0);
     EXPECT_EQ(shown.size(), 2);
 }
+
+// ---- emptying the program's folders
+
+TEST_F(FolderTest, EmptyingStaysInsideTheProgramsOwnFolders)
+{
+    CConfig* c = CConfig::instance();
+    const QString images = c->GetDowndImgPath();
+    EXPECT_TRUE(g_IsOwnFolder(c->GetTrashPath()));
+    EXPECT_TRUE(g_IsOwnFolder(c->GetLogFile()));
+    const QString outside = home.path(QStringLiteral("Documents/keep"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile keep(outside + QStringLiteral("/precious.txt"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("/sub/deeper")));
+    QFile cover(images + QStringLiteral("/sub/cover.jpg"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.close();
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/link-to-docs")));
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/sub/deeper/link")));
+
+    EXPECT_TRUE(g_EmptyFolder(images));
+    EXPECT_TRUE(QDir(images).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo(images).isDir());
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+
+    // Never a standard folder, never an empty or relative path, never outside, never via a link.
+    for (const QString& refused : {home.path(QStringLiteral("Pictures")), home.path(QStringLiteral("Music")),
+                                   home.root(), QString(), QStringLiteral("relative"), QStringLiteral("/"),
+                                   outside, images + QStringLiteral("/link-to-docs")}) {
+        EXPECT_FALSE(g_IsOwnFolder(refused)) << refused.toStdString();
+        EXPECT_FALSE(g_EmptyFolder(refused)) << refused.toStdString();
+    }
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/link-to-docs")));
+    EXPECT_FALSE(g_EmptyFolder(images + QStringLiteral("/link-to-docs")));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+
+    // A program folder replaced by a link to a standard folder is refused as a whole.
+    const QString music = c->GetMusicPath();
+    ASSERT_TRUE(QDir(music).removeRecursively());
+    ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Documents")), music));
+    EXPECT_FALSE(g_EmptyFolder(music));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+}
