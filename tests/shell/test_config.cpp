@@ -275,3 +275,19 @@ TEST(BundleKeys, ConstantsAndMissingKey)
     EXPECT_EQ(applicationDataDirectory(dev, 2), -1);
     EXPECT_EQ(dev, QStringLiteral("untouched"));
 }
+
+// Without a reachable credential service the system store reports itself unavailable in time
+// and leaves no clear-text copy anywhere (qtkeychain's insecure fallback stays off).
+TEST_F(ConfigTest, SystemStoreWithoutServiceIsUnavailableAndWritesNoFile)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + QFile::encodeName(home.path(QStringLiteral("no-bus"))));
+    auto keychain = melodrix::makeSystemCredentialStore(QStringLiteral("com.vornik.melodrix.test"), 3000);
+    EXPECT_EQ(keychain->write(QStringLiteral("proxy-password"), QStringLiteral("clear-text-never")),
+              melodrix::CredentialStore::Result::Unavailable);
+    QString secret;
+    EXPECT_NE(keychain->read(QStringLiteral("proxy-password"), secret), melodrix::CredentialStore::Result::Ok);
+    QByteArray found;
+    melodrix::test::runProgram(QStringLiteral("/usr/bin/grep"), {QStringLiteral("-rl"), QStringLiteral("clear-text-never"), home.root()},
+                               &found);
+    EXPECT_TRUE(found.trimmed().isEmpty()) << found.toStdString();
+}
