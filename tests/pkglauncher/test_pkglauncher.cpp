@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace pkglauncher;
 using melodrix::hdiutil::DiskImage;
@@ -92,12 +93,30 @@ protected:
                         QVariantList{QStringLiteral("Melodrix_"), QStringLiteral("Setup-")});
         settings.insert(QStringLiteral("VornikAppName"), QStringLiteral("Melodrix"));
         info.insert(QStringLiteral("VornikRegNowCode"), settings);
-        images = {
-            {QStringLiteral("/home/u/Downloads/Setup-VornikMelodrix__g-7.dmg"),
-             {home.path(QStringLiteral("media/u/Other"))}},
-            {QStringLiteral("/home/u/Downloads/Melodrix_VornikMelodrix__r-1234.dmg"),
-             {home.path(QStringLiteral("media/u/Melodrix Installer"))}},
+        // Two attached images as the loop devices and the mount table show them; only the
+        // second (its file since deleted) is mounted at the launcher's volume, whose name holds
+        // a space ("\040" in the table).
+        const auto put = [](const QString& path, const QByteArray& text) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
         };
+        const QByteArray root = QFile::encodeName(home.root());
+        put(home.path(QStringLiteral("sys/block/loop0/dev")), "7:0\n");
+        put(home.path(QStringLiteral("sys/block/loop0/loop/backing_file")),
+            "/home/u/Downloads/Setup-VornikMelodrix__g-7.dmg\n");
+        put(home.path(QStringLiteral("sys/block/loop1/dev")), "7:1\n");
+        put(home.path(QStringLiteral("sys/block/loop1/loop/backing_file")),
+            "/home/u/Downloads/Melodrix_VornikMelodrix__r-1234.dmg (deleted)\n");
+        put(home.path(QStringLiteral("sys/block/loop1/loop1p1/dev")), "259:1\n");
+        put(home.path(QStringLiteral("mountinfo")),
+            "30 1 7:0 / " + root + "/media/u/Other ro - hfsplus /dev/loop0 ro\n"
+            "31 1 259:1 / " + root + "/media/u/Melodrix\\040Installer ro - hfsplus /dev/loop1p1 ro\n");
+        bool ok = false;
+        images = melodrix::hdiutil::info({home.path(QStringLiteral("sys")), home.path(QStringLiteral("mountinfo"))}, &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(images.size(), 2);
     }
 
     int run()
