@@ -190,6 +190,30 @@ private:
     QString m_error;
 };
 
+// XML 1.0 cannot carry most control characters, not even as references; a value holding one
+// would make the whole file unreadable, so they are dropped (tab, LF and CR stay).
+QString xmlText(const QString& in)
+{
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if ((c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF)
+            continue;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < in.size() && QChar::isLowSurrogate(in[i + 1].unicode())) {
+                out.append(in[i]);
+                out.append(in[++i]);
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(c))
+            continue;   // unpaired
+        out.append(in[i]);
+    }
+    return out;
+}
+
 bool writeValue(QXmlStreamWriter& w, const QVariant& v, int depth)
 {
     if (depth > 256)
@@ -199,7 +223,7 @@ bool writeValue(QXmlStreamWriter& w, const QVariant& v, int depth)
         w.writeStartElement(QStringLiteral("dict"));
         const QVariantMap map = v.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            w.writeTextElement(QStringLiteral("key"), it.key());
+            w.writeTextElement(QStringLiteral("key"), xmlText(it.key()));
             if (!writeValue(w, it.value(), depth + 1))
                 return false;
         }
@@ -253,11 +277,11 @@ bool writeValue(QXmlStreamWriter& w, const QVariant& v, int depth)
         w.writeTextElement(QStringLiteral("data"), QString::fromLatin1(v.toByteArray().toBase64()));
         return true;
     case QMetaType::QString:
-        w.writeTextElement(QStringLiteral("string"), v.toString());
+        w.writeTextElement(QStringLiteral("string"), xmlText(v.toString()));
         return true;
     default:
         if (v.canConvert<QString>()) {
-            w.writeTextElement(QStringLiteral("string"), v.toString());
+            w.writeTextElement(QStringLiteral("string"), xmlText(v.toString()));
             return true;
         }
         return false;

@@ -4,7 +4,8 @@
 // Types: <dict> QVariantMap, <array> QVariantList, <string> QString, <integer> qlonglong,
 // <real> double, <true/>/<false/> bool, <date> QDateTime (UTC), <data> QByteArray.
 // The reader expands no external entity and reads at most kMaxBytes; anything else than the
-// types above is an error (no partial result).
+// types above is an error (no partial result). The writer drops the characters XML 1.0 cannot
+// hold (control characters other than tab, LF, CR; unpaired surrogates) from texts and keys.
 //
 // Thread: any; the functions hold no state except the one-time QSettings format registration.
 #pragma once

@@ -134,3 +134,12 @@ TEST_F(PlistSettings, UnreadableFileIsAFormatError)
     EXPECT_EQ(s.status(), QSettings::FormatError);
     EXPECT_TRUE(s.allKeys().isEmpty());
 }
+
+TEST(Plist, CharactersXmlCannotHoldAreDroppedNotFatal)
+{
+    QVariantMap root;
+    root.insert(QStringLiteral("host"), QString::fromLatin1("pro\x01xy\x0b.example\tx\n"));
+    const QVariant back = plist::parse(plist::serialize(root));
+    ASSERT_TRUE(back.isValid());
+    EXPECT_EQ(back.toMap().value(QStringLiteral("host")).toString(), QStringLiteral("proxy.example\tx\n"));
+}
