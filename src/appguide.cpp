@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QListView>
-#include <QTreeView>
 
 namespace melodrix {
 namespace {
@@ -41,8 +39,12 @@ public:
     {
         chosen.clear();
         const QDir current = directory();
-        if (auto* view = findChild<QListView*>(QStringLiteral("listView")); view && view->selectionModel()) {
-            for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        // The dialog shows either its list or its detail view; take the rows of the one in use.
+        for (const char* name : {"listView", "treeView"}) {
+            auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+            if (!view || !view->isVisible() || !view->selectionModel())
+                continue;
+            for (const QModelIndex& index : view->selectionModel()->selectedRows(0))
                 chosen.append(current.absoluteFilePath(index.data().toString()));
         }
         if (chosen.isEmpty())

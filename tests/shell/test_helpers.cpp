@@ -1,7 +1,14 @@
 #include "ShellFixture.h"
 #include "appguide.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -290,4 +297,61 @@ TEST_F(FolderTest, EmptyingStaysInsideTheProgramsOwnFolders)
     ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Documents")), music));
     EXPECT_FALSE(g_EmptyFolder(music));
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+}
+
+// The default panel: one dialog that returns the chosen files and folders together.
+class DefaultPanelTest : public melodrix::test::HomeTest {};
+
+TEST_F(DefaultPanelTest, ReturnsSelectedFilesAndFoldersTogether)
+{
+    const QString dir = home.path(QStringLiteral("Music/pick"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/sub")));
+    for (const char* name : {"a.mp3", "b.txt"}) {
+        QFile f(dir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    bool selected = false;
+    QTimer poll;
+    poll.setInterval(20);
+    int rounds = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (++rounds > 250) {   // about 5 s: give up, the test then fails on its result
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        if (!dialog)
+            return;
+        for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            const QModelIndex root = view->rootIndex();
+            QModelIndex mp3, sub;
+            for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                const QModelIndex i = view->model()->index(r, 0, root);
+                if (i.data().toString() == QLatin1String("a.mp3"))
+                    mp3 = i;
+                if (i.data().toString() == QLatin1String("sub"))
+                    sub = i;
+            }
+            if (!mp3.isValid() || !sub.isValid())
+                return;   // still loading
+            view->selectionModel()->select(mp3, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            view->selectionModel()->select(sub, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selected = true;
+            poll.stop();
+            static_cast<QDialog*>(dialog)->accept();   // the Open button
+            return;
+        }
+    });
+    poll.start();
+    std::vector<QString> out;
+    GetOpenFileNamesFun(dir, out);
+    EXPECT_TRUE(selected);
+    std::sort(out.begin(), out.end());
+    EXPECT_EQ(out, (std::vector<QString>{dir + QStringLiteral("/a.mp3"), dir + QStringLiteral("/sub")}));
 }
