@@ -1,0 +1,357 @@
+#include "ShellFixture.h"
+#include "appguide.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+#include <algorithm>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMovie>
+#include <QPixmap>
+#include <QWidget>
+
+// Test discovery runs the binary without the CTest environment: keep Qt off any display then too.
+static const bool kOffscreen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
+// ---- formatters
+
+struct FormatRow {
+    const char* input;
+    const char* expected;
+};
+
+class FormatSize : public ::testing::TestWithParam<FormatRow> {};
+TEST_P(FormatSize, Text)
+{
+    QString out;
+    EXPECT_EQ(CFormatSize(QString::fromLatin1(GetParam().input), out), 0);
+    EXPECT_EQ(out, QString::fromLatin1(GetParam().expected));
+}
+INSTANTIATE_TEST_SUITE_P(Bytes, FormatSize, ::testing::Values(
+    FormatRow{"0", "0.01MB"}, FormatRow{"1000", "0.01MB"}, FormatRow{"5242880", "5.00MB"},
+    FormatRow{"1572864", "1.50MB"}, FormatRow{"not a number", "0.01MB"},
+    FormatRow{"10737418240", "10240.00MB"}));
+
+class FormatTime : public ::testing::TestWithParam<FormatRow> {};
+TEST_P(FormatTime, Text)
+{
+    QString out;
+    EXPECT_EQ(CFormatTime(QString::fromLatin1(GetParam().input), out), 0);
+    EXPECT_EQ(out, QString::fromLatin1(GetParam().expected));
+}
+INSTANTIATE_TEST_SUITE_P(Milliseconds, FormatTime, ::testing::Values(
+    FormatRow{"0", "00:00:01"}, FormatRow{"999", "00:00:01"}, FormatRow{"58000", "00:00:59"},
+    FormatRow{"59000", "00:01:00"}, FormatRow{"3599000", "01:00:00"}, FormatRow{"61500", "00:01:02"},
+    FormatRow{"3659000", "01:01:00"}, FormatRow{"x", "00:00:01"}));
+
+// ---- folders
+
+class FolderTest : public ShellTest {};
+
+TEST_F(FolderTest, CreateFolderAndExists)
+{
+    const QString deep = home.path(QStringLiteral("a/b/c"));
+    EXPECT_FALSE(isFileExtist(deep));
+    EXPECT_TRUE(g_CreateFolder(deep));
+    EXPECT_TRUE(isFileExtist(deep));
+    EXPECT_TRUE(g_CreateFolder(deep));   // already there
+    EXPECT_FALSE(g_CreateFolder(QString()));
+    EXPECT_FALSE(isFileExtist(QString()));
+    QFile file(home.path(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(isFileExtist(file.fileName()));
+    EXPECT_FALSE(g_CreateFolder(file.fileName() + QStringLiteral("/below")));
+}
+
+// ---- UI log
+
+class UiLogTest : public ShellTest {
+protected:
+    QString logPath(const QString& name) const { return CConfig::instance()->GetLogFile() + QLatin1Char('/') + name; }
+    QString copy(int n) const { return logPath(QStringLiteral("UI_%1.log").arg(n)); }
+    void make(const QString& path, qint64 size, const QByteArray& head = {})
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(head);
+        ASSERT_TRUE(f.resize(size));   // sparse: no 10 MiB actually written
+    }
+    static constexpr qint64 kLimit = 10485760;
+};
+
+TEST_F(UiLogTest, WritingNeverChangesTheLength)
+{
+    EXPECT_EQ(WriteUILog(QStringLiteral("trace")), 0);
+    EXPECT_FALSE(CreateUILog());   // already there
+    EXPECT_EQ(WriteUILog(QStringLiteral("more")), 0);
+    EXPECT_EQ(QFileInfo(logPath(QStringLiteral("UI.log"))).size(), 0);
+}
+
+TEST_F(UiLogTest, FullLogBecomesTheFirstFreeCopy)
+{
+    make(logPath(QStringLiteral("UI.log")), kLimit, "current");
+    for (int n = 0; n <= 2; ++n)
+        make(copy(n), 1);
+    EXPECT_EQ(WriteUILog(QStringLiteral("x")), 0);
+    EXPECT_EQ(QFileInfo(copy(3)).size(), kLimit);
+    EXPECT_EQ(QFileInfo(logPath(QStringLiteral("UI.log"))).size(), 0);
+    EXPECT_FALSE(QFile::exists(copy(4)));
+    EXPECT_EQ(WriteUILog(QStringLiteral("x")), 0);   // the new log is small: no rotation
+    EXPECT_FALSE(QFile::exists(copy(4)));
+}
+
+TEST_F(UiLogTest, AllTenCopiesShiftDownAndTheLogBecomesCopyFive)
+{
+    make(logPath(QStringLiteral("UI.log")), kLimit, "current");
+    for (int n = 0; n <= 9; ++n)
+        make(copy(n), 100 + n);
+    EXPECT_EQ(WriteUILog(QStringLiteral("x")), 0);
+    for (int n = 0; n <= 4; ++n)
+        EXPECT_EQ(QFileInfo(copy(n)).size(), 105 + n) << n;
+    EXPECT_EQ(QFileInfo(copy(5)).size(), kLimit);
+    for (int n = 6; n <= 9; ++n)
+        EXPECT_FALSE(QFile::exists(copy(n))) << n;
+    EXPECT_EQ(QFileInfo(logPath(QStringLiteral("UI.log"))).size(), 0);
+}
+
+// ---- right-to-left
+
+TEST_F(ShellTest, SetRTLFollowsArabicAndLeavesTheApplicationRightToLeft)
+{
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QWidget window;
+    CConfig::instance()->SetLanguage(QStringLiteral("ar"));
+    SetRTL(&window);
+    EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    CConfig::instance()->SetLanguage(QStringLiteral("en"));
+    SetRTL(&window);
+    EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    SetRTL(nullptr);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// ---- image cache
+
+TEST(ImageCache, CreatedWhateverExistsAndDestroyedToNull)
+{
+    CreateImage();
+    for (const void* p : {static_cast<const void*>(g_xDefX), static_cast<const void*>(g_pOK),
+                          static_cast<const void*>(g_pMovie), static_cast<const void*>(g_pimgUncheckLoad),
+                          static_cast<const void*>(g_pIconNull), static_cast<const void*>(g_pimgbr)})
+        EXPECT_NE(p, nullptr);
+    EXPECT_TRUE(g_pIconNull->isNull());
+    DestroyImage();
+    EXPECT_EQ(g_xDefX, nullptr);
+    EXPECT_EQ(g_pMovie, nullptr);
+    EXPECT_EQ(g_pDel, nullptr);
+    EXPECT_EQ(g_pimgUncheckLoad, nullptr);
+    DestroyImage();   // twice is harmless
+}
+
+// ---- panels and reveal
+
+namespace {
+
+struct FakePanels : melodrix::FilePanels {
+    QStringList answer;
+    QStringList calls;
+    QString save(const QString& dir, const QString& type) override
+    {
+        calls.append(QStringLiteral("save ") + dir + QLatin1Char(' ') + type);
+        return answer.value(0);
+    }
+    QStringList openFilesAndFolders(const QString& dir, const QStringList& types) override
+    {
+        calls.append(QStringLiteral("many ") + dir + QLatin1Char(' ') + types.join(QLatin1Char(',')));
+        return answer;
+    }
+    QStringList openFiles(const QString& dir, const QString& type) override
+    {
+        calls.append(QStringLiteral("one ") + dir + QLatin1Char(' ') + type);
+        return answer;
+    }
+};
+
+} // namespace
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto p = std::make_unique<FakePanels>();
+        fake = p.get();
+        melodrix::SetFilePanels(std::move(p));
+    }
+    void TearDown() override { melodrix::SetFilePanels(nullptr); }
+    FakePanels* fake = nullptr;
+};
+
+TEST_F(PanelTest, OpenManyClearsTheListFirstAndAsksForMusicFilesAndFolders)
+{
+    std::vector<QString> out{QStringLiteral("stale")};
+    GetOpenFileNamesFun(QStringLiteral("/m"), out);   // cancelled
+    EXPECT_TRUE(out.empty());
+    fake->answer = {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/folder")};
+    GetOpenFileNamesFun(QStringLiteral("/m"), out);
+    EXPECT_EQ(out, (std::vector<QString>{QStringLiteral("/m/a.mp3"), QStringLiteral("/m/folder")}));
+    EXPECT_EQ(fake->calls.last(), QStringLiteral("many /m mp3,m4a"));
+}
+
+TEST_F(PanelTest, OpenOneNeedsATypeAndExactlyOneFile)
+{
+    EXPECT_TRUE(GetOpenFileNameFun(QStringLiteral("/m"), nullptr).isEmpty());
+    EXPECT_TRUE(fake->calls.isEmpty());
+    EXPECT_TRUE(GetOpenFileNameFun(QStringLiteral("/m"), "xml").isEmpty());   // nothing chosen
+    fake->answer = {QStringLiteral("/m/a.vornikdata"), QStringLiteral("/m/b.vornikdata")};
+    EXPECT_TRUE(GetOpenFileNameFun(QStringLiteral("/m"), "vornikdata").isEmpty());
+    fake->answer = {QStringLiteral("/m/a.vornikdata")};
+    EXPECT_EQ(GetOpenFileNameFun(QStringLiteral("/m"), "vornikdata"), QStringLiteral("/m/a.vornikdata"));
+    EXPECT_EQ(GetSaveFileFunWithType(QStringLiteral("/m"), "vornikdata"), QStringLiteral("/m/a.vornikdata"));
+    EXPECT_EQ(fake->calls.last(), QStringLiteral("save /m vornikdata"));
+}
+
+class RevealTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        melodrix::SetRevealHooks({[this](const QUrl& item) {
+                                      shown.append(item);
+                                      return managerAnswers;
+                                  },
+                                  [this](const QUrl& folder) {
+                                      opened.append(folder);
+                                      return true;
+                                  }});
+    }
+    void TearDown() override { melodrix::SetRevealHooks({}); }
+    bool managerAnswers = true;
+    QList<QUrl> shown, opened;
+};
+
+TEST_F(RevealTest, FileManagerShowsTheItemElseTheFolderOpens)
+{
+    EXPECT_EQ(OpenFileInWindows(QStringLiteral("/music/a b#.mp3")), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].toLocalFile(), QStringLiteral("/music/a b#.mp3"));
+    EXPECT_TRUE(opened.isEmpty());
+    managerAnswers = false;
+    EXPECT_EQ(OpenFileInWindows(QStringLiteral("/music/a b#.mp3")), 0);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral("/music"));
+    EXPECT_EQ(OpenFileInWindows(QString()), 0);
+    EXPECT_EQ(shown.size(), 2);
+}
+
+// ---- emptying the program's folders
+
+TEST_F(FolderTest, EmptyingStaysInsideTheProgramsOwnFolders)
+{
+    CConfig* c = CConfig::instance();
+    const QString images = c->GetDowndImgPath();
+    EXPECT_TRUE(g_IsOwnFolder(c->GetTrashPath()));
+    EXPECT_TRUE(g_IsOwnFolder(c->GetLogFile()));
+    const QString outside = home.path(QStringLiteral("Documents/keep"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile keep(outside + QStringLiteral("/precious.txt"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("/sub/deeper")));
+    QFile cover(images + QStringLiteral("/sub/cover.jpg"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.close();
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/link-to-docs")));
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/sub/deeper/link")));
+
+    EXPECT_TRUE(g_EmptyFolder(images));
+    EXPECT_TRUE(QDir(images).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo(images).isDir());
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+
+    // Never a standard folder, never an empty or relative path, never outside, never via a link.
+    for (const QString& refused : {home.path(QStringLiteral("Pictures")), home.path(QStringLiteral("Music")),
+                                   home.root(), QString(), QStringLiteral("relative"), QStringLiteral("/"),
+                                   outside, images + QStringLiteral("/link-to-docs")}) {
+        EXPECT_FALSE(g_IsOwnFolder(refused)) << refused.toStdString();
+        EXPECT_FALSE(g_EmptyFolder(refused)) << refused.toStdString();
+    }
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/link-to-docs")));
+    EXPECT_FALSE(g_EmptyFolder(images + QStringLiteral("/link-to-docs")));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+
+    // A program folder replaced by a link to a standard folder is refused as a whole.
+    const QString music = c->GetMusicPath();
+    ASSERT_TRUE(QDir(music).removeRecursively());
+    ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Documents")), music));
+    EXPECT_FALSE(g_EmptyFolder(music));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+}
+
+// The default panel: one dialog that returns the chosen files and folders together.
+class DefaultPanelTest : public melodrix::test::HomeTest {};
+
+TEST_F(DefaultPanelTest, ReturnsSelectedFilesAndFoldersTogether)
+{
+    const QString dir = home.path(QStringLiteral("Music/pick"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/sub")));
+    for (const char* name : {"a.mp3", "b.txt"}) {
+        QFile f(dir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    bool selected = false;
+    QTimer poll;
+    poll.setInterval(20);
+    int rounds = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (++rounds > 250) {   // about 5 s: give up, the test then fails on its result
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        if (!dialog)
+            return;
+        for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            const QModelIndex root = view->rootIndex();
+            QModelIndex mp3, sub;
+            for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                const QModelIndex i = view->model()->index(r, 0, root);
+                if (i.data().toString() == QLatin1String("a.mp3"))
+                    mp3 = i;
+                if (i.data().toString() == QLatin1String("sub"))
+                    sub = i;
+            }
+            if (!mp3.isValid() || !sub.isValid())
+                return;   // still loading
+            view->selectionModel()->select(mp3, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            view->selectionModel()->select(sub, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selected = true;
+            poll.stop();
+            static_cast<QDialog*>(dialog)->accept();   // the Open button
+            return;
+        }
+    });
+    poll.start();
+    std::vector<QString> out;
+    GetOpenFileNamesFun(dir, out);
+    EXPECT_TRUE(selected);
+    std::sort(out.begin(), out.end());
+    EXPECT_EQ(out, (std::vector<QString>{dir + QStringLiteral("/a.mp3"), dir + QStringLiteral("/sub")}));
+}
