@@ -100,9 +100,12 @@ bool isWholeNumber(const QVariant& v)
     }
 }
 
+// An aborted reply (time-out or size limit) counts as one without a status, even when its
+// headers had arrived.
 int httpStatus(QNetworkReply* reply)
 {
-    if (reply->property(kTooLarge).toBool())
+    if (reply->property(kTooLarge).toBool()
+        || reply->error() == QNetworkReply::OperationCanceledError)
         return 0;
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
@@ -201,14 +204,16 @@ QNetworkAccessManager* CACRrecognize::newManager()
 QNetworkReply* CACRrecognize::guard(QNetworkReply* reply, int milliseconds, qint64 maxBytes)
 {
     new CNetworkReplyTimeout(reply, milliseconds);
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, maxBytes](qint64 received, qint64 total) {
-                if ((received > maxBytes || total > maxBytes) && reply->isRunning()) {
-                    qDebug("reply too large");
-                    reply->setProperty(kTooLarge, true);
-                    reply->abort();
-                }
-            });
+    const auto check = [reply, maxBytes] {
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if ((declared > maxBytes || reply->bytesAvailable() > maxBytes) && reply->isRunning()) {
+            qDebug("reply too large");
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+    connect(reply, &QNetworkReply::readyRead, reply, check);
     return reply;
 }
 
