@@ -280,23 +280,29 @@ protected:
         base = QStringLiteral("https://127.0.0.1:") + QString::number(server->port());
     }
 
-    // services.conf as a user would write it, with the test CA.
-    void writeConfig(bool withWebApi = true)
+    static void writeRawConfig(const QByteArray& text)
     {
         const QString path = melodrix::ServicesConfig::defaultPath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray port = QByteArray::number(server->port());
-        f.write("[recognition]\nhost=127.0.0.1:" + port + "\naccess_key=" + kAccessKey
-                + "\naccess_secret=" + kAccessSecret + "\n");
-        if (withWebApi)
-            f.write("[webapi]\nclient_id=" + kClientId + "\nclient_secret=" + kClientSecret
-                    + "\naccounts_url=https://127.0.0.1:" + port
-                    + "/accounts\napi_url=https://localhost:" + port + "/web\n");
-        f.write("[tls]\nca_file=" + s_pki->caCert.toUtf8() + "\n");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // services.conf as a user would write it, with the test CA.
+    void writeConfig(bool withWebApi = true)
+    {
+        const QByteArray port = QByteArray::number(server->port());
+        QByteArray text = "[recognition]\nhost=127.0.0.1:" + port + "\naccess_key=" + kAccessKey
+                          + "\naccess_secret=" + kAccessSecret + "\n";
+        if (withWebApi)
+            text += "[webapi]\nclient_id=" + kClientId + "\nclient_secret=" + kClientSecret
+                    + "\naccounts_url=https://127.0.0.1:" + port
+                    + "/accounts\napi_url=https://localhost:" + port + "/web\n";
+        text += "[tls]\nca_file=" + s_pki->caCert.toUtf8() + "\n";
+        writeRawConfig(text);
     }
 
     void route(const Scenario& s)
@@ -584,14 +590,28 @@ TEST_F(RecognizeTest, AlbumImageRoadsEmitExactlyOneResult)
 
 TEST_F(RecognizeTest, WithoutServicesConfiguredAnswersAtOnce)
 {
-    const Outcome out = identify(*s_audio, 3);
-    EXPECT_EQ(out.rc, -1);
-    EXPECT_TRUE(out.emittedBeforeReturn);
-    EXPECT_EQ(out.results, 1);
-    EXPECT_EQ(out.finished, 1);
-    EXPECT_EQ(out.result.value(QStringLiteral("message")).toString(),
-              CACRrecognize::notConfiguredMessage());
-    EXPECT_EQ(out.result.value(QStringLiteral("identify")), QVariant(3));
+    const QByteArray ca = "[tls]\nca_file=" + s_pki->caCert.toUtf8() + "\n";
+    const QByteArray host = "host=127.0.0.1:" + QByteArray::number(server->port()) + "\n";
+    const QByteArray keys = "access_key=" + kAccessKey + "\naccess_secret=" + kAccessSecret + "\n";
+    const QList<QByteArray> configs{
+        QByteArray(),                                              // no services.conf at all
+        "[recognition]\n" + host + "access_key=" + kAccessKey + "\n" + ca,   // no secret
+        "[recognition]\n" + keys + ca,                            // no host
+        "[recognition]\nhost=127.0.0.1/evil?x=1\n" + keys + ca,   // not a host
+    };
+    for (const QByteArray& config : configs) {
+        SCOPED_TRACE(config.toStdString());
+        if (!config.isEmpty())
+            writeRawConfig(config);
+        const Outcome out = identify(*s_audio, 3);
+        EXPECT_EQ(out.rc, -1);
+        EXPECT_TRUE(out.emittedBeforeReturn);
+        EXPECT_EQ(out.results, 1);
+        EXPECT_EQ(out.finished, 1);
+        EXPECT_EQ(out.result.value(QStringLiteral("message")).toString(),
+                  CACRrecognize::notConfiguredMessage());
+        EXPECT_EQ(out.result.value(QStringLiteral("identify")), QVariant(3));
+    }
     EXPECT_TRUE(server->requests.isEmpty());
 }
 
@@ -641,13 +661,26 @@ TEST_F(RecognizeTest, UndecodableFileStillSendsAnEmptySample)
 
 TEST_F(RecognizeTest, WithoutWebApiClientTheResultComesWithoutImage)
 {
-    writeConfig(false);
     route(Scenario{.name = "no_webapi"});
-    const Outcome out = identify(*s_audio, 5);
-    ASSERT_EQ(out.results, 1);
-    EXPECT_EQ(out.result.value(QStringLiteral("message")).toString(), QStringLiteral("Success"));
-    EXPECT_EQ(out.result.value(QStringLiteral("title")).toString(), QStringLiteral("Song A"));
-    EXPECT_TRUE(out.result.value(QStringLiteral("imageBuffer")).toByteArray().isEmpty());
+    const QByteArray port = QByteArray::number(server->port());
+    const QByteArray recognition = "[recognition]\nhost=127.0.0.1:" + port + "\naccess_key="
+                                   + kAccessKey + "\naccess_secret=" + kAccessSecret
+                                   + "\n[tls]\nca_file=" + s_pki->caCert.toUtf8() + "\n";
+    const QList<QByteArray> webApi{
+        QByteArray(),                                                // no client at all
+        "[webapi]\nclient_id=" + kClientId + "\nclient_secret=" + kClientSecret
+            + "\naccounts_url=http://127.0.0.1:" + port + "/accounts\n",   // not https
+    };
+    for (const QByteArray& web : webApi) {
+        SCOPED_TRACE(web.toStdString());
+        writeRawConfig(recognition + web);
+        const Outcome out = identify(*s_audio, 5);
+        EXPECT_EQ(out.results, 1);
+        EXPECT_EQ(out.result.value(QStringLiteral("message")).toString(),
+                  QStringLiteral("Success"));
+        EXPECT_EQ(out.result.value(QStringLiteral("title")).toString(), QStringLiteral("Song A"));
+        EXPECT_TRUE(out.result.value(QStringLiteral("imageBuffer")).toByteArray().isEmpty());
+    }
     EXPECT_EQ(tokenHits, 0);
 }
 
@@ -696,9 +729,11 @@ TEST_F(RecognizeTest, TheUsersProxyCarriesTheRequest)
     QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&proxy, &firstLine] {
         QTcpSocket* s = proxy.nextPendingConnection();
         QObject::connect(s, &QTcpSocket::readyRead, s, [s, &firstLine] {
-            if (s->canReadLine() && firstLine.isEmpty()) {
-                firstLine = s->readLine().trimmed();
-                s->abort();
+            if (s->canReadLine()) {
+                const QByteArray line = s->readLine().trimmed();
+                if (firstLine.isEmpty())
+                    firstLine = line;
+                s->abort();   // Qt retries a dropped connection; refuse each one
             }
         });
     });
