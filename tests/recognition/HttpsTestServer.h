@@ -25,7 +25,8 @@ struct HttpResponse {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;
-    qint64 declaredLength = -1;   // a Content-Length other than the body's; the connection stays open
+    // A Content-Length other than the body's; the connection then stays open.
+    qint64 declaredLength = -1;
 };
 
 // One part of a multipart/form-data body.

@@ -368,7 +368,8 @@ protected:
 
     // Runs one identification to its end, then keeps the loop going briefly so a second
     // result would be seen.
-    Outcome identify(const QString& path, int id, const std::function<void(CACRrecognize&)>& setup = {})
+    Outcome identify(const QString& path, int id,
+                     const std::function<void(CACRrecognize&)>& setup = {})
     {
         Outcome out;
         auto* r = new CACRrecognize;
