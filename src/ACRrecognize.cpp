@@ -255,8 +255,10 @@ void CACRrecognize::replyFinished()
         return;
     }
     m_emitted = true;
+    const QPointer<CACRrecognize> self(this);
     emit signalGetResult(m_resultMap);
-    emit signalFinished();
+    if (self)
+        emit signalFinished();
 }
 
 QString CACRrecognize::uncodeBase64(const QByteArray& base64)
