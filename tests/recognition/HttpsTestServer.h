@@ -1,0 +1,58 @@
+// A small HTTPS/1.1 server on 127.0.0.1 for the recognition tests: one request per connection,
+// answered by a handler on the test's thread. A handler can also stall (never answer) or close
+// the connection without an answer.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslServer>
+
+#include <functional>
+
+struct HttpRequest {
+    QByteArray method;
+    QByteArray path;
+    QMap<QByteArray, QByteArray> headers;   // names in lower case
+    QByteArray body;
+};
+
+struct HttpResponse {
+    enum class Action { Respond, Stall, Close };
+    Action action = Action::Respond;
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    // A Content-Length other than the body's; the connection then stays open.
+    qint64 declaredLength = -1;
+};
+
+// One part of a multipart/form-data body.
+struct FormPart {
+    QByteArray name;
+    QByteArray filename;      // empty when the part has none
+    QByteArray contentType;
+    QByteArray body;
+};
+// The parts in wire order; empty when the body is not multipart with the given content type.
+QList<FormPart> parseMultipart(const QByteArray& contentType, const QByteArray& body);
+
+class HttpsTestServer : public QObject {
+    Q_OBJECT
+public:
+    HttpsTestServer(const QString& certFile, const QString& keyFile);
+    bool listen();
+    quint16 port() const { return m_server.serverPort(); }
+
+    std::function<HttpResponse(const HttpRequest&)> handler;
+    QList<HttpRequest> requests;   // every complete request, in arrival order
+
+private:
+    void onConnection();
+    void onReadyRead(QSslSocket* socket);
+
+    QSslServer m_server;
+    QHash<QSslSocket*, QByteArray> m_buffers;
+};
