@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioFixtureTest,
                                            FormatCase{AudioFormat::Mp3, "mp3"},
                                            FormatCase{AudioFormat::M4a, "m4a"},
                                            FormatCase{AudioFormat::Flac, "flac"}),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+                         [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.suffix); });
 
 TEST(TestPkiTest, ServerCertificateVerifiesOnlyAgainstItsCa)
 {
