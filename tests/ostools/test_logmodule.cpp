@@ -171,7 +171,7 @@ TEST_F(LogTest, ReferenceCountAndSecondInstanceUnchanged)
 
 TEST_F(LogTest, StdoutSinkAndOtherTypes)
 {
-    CLogSimpleManager::GetInstance("reg", nullptr, 5, LOG_TRACE, LOG_DEBUG);
+    CLogSimpleManager::GetInstance("reg", dir.c_str(), 5, LOG_TRACE, LOG_DEBUG);
     ::testing::internal::CaptureStdout();
     DisplayDebug("f.cpp", "fn", 7, "to %s", "stdout");
     const std::string out = ::testing::internal::GetCapturedStdout();
