@@ -9,6 +9,7 @@
 
 #include "ServicesConfig.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <optional>

@@ -2,12 +2,16 @@
 // and whole jobs against the loopback service.
 #include "RegClient.h"
 #include "RegImpl.h"
+#include "LogModule.h"
 
 #include "UpdateFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace updtest;
 
@@ -176,30 +180,49 @@ TEST_F(JobTest, RequestTargetAndHeadersAreExact)
     EXPECT_FALSE(r.hasHeader("Accept"));
 }
 
-struct JobRow {
-    const char* name;
-    QByteArray body;
-    int state;
-};
-
-class JobStateTest : public JobTest, public ::testing::WithParamInterface<JobRow> {};
-
-TEST_P(JobStateTest, StateOfOneJob)
+TEST_F(JobTest, StateTableOverTheNetwork)
 {
-    auto server = serveBody(GetParam().body);
+    const struct { const char* name; QByteArray body; int state; } rows[] = {
+        {"newer", answerXml("1.1", "P1", "https://d"), 12},
+        {"notNewer", answerXml("1.0.2", "P1", "https://d"), 13},
+        {"noProductCode", answerXml("1.1", "", "https://d"), 11},
+        {"notXml", "<html", 14},
+        {"emptyBody", "", REG_STATE_NONE},
+    };
+    auto server = serve([&rows](const Request&, int index) {
+        return Reply::answer(rows[index % std::size(rows)].body);
+    });
     point(*server);
-    EXPECT_EQ(reg.RunUpdateJob(), GetParam().state);
-    EXPECT_EQ(reg.Data().GetUpdateState(), GetParam().state);
-    EXPECT_TRUE(reg.Data().ErrInfo().empty());
+    for (const auto& row : rows) {
+        EXPECT_EQ(reg.RunUpdateJob(), row.state) << row.name;
+        EXPECT_EQ(reg.Data().GetUpdateState(), row.state) << row.name;
+        EXPECT_TRUE(reg.Data().ErrInfo().empty()) << row.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, JobStateTest, ::testing::Values(
-    JobRow {"newer", answerXml("1.1", "P1", "https://d"), 12},
-    JobRow {"notNewer", answerXml("1.0.2", "P1", "https://d"), 13},
-    JobRow {"noProductCode", answerXml("1.1", "", "https://d"), 11},
-    JobRow {"notXml", "<html", 14},
-    JobRow {"emptyBody", "", REG_STATE_NONE}),
-    [](const auto& row) { return std::string(row.param.name); });
+TEST_F(JobTest, DiagnosticLogNamesTheFailureButNoSecret)
+{
+    const std::string logDir = home.stdPath("data/reg");
+    char block[REG_BLOCK_SIZE] = {};
+    putSlot(block, REG_OFS_PRODUCT, REG_LEN_PRODUCT, "Melodrix");
+    putSlot(block, REG_OFS_VERSION, REG_LEN_VERSION, "1.0");
+    putSlot(block, REG_OFS_LOGDIR, REG_LEN_LOGDIR, logDir.c_str());
+    SetRegInfo(block);
+    SetRegLog();
+    g_reghandle.Net().SetTimeouts(shortTimeouts());
+    SetRegServer("https://localhost:1", ca().c_str());
+    SetObjectProxy(3, "127.0.0.1", deadPort(), "user", "secret-pw");
+    EXPECT_EQ(RunUpdateJob(), REG_STATE_GET_FAILED);
+    CLogSimpleManager::ReleaseInstance();
+
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(logDir)) {
+        std::ifstream in(entry.path());
+        text.append(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(text.find("ERROR\t[RegImpl.cpp:"), std::string::npos) << text;
+    EXPECT_EQ(text.find("secret-pw"), std::string::npos) << text;
+}
 
 TEST_F(JobTest, FailedGetThenNextJobStartsClean)
 {
