@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +70,34 @@ protected:
     std::string ca() const { return pki.caCert.toStdString(); }
 
     melodrix::test::TestPki pki;
+};
+
+// Ends the process if the scope does not finish in time, so a wait that never returns fails the
+// test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+              while (!m_done) {
+                  if (std::chrono::steady_clock::now() > deadline) {
+                      std::fprintf(stderr, "watchdog: no return within %d s\n", seconds);
+                      std::_Exit(3);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done {false};
+    std::thread m_thread;
 };
 
 // Points every proxy variable libcurl reads at a port where nothing listens, for the test's life.

@@ -148,7 +148,10 @@ TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitWaitsForTheRunningOne)
     QNetworkProxy p(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port());
     g_SetRegProxy(p);
 
-    g_UnitReg();
+    {
+        Watchdog watchdog(30);
+        g_UnitReg();
+    }
     EXPECT_EQ(probe.calls, 1);
     EXPECT_EQ(probe.result, 12);
     EXPECT_EQ(server->requests().size(), 2);
@@ -162,6 +165,7 @@ TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitWaitsForTheRunningOne)
 TEST_F(BridgeTest, JobThatEndsAtOnceDoesNotHang)
 {
     // Unconfigured: the worker ends before the local loop could start; g_Update must return.
+    Watchdog watchdog(20);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), -1);
 }
