@@ -17,6 +17,8 @@ struct DecodeRow {
     std::string out;   // decoded bytes on success
 };
 
+void PrintTo(const DecodeRow& r, std::ostream* os) { *os << ::testing::PrintToString(r.in); }
+
 class Base64DecodeTest : public ::testing::TestWithParam<DecodeRow> {};
 
 // The same text with a line break between any two characters decodes the same.

@@ -93,6 +93,8 @@ struct LevelRow {
     const char* written;   // which of T D I W E appear
 };
 
+void PrintTo(const LevelRow& r, std::ostream* os) { *os << "level " << static_cast<int>(r.level); }
+
 class LogLevelTest : public LogTest, public ::testing::WithParamInterface<LevelRow> {};
 
 TEST_P(LogLevelTest, LevelLetsThroughItsLinesAndTrackAlways)
@@ -132,6 +134,8 @@ struct KeepRow {
     unsigned keepDays;
     int removedAge, keptAge;
 };
+
+void PrintTo(const KeepRow& r, std::ostream* os) { *os << "keep " << r.keepDays; }
 
 class LogKeepDaysTest : public LogTest, public ::testing::WithParamInterface<KeepRow> {};
 

@@ -23,6 +23,8 @@ struct EditionRow {
     int expected;
 };
 
+void PrintTo(const EditionRow& r, std::ostream* os) { *os << '"' << r.a << "\" vs \"" << r.b << '"'; }
+
 class CompareEditionsTest : public ::testing::TestWithParam<EditionRow> {};
 
 TEST_P(CompareEditionsTest, ComparesDottedParts)
@@ -54,6 +56,8 @@ struct SplitRow {
     int skipEmpty;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SplitRow& r, std::ostream* os) { *os << '"' << r.text << "\" skip " << r.skipEmpty; }
 
 class StdStringSplitTest : public ::testing::TestWithParam<SplitRow> {};
 

@@ -42,6 +42,8 @@ struct AnswerRow {
     const char* download;      // (2)
 };
 
+void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.name; }
+
 class AnswerTest : public ::testing::TestWithParam<AnswerRow> {};
 
 TEST_P(AnswerTest, StateAndResults)
