@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 
 using namespace updtest;
 
@@ -200,6 +201,32 @@ TEST_F(BridgeTest, SetUpFromSettingsUsesTheProxyAndTheLogFolder)
     g_ConfigureRegFromSettings();
     EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
     EXPECT_EQ(proxy.connects().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The download address from canned answers: lang added through QUrlQuery, the product code kept
+// as one query value, anything but an https address with a host refused.
+TEST(BridgeDownloadUrl, BuiltWithQueryAndHttpsOnly)
+{
+    const struct { const char* page; const char* code; const char* expected; } rows[] = {
+        {"https://dl.example/get", "P1", "https://dl.example/get?product=P1&lang=en"},
+        {"https://dl.example/get", "P1&amp;x=1", "https://dl.example/get?product=P1%26x%3D1&lang=en"},
+        {"http://plain.example/get", "P1", ""},
+        {"javascript:alert(1)", "P1", ""},
+        {"", "P1", ""},
+    };
+    char block[REG_BLOCK_SIZE] = {};
+    std::strcpy(block + REG_OFS_VERSION, "1.0");
+    SetRegInfo(block);
+    g_regInfo.language = QStringLiteral("en");
+    for (const auto& r : rows) {
+        g_reghandle.Data().HandleUpdateData(answerXml("2.0", r.code, r.page).toStdString());
+        ASSERT_EQ(g_reghandle.Data().GetUpdateState(), 12) << r.page;
+        EXPECT_EQ(g_UpdateDownloadUrl().toStdString(), r.expected) << r.page;
+    }
 }
 
 } // namespace
