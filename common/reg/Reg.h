@@ -1,0 +1,76 @@
+// The bridge between the Qt side of the program and the update client (RegClient.h): keeps the
+// configuration the main window gave it, converts texts to and from the local 8-bit encoding and
+// runs every update job on a RegThread of its own, either waiting in a local event loop or
+// handing the result to a callback.
+//
+// Thread: every g_ function is called on the GUI thread; RegThread::run and the callback run on
+// the worker thread. One job at a time: g_Update refuses (-1) while a job runs, a proxy passed
+// meanwhile is applied before the next job, and g_InitReg / g_UnitReg wait for a running job.
+//
+//   g_InitReg(info);
+//   g_SetRegProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+//   if (g_Update({g_strRegName}, nullptr, nullptr) == 12)
+//       offer(g_UpdateNewVersion(), g_UpdateDownloadUrl());
+#pragma once
+
+#include <QNetworkProxy>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <string>
+#include <vector>
+
+struct tagInfo {
+    QString logFolder;        // the client's log folder
+    QString productName;
+    QString updateName;       // product identifier sent with the request
+    QString currentVersion;
+    QString language;         // sent with the request and added to the download address
+    QString companyName;
+    QString reserved;
+};
+
+enum RegMode { REG_MODE_UPDATE = 1 };
+
+using UpdateResultCallback = void (*)(RegMode mode, int result, void* user);
+
+// One update job. Owned by g_Update: deleted after the wait, or through deleteLater() once
+// finished when a callback is used.
+class RegThread : public QThread {
+public:
+    RegThread();
+    ~RegThread() override;
+
+    void RegStateWork(bool configured, const QStringList& products);
+    void SetCallback(RegMode mode, UpdateResultCallback callback, void* user);
+    int Result() const { return m_result; }
+
+protected:
+    void run() override;
+
+private:
+    int m_result = -1;
+    bool m_configured = false;
+    std::vector<std::string> m_products;   // local 8-bit, at most 511 bytes each
+    RegMode m_mode = REG_MODE_UPDATE;
+    UpdateResultCallback m_callback = nullptr;
+    void* m_user = nullptr;
+};
+
+extern tagInfo g_regInfo;
+extern bool g_RegSetting;
+
+void g_InitReg(tagInfo info);
+// Waits for a running job, then closes and re-creates the connection handle.
+void g_UnitReg();
+void g_SetRegProxy(QNetworkProxy proxy);
+// Without a callback: the job's result (-1 when not configured, the list is empty or a job is
+// already running). With one: -1 at once; the callback later gets mode 1 and the result.
+int g_Update(QStringList products, void* user, UpdateResultCallback callback);
+QString g_UpdateDescription();
+QString g_UpdateNewVersion();
+// The offered download address with the query item lang added; empty unless it is https.
+QString g_UpdateDownloadUrl();
+// True while an update job runs.
+bool g_IsUpdateRunning();

@@ -1,0 +1,131 @@
+// Shared set-up of the update client's tests: an own HOME, a throw-away PKI, short time-outs and
+// canned answers of the update service.
+#pragma once
+
+#include "LoopbackPeers.h"
+#include "RegNet.h"
+
+#include "TestSupport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace updtest {
+
+inline CRegNet::Timeouts shortTimeouts()
+{
+    CRegNet::Timeouts t;
+    t.connectMs = 2000;
+    t.firstTotalMs = 400;
+    t.retryTotalMs = 1500;
+    return t;
+}
+
+// One answer document; an absent argument leaves its element out.
+inline QByteArray answerXml(const char* version, const char* code, const char* url,
+                            const char* description = nullptr)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<upd:Update>\n";
+    if (code != nullptr)
+        xml += QByteArray("  <upd:ProductCode>") + code + "</upd:ProductCode>\n";
+    xml += "  <upd:ProductDisplayName>Melodrix</upd:ProductDisplayName>\n";
+    if (version != nullptr)
+        xml += QByteArray("  <upd:ProductVer>") + version + "</upd:ProductVer>\n";
+    if (url != nullptr)
+        xml += QByteArray("  <upd:DownloadURL>") + url + "</upd:DownloadURL>\n";
+    if (description != nullptr)
+        xml += QByteArray("  <upd:WhatsNew><upd:Description>") + description
+               + "</upd:Description></upd:WhatsNew>\n";
+    xml += "</upd:Update>\n";
+    return xml;
+}
+
+class UpdateTest : public melodrix::test::HomeTest {
+protected:
+    void SetUp() override
+    {
+        const QString dir = home.path(QStringLiteral("pki"));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(melodrix::test::makeTestPki(dir, pki));
+    }
+
+    std::unique_ptr<HttpsServer> serve(Handler handler)
+    {
+        return std::make_unique<HttpsServer>(pki.serverCert, pki.serverKey, std::move(handler));
+    }
+    std::unique_ptr<HttpsServer> serveBody(const QByteArray& body)
+    {
+        return serve([body](const Request&, int) { return Reply::answer(body); });
+    }
+    std::string ca() const { return pki.caCert.toStdString(); }
+
+    melodrix::test::TestPki pki;
+};
+
+// Ends the process if the scope does not finish in time, so a wait that never returns fails the
+// test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+              while (!m_done) {
+                  if (std::chrono::steady_clock::now() > deadline) {
+                      std::fprintf(stderr, "watchdog: no return within %d s\n", seconds);
+                      std::_Exit(3);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done {false};
+    std::thread m_thread;
+};
+
+// Points every proxy variable libcurl reads at a port where nothing listens, for the test's life.
+class DeadEnvironmentProxy {
+public:
+    DeadEnvironmentProxy()
+    {
+        const std::string dead = "http://127.0.0.1:" + std::to_string(deadPort());
+        for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+            const char* old = std::getenv(name);
+            m_saved[name] = old != nullptr ? std::make_unique<std::string>(old) : nullptr;
+            ::setenv(name, dead.c_str(), 1);
+        }
+        ::unsetenv("no_proxy");
+        ::unsetenv("NO_PROXY");
+    }
+    ~DeadEnvironmentProxy()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<std::string>> m_saved;
+};
+
+} // namespace updtest

@@ -1,0 +1,232 @@
+// The Qt bridge: configuration from services.conf and the settings, waiting in a local event loop
+// or handing the result to a callback, one job at a time, and the texts handed out.
+#include "Reg.h"
+#include "RegClient.h"
+#include "RegImpl.h"
+#include "RegSetup.h"
+#include "config.h"
+
+#include "ServicesConfig.h"
+#include "UpdateFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+using namespace updtest;
+
+namespace {
+
+class BridgeTest : public UpdateTest {
+protected:
+    void SetUp() override
+    {
+        UpdateTest::SetUp();
+        g_UnitReg();
+        g_reghandle.Net().SetTimeouts(shortTimeouts());
+        g_SetRegProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+    void TearDown() override { g_UnitReg(); }
+
+    void writeServices(const QString& url)
+    {
+        const QString path = melodrix::ServicesConfig::defaultPath();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[update]\nurl=" + url.toUtf8() + "\n[tls]\nca_file=" + pki.caCert.toUtf8() + "\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    static tagInfo info()
+    {
+        tagInfo i;
+        i.productName = i.updateName = QStringLiteral("Melodrix");
+        i.currentVersion = QStringLiteral("2.0.9.9");
+        i.language = QStringLiteral("en");
+        i.companyName = QStringLiteral("Vornik");
+        return i;
+    }
+
+    void configureFor(const HttpsServer& server)
+    {
+        writeServices(server.baseUrl());
+        g_InitReg(info());
+    }
+};
+
+const QByteArray kNewer = answerXml("  2.1.0.5 \n", "P1", "\n https://dl.example/get", "IEFCQyA=");   // " ABC "
+
+TEST_F(BridgeTest, UnconfiguredOrEmptyListSendsNothing)
+{
+    auto server = serveBody(kNewer);
+    writeServices(server->baseUrl());
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), -1);   // before g_InitReg
+    g_InitReg(info());
+    EXPECT_EQ(g_Update({}, nullptr, nullptr), -1);
+    EXPECT_TRUE(server->requests().isEmpty());
+    EXPECT_FALSE(g_IsUpdateRunning());
+}
+
+TEST_F(BridgeTest, WaitsInLocalLoopAndHandsOutTrimmedTexts)
+{
+    auto server = serveBody(kNewer);
+    configureFor(*server);
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
+    EXPECT_EQ(g_UpdateNewVersion(), QStringLiteral("2.1.0.5"));
+    EXPECT_EQ(g_UpdateDescription(), QStringLiteral("ABC"));
+    EXPECT_EQ(g_UpdateDownloadUrl(), QStringLiteral("https://dl.example/get?product=P1&lang=en"));
+    ASSERT_EQ(server->requests().size(), 1);
+    EXPECT_TRUE(server->requests().at(0).target.contains("&versioncur=2.0.9.9&lang=en"));
+}
+
+TEST_F(BridgeTest, DownloadUrlOnlyWhenOfferedAndHttps)
+{
+    auto server = serve([](const Request&, int index) {
+        return Reply::answer(index == 0 ? answerXml("1.0", "P1", "https://d") : answerXml("9", "P1", "http://plain.example/"));
+    });
+    configureFor(*server);
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 13);
+    EXPECT_EQ(g_UpdateDownloadUrl(), QString());
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
+    EXPECT_EQ(g_UpdateDownloadUrl(), QString());
+}
+
+struct CallbackProbe {
+    std::atomic<int> calls {0};
+    std::atomic<int> mode {0};
+    std::atomic<int> result {0};
+    std::atomic<bool> onWorker {false};
+    Qt::HANDLE mainThread = QThread::currentThreadId();
+};
+
+void probeCallback(RegMode mode, int result, void* user)
+{
+    auto* p = static_cast<CallbackProbe*>(user);
+    p->mode = mode;
+    p->result = result;
+    p->onWorker = QThread::currentThreadId() != p->mainThread;
+    ++p->calls;
+}
+
+TEST_F(BridgeTest, CallbackGetsModeAndResultOnTheWorker)
+{
+    auto server = serveBody(kNewer);
+    configureFor(*server);
+    CallbackProbe probe;
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, &probe, &probeCallback), -1);
+    QDeadlineTimer deadline(20000);
+    while (probe.calls == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.mode, REG_MODE_UPDATE);
+    EXPECT_EQ(probe.result, 12);
+    EXPECT_TRUE(probe.onWorker);
+}
+
+TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitWaitsForTheRunningOne)
+{
+    // The first request stalls until its time-out, so the job is surely still running.
+    auto server = serve([](const Request&, int index) {
+        return index == 0 ? Reply::stall() : Reply::answer(kNewer);
+    });
+    configureFor(*server);
+    CallbackProbe probe;
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, &probe, &probeCallback), -1);
+    EXPECT_TRUE(g_IsUpdateRunning());
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), -1);
+
+    // A proxy passed now is held back for the next job (the running one keeps its handle).
+    ConnectProxy proxy;
+    QNetworkProxy p(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port());
+    g_SetRegProxy(p);
+
+    {
+        Watchdog watchdog(30);
+        g_UnitReg();
+    }
+    EXPECT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.result, 12);
+    EXPECT_EQ(server->requests().size(), 2);
+    EXPECT_TRUE(proxy.connects().isEmpty());
+
+    g_InitReg(info());
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
+    EXPECT_EQ(proxy.connects().size(), 1);
+}
+
+TEST_F(BridgeTest, JobThatEndsAtOnceDoesNotHang)
+{
+    // Unconfigured: the worker ends before the local loop could start; g_Update must return.
+    Watchdog watchdog(20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), -1);
+}
+
+TEST_F(BridgeTest, SetUpFromSettingsUsesTheProxyAndTheLogFolder)
+{
+    auto server = serveBody(kNewer);
+    writeServices(server->baseUrl());
+    ConnectProxy proxy;
+    CConfig* config = CConfig::instance();
+    config->logFile = home.path(QStringLiteral("data"));
+    config->useProxy = 1;
+    config->proxyHost = QStringLiteral("127.0.0.1");
+    config->proxyPort = proxy.port();
+    config->proxyUser = QStringLiteral("a b");
+    config->proxyPassword = QStringLiteral("p:q");
+    g_strRegName = QStringLiteral("Melodrix");
+    g_strVersion = QStringLiteral("2.0.9.9");
+
+    g_ConfigureRegFromSettings();
+    EXPECT_EQ(g_regInfo.logFolder, config->logFile + QDir::separator() + QStringLiteral("reg"));
+    EXPECT_EQ(g_regInfo.companyName, QStringLiteral("Vornik"));
+    EXPECT_EQ(g_regInfo.language, QStringLiteral("en"));
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
+    ASSERT_EQ(proxy.connects().size(), 1);
+    EXPECT_EQ(proxy.connects().at(0).header("Proxy-Authorization"),
+              "Basic " + QByteArray("a b:p:q").toBase64());
+
+    // Proxy switched off in the settings: no proxy, even with one in the environment.
+    DeadEnvironmentProxy env;
+    config->useProxy = 0;
+    g_ConfigureRegFromSettings();
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
+    EXPECT_EQ(proxy.connects().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The download address from canned answers: lang added through QUrlQuery, the product code kept
+// as one query value, anything but an https address with a host refused.
+TEST(BridgeDownloadUrl, BuiltWithQueryAndHttpsOnly)
+{
+    const struct { const char* page; const char* code; const char* expected; } rows[] = {
+        {"https://dl.example/get", "P1", "https://dl.example/get?product=P1&lang=en"},
+        {"https://dl.example/get", "P1&amp;x=1", "https://dl.example/get?product=P1%26x%3D1&lang=en"},
+        {"http://plain.example/get", "P1", ""},
+        {"javascript:alert(1)", "P1", ""},
+        {"", "P1", ""},
+    };
+    char block[REG_BLOCK_SIZE] = {};
+    std::strcpy(block + REG_OFS_VERSION, "1.0");
+    SetRegInfo(block);
+    g_regInfo.language = QStringLiteral("en");
+    for (const auto& r : rows) {
+        g_reghandle.Data().HandleUpdateData(answerXml("2.0", r.code, r.page).toStdString());
+        ASSERT_EQ(g_reghandle.Data().GetUpdateState(), 12) << r.page;
+        EXPECT_EQ(g_UpdateDownloadUrl().toStdString(), r.expected) << r.page;
+    }
+}
+
+} // namespace
