@@ -4,7 +4,9 @@
 #include "RegClient.h"
 #include "RegImpl.h"
 #include "RegSetup.h"
+#include "common.h"
 #include "config.h"
+#include "credentialstore.h"
 
 #include "ServicesConfig.h"
 #include "UpdateFixture.h"
@@ -176,18 +178,19 @@ TEST_F(BridgeTest, SetUpFromSettingsUsesTheProxyAndTheLogFolder)
     auto server = serveBody(kNewer);
     writeServices(server->baseUrl());
     ConnectProxy proxy;
+    CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
     CConfig* config = CConfig::instance();
-    config->logFile = home.path(QStringLiteral("data"));
-    config->useProxy = 1;
-    config->proxyHost = QStringLiteral("127.0.0.1");
-    config->proxyPort = proxy.port();
-    config->proxyUser = QStringLiteral("a b");
-    config->proxyPassword = QStringLiteral("p:q");
+    config->SetUseProxy(1);
+    config->SetProxyHost(QStringLiteral("127.0.0.1"));
+    config->SetProxyPort(proxy.port());
+    config->SetProxyUserName(QStringLiteral("a b"));
+    config->SetProxyPassword(QStringLiteral("p:q"));
     g_strRegName = QStringLiteral("Melodrix");
     g_strVersion = QStringLiteral("2.0.9.9");
 
     g_ConfigureRegFromSettings();
-    EXPECT_EQ(g_regInfo.logFolder, config->logFile + QDir::separator() + QStringLiteral("reg"));
+    EXPECT_EQ(g_regInfo.logFolder, config->GetLogFile() + QDir::separator() + QStringLiteral("reg"));
+    EXPECT_TRUE(g_regInfo.logFolder.startsWith(home.root()));
     EXPECT_EQ(g_regInfo.companyName, QStringLiteral("Vornik"));
     EXPECT_EQ(g_regInfo.language, QStringLiteral("en"));
     EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
@@ -197,10 +200,11 @@ TEST_F(BridgeTest, SetUpFromSettingsUsesTheProxyAndTheLogFolder)
 
     // Proxy switched off in the settings: no proxy, even with one in the environment.
     DeadEnvironmentProxy env;
-    config->useProxy = 0;
+    config->SetUseProxy(0);
     g_ConfigureRegFromSettings();
     EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
     EXPECT_EQ(proxy.connects().size(), 1);
+    CConfig::Destroy();
 }
 
 } // namespace
