@@ -635,8 +635,8 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
                                          "Can't get POSIX path of " + textOf(v) + ".");
         std::string text = textOf(v);
         if (numeric && text.empty())
-            text = "0";
-        return ScriptResult::success(ScriptAnswer::ofText(text));
+            text.push_back('0'); // an integer property that is not set reads as 0
+        return ScriptResult::success(ScriptAnswer::ofText(std::move(text)));
     }
     case K::SetAttr: {
         if (cmd->attribute == "bit rate")
