@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace melodrix::playerscript {
@@ -297,16 +298,6 @@ void setPair(xmlNode* dict, std::string_view key, const char* type, const std::s
     xmlAddChild(dict, fresh);
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool isHexId(std::string_view id)
 {
     if (id.empty() || id.size() > 16)
@@ -422,25 +413,42 @@ struct EmulatedPlayer::Library {
         return isElement(v, "array") ? v : nullptr;
     }
 
-    std::vector<Track> find(std::string_view persistentId) const
+    // Tracks by upper-cased persistent ID, in document order; rebuilt after every change.
+    std::unordered_map<std::string, std::vector<Track>> index;
+    bool indexed = false;
+
+    static std::string upper(std::string_view text)
     {
-        std::vector<Track> found;
-        for (xmlNode* k = firstElement(tracks()); k; k = nextElement(k)) {
-            xmlNode* d = nextElement(k);
-            if (!isElement(d, "dict"))
-                break;
-            if (equalsNoCase(textOf(dictValue(d, "Persistent ID")), persistentId))
-                found.push_back({k, d});
-            k = d;
+        std::string out(text);
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    }
+
+    // The player compares text without regard to case.
+    std::vector<Track> find(std::string_view persistentId)
+    {
+        if (!indexed) {
+            index.clear();
+            for (xmlNode* k = firstElement(tracks()); k; k = nextElement(k)) {
+                xmlNode* d = nextElement(k);
+                if (!isElement(d, "dict"))
+                    break;
+                index[upper(textOf(dictValue(d, "Persistent ID")))].push_back({k, d});
+                k = d;
+            }
+            indexed = true;
         }
-        return found;
+        const auto it = index.find(upper(persistentId));
+        return it == index.end() ? std::vector<Track>{} : it->second;
     }
 
     bool save()
     {
         xmlChar* mem = nullptr;
         int size = 0;
-        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 0);
+        indexed = false;
+        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
         if (!mem)
             return false;
         const bool ok = writeAtomically(path, mem, static_cast<size_t>(size));
@@ -505,7 +513,8 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         lib->signature = sig;
         if (sig) {
             lib->doc = xmlReadFile(path.c_str(), nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                   XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
+                                       | XML_PARSE_NOWARNING);
             if (!lib->doc || !lib->tracks())
                 return ScriptResult::failure(errors::EventFailed,
                                              "iTunes got an error: the library cannot be read.");
@@ -537,7 +546,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             std::snprintf(text.data(), text.size(), kEmptyLibrary, randomPersistentId().c_str(),
                           randomPersistentId().c_str(), randomPersistentId().c_str());
             lib.doc = xmlReadMemory(text.data(), static_cast<int>(std::strlen(text.data())),
-                                    nullptr, nullptr, XML_PARSE_NONET);
+                                    nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
         }
         xmlNode* tracks = lib.tracks();
         if (!tracks)

@@ -10,6 +10,9 @@
 // atomically (temporary file, then rename) so the next parse sees it; artwork lives as one file
 // per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the document.
 //
+// Cost: the parsed document stays in memory between calls (about twelve times the file's size,
+// dropped when the file changes) and every change rewrites the whole document.
+//
 // Where it differs from the real player (it says so once in the system log): it reads no tags,
 // so an added track is named after its file and carries no time or bit rate; an integer
 // property that is not set reads as "0"; it keeps no other library files.
