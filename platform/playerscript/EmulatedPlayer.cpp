@@ -461,6 +461,8 @@ struct EmulatedPlayer::Library {
 EmulatedPlayer::EmulatedPlayer(std::string libraryPath, std::chrono::milliseconds timeout)
     : m_path(std::move(libraryPath)), m_timeout(timeout)
 {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
 }
 
 EmulatedPlayer::~EmulatedPlayer() = default;
