@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        + kEnd}),
     [](const auto& p) { return std::string(p.param.label); });
 
-TEST(PlayerScriptPieces, HexAndAttributeNames)
+TEST(PlayerScriptText, HexAndAttributeNames)
 {
     using namespace melodrix::librarybridge;
     const unsigned char bytes[] = {0x00, 0x01, 0xAB, 0xFF};
