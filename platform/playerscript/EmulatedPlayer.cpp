@@ -467,9 +467,15 @@ EmulatedPlayer::EmulatedPlayer(std::string libraryPath, std::chrono::millisecond
 
 EmulatedPlayer::~EmulatedPlayer() = default;
 
+std::timed_mutex& EmulatedPlayer::busyMutex()
+{
+    static std::timed_mutex mutex;
+    return mutex;
+}
+
 std::unique_lock<std::timed_mutex> EmulatedPlayer::holdBusy()
 {
-    return std::unique_lock<std::timed_mutex>(m_busy);
+    return std::unique_lock<std::timed_mutex>(busyMutex());
 }
 
 std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
@@ -479,7 +485,7 @@ std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
 
 ScriptResult EmulatedPlayer::run(const std::string& source)
 {
-    std::unique_lock lock(m_busy, std::defer_lock);
+    std::unique_lock lock(busyMutex(), std::defer_lock);
     if (!lock.try_lock_for(m_timeout))
         return ScriptResult::failure(errors::TimedOut, "iTunes got an error: AppleEvent timed out.");
     logOnce();
