@@ -579,8 +579,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             pid = randomPersistentId();
         while (ids.count(pid));
         const std::string trackId = std::to_string(maxId + 1);
-        xmlNode* key = xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
-        (void)key;
+        xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
         xmlNode* dict = xmlNewChild(tracks, nullptr, X("dict"), nullptr);
         setPair(dict, "Track ID", "integer", trackId);
         setPair(dict, "Name", "string", std::filesystem::path(file).stem().string());
@@ -589,14 +588,12 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         setPair(dict, "Track Type", "string", "File");
         setPair(dict, "Location", "string", pathToFileUrl(file));
         // It joins the library and the Music playlists.
-        bool inMusic = false;
         for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
             const bool master = isElement(dictValue(pl, "Master"), "true");
             const bool music = textOf(dictValue(pl, "Distinguished Kind")) == "4"
                                && !isElement(dictValue(pl, "Visible"), "false");
             if (!master && !music)
                 continue;
-            inMusic = inMusic || music;
             if (!dictValue(pl, "All Items"))
                 setPair(pl, "All Items", "true", {});
             xmlNode* items = dictValue(pl, "Playlist Items");
@@ -607,7 +604,6 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             xmlNode* item = xmlNewChild(items, nullptr, X("dict"), nullptr);
             setPair(item, "Track ID", "integer", trackId);
         }
-        (void)inMusic;
         if (!lib.save())
             return ScriptResult::failure(errors::EventFailed,
                                          "iTunes got an error: the library cannot be written.");
