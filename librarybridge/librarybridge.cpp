@@ -96,7 +96,10 @@ int GetTrackCount_kvt(void)
 
 int FindAttributeValue_kvt(const char** outValue, const char* key, int index)
 {
-    if (!g_pGlobal || !outValue || !key)
+    if (!outValue)
+        return -1;
+    *outValue = nullptr; // the caller reads the value without the result
+    if (!g_pGlobal || !key)
         return -1;
     void* item = nullptr;
     if (GetUnifiedArrayItemImp(g_pGlobal->pMusicTracks, index, &item) != 0)
