@@ -109,9 +109,12 @@ public:
         const std::string_view hex = m_s.substr(start, m_pos - start);
         if (hex.size() % 2)
             return false;
+        const auto digit = [](char c) {
+            return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; // c is a hex digit here
+        };
         out.reserve(hex.size() / 2);
         for (size_t i = 0; i < hex.size(); i += 2)
-            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+            out.push_back(static_cast<std::uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
         return true;
     }
 
