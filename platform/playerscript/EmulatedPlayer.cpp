@@ -533,6 +533,12 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         m_library = std::move(lib);
     }
     Library& lib = *m_library;
+    // A change that cannot be written is forgotten: the next call reads the file again.
+    const auto writeFailed = [this] {
+        m_library.reset();
+        return ScriptResult::failure(errors::EventFailed,
+                                     "iTunes got an error: the library cannot be written.");
+    };
     const auto noSuchTrack = [&] {
         return ScriptResult::failure(errors::NoSuchObject,
                                      "iTunes got an error: Can't get track 1 of every track whose "
@@ -608,8 +614,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             setPair(item, "Track ID", "integer", trackId);
         }
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::ofText(pid));
     }
 
@@ -680,8 +685,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             setPair(track, docKey, "string", cmd->value);
         }
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::none());
     }
     case K::Delete: {
@@ -709,8 +713,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             }
         }
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::none());
     }
     case K::HasArtwork:
