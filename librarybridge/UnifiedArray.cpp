@@ -26,9 +26,12 @@ int AddUnifiedArrayItemImp(UnifiedArray* array, void* item)
 {
     if (!array)
         return -1;
-    for (std::uint32_t i = 0; i < array->iUsed; ++i) {
+    // Slots only become empty through an added null item, which iEmpty counts.
+    for (std::uint32_t i = 0; array->iEmpty > 0 && i < array->iUsed; ++i) {
         if (!array->ppItems[i]) {
             array->ppItems[i] = item;
+            if (item)
+                --array->iEmpty;
             return static_cast<int>(i);
         }
     }
@@ -43,6 +46,8 @@ int AddUnifiedArrayItemImp(UnifiedArray* array, void* item)
         array->iCapacity = capacity;
     }
     array->ppItems[array->iUsed++] = item;
+    if (!item)
+        ++array->iEmpty;
     return 0;
 }
 

@@ -12,6 +12,7 @@ struct UnifiedArray {
     void** ppItems;       // the slots; null while iCapacity is 0
     std::uint32_t iCapacity; // allocated slots, grows in steps of 32
     std::uint32_t iUsed;     // slots in use; a null slot is empty and reused first
+    std::uint32_t iEmpty;    // null slots among the used ones, so a full array is never scanned
 };
 
 struct UnifiedAttributeItem {

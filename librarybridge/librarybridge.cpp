@@ -7,6 +7,8 @@
 
 #include "ScriptRunner.h"
 
+#include <libxml/parser.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -14,8 +16,13 @@ AgentGlobal* g_pGlobal = nullptr;
 
 namespace {
 
-// Load-time hooks of the library; there is nothing to set up or tear down.
-__attribute__((constructor)) void AgentInitializer() {}
+// Load-time hooks of the library. libxml2 must be initialised once before threads use it (the
+// load thread parses while another thread may drive the player); it is never cleaned up here,
+// since the host program may use libxml2 too.
+__attribute__((constructor)) void AgentInitializer()
+{
+    xmlInitParser();
+}
 __attribute__((destructor)) void AgentFinalizer() {}
 
 char* copyText(const char* text)
@@ -89,7 +96,10 @@ int GetTrackCount_kvt(void)
 
 int FindAttributeValue_kvt(const char** outValue, const char* key, int index)
 {
-    if (!g_pGlobal || !outValue || !key)
+    if (!outValue)
+        return -1;
+    *outValue = nullptr; // the caller reads the value without the result
+    if (!g_pGlobal || !key)
         return -1;
     void* item = nullptr;
     if (GetUnifiedArrayItemImp(g_pGlobal->pMusicTracks, index, &item) != 0)

@@ -52,8 +52,9 @@ LIBRARYBRIDGE_EXPORT int GetTrackCount_kvt(void);
 
 /* Sets *outValue to the value of key for track index (0 .. count-1) of the Music playlist and
  * returns 0; the value may be NULL (absent) and belongs to the agent until DestroyAgent_kvt or
- * the next CreateAgent_kvt. -1 (and *outValue left unchanged) without an agent, for an index out
- * of range, a NULL argument or a key the list does not hold. Keys: "Name", "Artist", "Album",
+ * the next CreateAgent_kvt. *outValue is set to NULL before the look-up, so a failed look-up
+ * never leaves an earlier value there: -1 (and NULL) without an agent, for an index out of
+ * range, a NULL key or a key the list does not hold. Keys: "Name", "Artist", "Album",
  * "TotalTime", "Size", "Location", "TrackID", "PersistentID", "Year", "Genre", "Bitrate". */
 LIBRARYBRIDGE_EXPORT int FindAttributeValue_kvt(const char** outValue, const char* key, int index);
 

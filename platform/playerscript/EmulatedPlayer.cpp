@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace melodrix::playerscript {
@@ -108,9 +109,12 @@ public:
         const std::string_view hex = m_s.substr(start, m_pos - start);
         if (hex.size() % 2)
             return false;
+        const auto digit = [](char c) {
+            return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; // c is a hex digit here
+        };
         out.reserve(hex.size() / 2);
         for (size_t i = 0; i < hex.size(); i += 2)
-            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+            out.push_back(static_cast<std::uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
         return true;
     }
 
@@ -297,16 +301,6 @@ void setPair(xmlNode* dict, std::string_view key, const char* type, const std::s
     xmlAddChild(dict, fresh);
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool isHexId(std::string_view id)
 {
     if (id.empty() || id.size() > 16)
@@ -422,25 +416,42 @@ struct EmulatedPlayer::Library {
         return isElement(v, "array") ? v : nullptr;
     }
 
-    std::vector<Track> find(std::string_view persistentId) const
+    // Tracks by upper-cased persistent ID, in document order; rebuilt after every change.
+    std::unordered_map<std::string, std::vector<Track>> index;
+    bool indexed = false;
+
+    static std::string upper(std::string_view text)
     {
-        std::vector<Track> found;
-        for (xmlNode* k = firstElement(tracks()); k; k = nextElement(k)) {
-            xmlNode* d = nextElement(k);
-            if (!isElement(d, "dict"))
-                break;
-            if (equalsNoCase(textOf(dictValue(d, "Persistent ID")), persistentId))
-                found.push_back({k, d});
-            k = d;
+        std::string out(text);
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    }
+
+    // The player compares text without regard to case.
+    std::vector<Track> find(std::string_view persistentId)
+    {
+        if (!indexed) {
+            index.clear();
+            for (xmlNode* k = firstElement(tracks()); k; k = nextElement(k)) {
+                xmlNode* d = nextElement(k);
+                if (!isElement(d, "dict"))
+                    break;
+                index[upper(textOf(dictValue(d, "Persistent ID")))].push_back({k, d});
+                k = d;
+            }
+            indexed = true;
         }
-        return found;
+        const auto it = index.find(upper(persistentId));
+        return it == index.end() ? std::vector<Track>{} : it->second;
     }
 
     bool save()
     {
         xmlChar* mem = nullptr;
         int size = 0;
-        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 0);
+        indexed = false;
+        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
         if (!mem)
             return false;
         const bool ok = writeAtomically(path, mem, static_cast<size_t>(size));
@@ -453,13 +464,21 @@ struct EmulatedPlayer::Library {
 EmulatedPlayer::EmulatedPlayer(std::string libraryPath, std::chrono::milliseconds timeout)
     : m_path(std::move(libraryPath)), m_timeout(timeout)
 {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
 }
 
 EmulatedPlayer::~EmulatedPlayer() = default;
 
+std::timed_mutex& EmulatedPlayer::busyMutex()
+{
+    static std::timed_mutex mutex;
+    return mutex;
+}
+
 std::unique_lock<std::timed_mutex> EmulatedPlayer::holdBusy()
 {
-    return std::unique_lock<std::timed_mutex>(m_busy);
+    return std::unique_lock<std::timed_mutex>(busyMutex());
 }
 
 std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
@@ -469,7 +488,7 @@ std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
 
 ScriptResult EmulatedPlayer::run(const std::string& source)
 {
-    std::unique_lock lock(m_busy, std::defer_lock);
+    std::unique_lock lock(busyMutex(), std::defer_lock);
     if (!lock.try_lock_for(m_timeout))
         return ScriptResult::failure(errors::TimedOut, "iTunes got an error: AppleEvent timed out.");
     logOnce();
@@ -505,7 +524,8 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         lib->signature = sig;
         if (sig) {
             lib->doc = xmlReadFile(path.c_str(), nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                   XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
+                                       | XML_PARSE_NOWARNING);
             if (!lib->doc || !lib->tracks())
                 return ScriptResult::failure(errors::EventFailed,
                                              "iTunes got an error: the library cannot be read.");
@@ -513,6 +533,12 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         m_library = std::move(lib);
     }
     Library& lib = *m_library;
+    // A change that cannot be written is forgotten: the next call reads the file again.
+    const auto writeFailed = [this] {
+        m_library.reset();
+        return ScriptResult::failure(errors::EventFailed,
+                                     "iTunes got an error: the library cannot be written.");
+    };
     const auto noSuchTrack = [&] {
         return ScriptResult::failure(errors::NoSuchObject,
                                      "iTunes got an error: Can't get track 1 of every track whose "
@@ -537,7 +563,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             std::snprintf(text.data(), text.size(), kEmptyLibrary, randomPersistentId().c_str(),
                           randomPersistentId().c_str(), randomPersistentId().c_str());
             lib.doc = xmlReadMemory(text.data(), static_cast<int>(std::strlen(text.data())),
-                                    nullptr, nullptr, XML_PARSE_NONET);
+                                    nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
         }
         xmlNode* tracks = lib.tracks();
         if (!tracks)
@@ -562,8 +588,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             pid = randomPersistentId();
         while (ids.count(pid));
         const std::string trackId = std::to_string(maxId + 1);
-        xmlNode* key = xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
-        (void)key;
+        xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
         xmlNode* dict = xmlNewChild(tracks, nullptr, X("dict"), nullptr);
         setPair(dict, "Track ID", "integer", trackId);
         setPair(dict, "Name", "string", std::filesystem::path(file).stem().string());
@@ -572,14 +597,12 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         setPair(dict, "Track Type", "string", "File");
         setPair(dict, "Location", "string", pathToFileUrl(file));
         // It joins the library and the Music playlists.
-        bool inMusic = false;
         for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
             const bool master = isElement(dictValue(pl, "Master"), "true");
             const bool music = textOf(dictValue(pl, "Distinguished Kind")) == "4"
                                && !isElement(dictValue(pl, "Visible"), "false");
             if (!master && !music)
                 continue;
-            inMusic = inMusic || music;
             if (!dictValue(pl, "All Items"))
                 setPair(pl, "All Items", "true", {});
             xmlNode* items = dictValue(pl, "Playlist Items");
@@ -590,10 +613,8 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             xmlNode* item = xmlNewChild(items, nullptr, X("dict"), nullptr);
             setPair(item, "Track ID", "integer", trackId);
         }
-        (void)inMusic;
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::ofText(pid));
     }
 
@@ -635,8 +656,8 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
                                          "Can't get POSIX path of " + textOf(v) + ".");
         std::string text = textOf(v);
         if (numeric && text.empty())
-            text = "0";
-        return ScriptResult::success(ScriptAnswer::ofText(text));
+            text.push_back('0'); // an integer property that is not set reads as 0
+        return ScriptResult::success(ScriptAnswer::ofText(std::move(text)));
     }
     case K::SetAttr: {
         if (cmd->attribute == "bit rate")
@@ -664,8 +685,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             setPair(track, docKey, "string", cmd->value);
         }
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::none());
     }
     case K::Delete: {
@@ -693,8 +713,7 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             }
         }
         if (!lib.save())
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: the library cannot be written.");
+            return writeFailed();
         return ScriptResult::success(ScriptAnswer::none());
     }
     case K::HasArtwork:

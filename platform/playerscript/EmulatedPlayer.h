@@ -10,13 +10,17 @@
 // atomically (temporary file, then rename) so the next parse sees it; artwork lives as one file
 // per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the document.
 //
+// Cost: the parsed document stays in memory between calls (about twelve times the file's size,
+// dropped when the file changes) and every change rewrites the whole document.
+//
 // Where it differs from the real player (it says so once in the system log): it reads no tags,
 // so an added track is named after its file and carries no time or bit rate; an integer
 // property that is not set reads as "0"; it keeps no other library files.
 //
-// Threads: run() may be called from any thread; calls are serialised by m_busy and a call that
+// Threads: run() may be called from any thread. As with the one real player, calls of every
+// instance in the process are serialised (one process-wide mutex, busyMutex()); a call that
 // cannot get the player within the time-out fails with -1712. The cached document is guarded
-// by m_busy.
+// by that mutex.
 #pragma once
 
 #include "ScriptRunner.h"
@@ -55,8 +59,9 @@ private:
 
     const std::string m_path;
     const std::chrono::milliseconds m_timeout;
-    std::timed_mutex m_busy;
-    std::unique_ptr<Library> m_library; // guarded by m_busy
+    static std::timed_mutex& busyMutex();
+
+    std::unique_ptr<Library> m_library; // guarded by busyMutex()
 };
 
 } // namespace melodrix::playerscript

@@ -31,6 +31,10 @@ TEST(UnifiedArrayTest, EmptySlotIsReusedAndItsIndexReturned)
     EXPECT_EQ(AddUnifiedArrayItemImp(a, nullptr), 0);
     EXPECT_EQ(AddUnifiedArrayItemImp(a, &y), 1);
     EXPECT_EQ(GetUnifiedArraySizeImp(a), 2);
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, nullptr), 0);
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, &x), 2);
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, &y), 0); // none empty: appended
+    EXPECT_EQ(GetUnifiedArraySizeImp(a), 4);
     FreeUnifiedArrayImp(a);
 }
 

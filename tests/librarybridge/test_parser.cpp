@@ -269,10 +269,13 @@ TEST_F(ParserTest, TruncatedDocumentIsUnreadableButKeepsTracksReadSoFar)
 {
     const std::string xml = libraryXml(fullTrack(1, "a", "01") + fullTrack(2, "b", "02"),
                                        musicPlaylist({1, 2}));
-    const size_t cut = xml.find("<key>Playlists</key>") + 40; // inside the playlists
+    // Cut after the first item of the Music playlist.
+    const size_t items = xml.find("<key>Playlist Items</key>");
+    const size_t cut = xml.find("</dict>", items) + 7;
     ASSERT_EQ(parse(xml.substr(0, cut)), -3);
     EXPECT_EQ(allCount(), 2);
-    EXPECT_EQ(GetTrackCount_kvt(), 0);
+    ASSERT_EQ(GetTrackCount_kvt(), 1);
+    EXPECT_EQ(musicValue(0, "Name"), "a");
 }
 
 TEST_F(ParserTest, DocumentWithoutPlaylistsEndsEarly)

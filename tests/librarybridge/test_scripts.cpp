@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        + kEnd}),
     [](const auto& p) { return std::string(p.param.label); });
 
-TEST(PlayerScriptPieces, HexAndAttributeNames)
+TEST(PlayerScriptText, HexAndAttributeNames)
 {
     using namespace melodrix::librarybridge;
     const unsigned char bytes[] = {0x00, 0x01, 0xAB, 0xFF};
@@ -281,9 +281,9 @@ TEST_F(ScriptsTest, StateInterfaceWithoutAgent)
     DestroyAgent_kvt();
     EXPECT_EQ(DestroyAgent_kvt(), 0);
     EXPECT_EQ(GetTrackCount_kvt(), -1);
-    const char* value = "unchanged";
+    const char* value = "stale";
     EXPECT_EQ(FindAttributeValue_kvt(&value, "Name", 0), -1);
-    EXPECT_STREQ(value, "unchanged");
+    EXPECT_EQ(value, nullptr); // reset, so no earlier value is taken for this one
 }
 
 TEST_F(ScriptsTest, DefaultLibraryAndIndexBounds)
@@ -296,13 +296,22 @@ TEST_F(ScriptsTest, DefaultLibraryAndIndexBounds)
     for (const std::string& line : log)
         EXPECT_EQ(line.find("xmlLibrary = "), std::string::npos); // only for a given path
     ASSERT_EQ(GetTrackCount_kvt(), 1);
-    const char* value = "unchanged";
-    for (int index : {-1, 1})
-        EXPECT_EQ(FindAttributeValue_kvt(&value, "Name", index), -1);
+    // A failed look-up never leaves the previous key's value behind (the caller reads the value
+    // without the result, and no list holds "Purchased").
+    const char* value = nullptr;
+    ASSERT_EQ(FindAttributeValue_kvt(&value, "Bitrate", 0), 0);
+    EXPECT_STREQ(value, "256");
     EXPECT_EQ(FindAttributeValue_kvt(&value, "Purchased", 0), -1);
+    EXPECT_EQ(value, nullptr);
+    for (int index : {-1, 1}) {
+        value = "stale";
+        EXPECT_EQ(FindAttributeValue_kvt(&value, "Name", index), -1);
+        EXPECT_EQ(value, nullptr);
+    }
+    value = "stale";
     EXPECT_EQ(FindAttributeValue_kvt(&value, nullptr, 0), -1);
+    EXPECT_EQ(value, nullptr);
     EXPECT_EQ(FindAttributeValue_kvt(nullptr, "Name", 0), -1);
-    EXPECT_STREQ(value, "unchanged");
     ASSERT_EQ(FindAttributeValue_kvt(&value, "Name", 0), 0);
     EXPECT_STREQ(value, "a");
 

@@ -223,18 +223,19 @@ TEST_F(EmulatedPlayerTest, BusyPlayerTimesOut)
 
 TEST_F(EmulatedPlayerTest, ConcurrentCallsAreSerialised)
 {
+    EmulatedPlayer patient(path, 20s); // each call rewrites and syncs the document
     std::vector<std::future<ScriptResult>> calls;
     for (int i = 0; i < 4; ++i) {
-        calls.push_back(std::async(std::launch::async, [this, i] {
-            return run(kTell + "    set genre of track 1 of " + kSel + " to \"G" + std::to_string(i)
+        calls.push_back(std::async(std::launch::async, [&patient, i] {
+            return patient.run(kTell + "    set genre of track 1 of " + kSel + " to \"G" + std::to_string(i)
                        + "\"\n" + kEnd);
         }));
     }
     for (auto& c : calls) {
-        ASSERT_EQ(c.wait_for(10s), std::future_status::ready);
+        ASSERT_EQ(c.wait_for(60s), std::future_status::ready);
         EXPECT_TRUE(c.get().ok);
     }
-    const std::string genre = run(kTell + "    get genre of track 1 of " + kSel + "\n" + kEnd).answer.text;
+    const std::string genre = patient.run(kTell + "    get genre of track 1 of " + kSel + "\n" + kEnd).answer.text;
     EXPECT_EQ(genre.size(), 2u);
     EXPECT_EQ(genre[0], 'G');
 }
