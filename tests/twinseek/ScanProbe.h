@@ -40,7 +40,8 @@ public:
     bool waitForStep(int step)
     {
         std::unique_lock lk(m_mutex);
-        return m_cv.wait_for(lk, kTimeout, [&] {
+        // System clock: see pollDeadline in the finder (ThreadSanitizer and clockwait).
+        return m_cv.wait_until(lk, std::chrono::system_clock::now() + kTimeout, [&] {
             for (const auto& c : m_calls)
                 if (c.step == step)
                     return true;

@@ -21,6 +21,7 @@ namespace {
 
 class ScanTest : public HomeTest {
 protected:
+    ScanProbe probe; // outlives the worker: the destructor below waits for it
     CDedupeMusic finder;
 
     ~ScanTest() override { finder.DedupeDealloc(); }
@@ -114,7 +115,6 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
     gone.pFilePath = "/nowhere/c.mp3";
     gone.iId = 9;
     ASSERT_EQ(finder.AddToDedupeListsByInfo(&gone), 0); // not tested until keyed
-    ScanProbe probe;
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle | kArtist, 60, 0), 0);
     ASSERT_TRUE(probe.waitForStep(4));
     const auto calls = probe.calls();
@@ -138,7 +138,6 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
 
 TEST_F(ScanTest, EmptyListStartsAndEndsWithNoGroups)
 {
-    ScanProbe probe;
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 95), 0);
     ASSERT_TRUE(probe.waitForStep(1));
     const auto calls = probe.calls();
@@ -186,7 +185,6 @@ TEST_F(ScanTest, SecondStartIsRefusedUntilRelease)
 TEST_F(ScanTest, NoCallbackWhilePausedAndContinueFinishes)
 {
     listTagged(4);
-    ScanProbe probe;
     probe.onStep = [this](int step) {
         if (step == 1)
             finder.Pause();
@@ -207,7 +205,6 @@ TEST_F(ScanTest, NoCallbackWhilePausedAndContinueFinishes)
 TEST_F(ScanTest, QuitWhilePausedEndsWithTheEndStep)
 {
     listTagged(4);
-    ScanProbe probe;
     probe.onStep = [this](int step) {
         if (step == 2)
             finder.Pause();
@@ -228,7 +225,6 @@ TEST_F(ScanTest, QuitWhilePausedEndsWithTheEndStep)
 TEST_F(ScanTest, ReleaseDuringScanStopsAndWaitsForTheWorker)
 {
     listTagged(4);
-    ScanProbe probe;
     probe.onStep = [this](int step) {
         if (step == 1)
             finder.Pause();
@@ -248,7 +244,6 @@ TEST_F(ScanTest, ReleaseDuringScanStopsAndWaitsForTheWorker)
 TEST_F(ScanTest, CallbackCannotWaitForItself)
 {
     listTagged(2);
-    ScanProbe probe;
     std::atomic<int> fromCallback{0};
     probe.onStep = [&](int step) {
         if (step == 1)

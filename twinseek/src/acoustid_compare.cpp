@@ -13,8 +13,7 @@ constexpr int kChunk = 128; // items summed between two checks of the bound
 
 // Sum over t of max(0, 16 - popcount(a[t] ^ b[t])): pairs with 16 or more differing bits add 0,
 // the same as not counting them.
-__attribute__((target_clones("avx2", "default"))) int diagonalSum(const uint32_t* a,
-                                                                  const uint32_t* b, int n)
+inline __attribute__((always_inline)) int diagonalBody(const uint32_t* a, const uint32_t* b, int n)
 {
     int sum = 0;
     for (int t = 0; t < n; ++t) {
@@ -28,6 +27,27 @@ __attribute__((target_clones("avx2", "default"))) int diagonalSum(const uint32_t
         sum += gain > 0 ? gain : 0;
     }
     return sum;
+}
+
+__attribute__((target("avx2"))) int diagonalSumAvx2(const uint32_t* a, const uint32_t* b, int n)
+{
+    return diagonalBody(a, b, n);
+}
+
+int diagonalSumGeneric(const uint32_t* a, const uint32_t* b, int n)
+{
+    return diagonalBody(a, b, n);
+}
+
+// Chosen once at first use (not through an ifunc, which runs before sanitizer runtimes start).
+int diagonalSum(const uint32_t* a, const uint32_t* b, int n)
+{
+    using Fn = int (*)(const uint32_t*, const uint32_t*, int);
+    static const Fn fn = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? &diagonalSumAvx2 : &diagonalSumGeneric;
+    }();
+    return fn(a, b, n);
 }
 
 float toScore(int best, int smaller)

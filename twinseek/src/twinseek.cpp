@@ -26,6 +26,14 @@ constexpr int kMinFingerItems = 20;
 constexpr int kChromaprintAlgorithm = 1; // CHROMAPRINT_ALGORITHM_TEST2, the default
 constexpr auto kPausePoll = std::chrono::milliseconds(100);
 
+// Timed waits use the system clock: libstdc++ waits on the steady clock with
+// pthread_cond_clockwait, which ThreadSanitizer (GCC 12) does not see, and then reports races
+// that are not there. A clock step only shortens or lengthens one poll.
+std::chrono::system_clock::time_point pollDeadline(std::chrono::milliseconds d)
+{
+    return std::chrono::system_clock::now() + d;
+}
+
 std::string fmtInt(int32_t v)
 {
     char buf[16];
@@ -203,7 +211,7 @@ private:
             const bool may = mayStart();
             lk.lock();
             if (!may) {
-                m_cv.wait_for(lk, std::chrono::milliseconds(20));
+                m_cv.wait_until(lk, pollDeadline(std::chrono::milliseconds(20)));
                 continue;
             }
             if (m_stop || m_next >= m_files.size())
@@ -472,7 +480,7 @@ bool CDedupeMusic::WaitWhilePaused()
             return false;
         if (!m_bPauseScan)
             return true;
-        m_flagChanged.wait_for(lk, kPausePoll);
+        m_flagChanged.wait_until(lk, pollDeadline(kPausePoll));
     }
 }
 
