@@ -148,6 +148,20 @@ int main(int argc, char** argv)
                secondsSince(t0) * 1e9 / (static_cast<double>(pairs) * reps), pairs, n);
     }
 
+    // 1b. Grouping alone (no decoding): n unrelated fingerprints of a 60 s track at 50 %.
+    for (int n : {50, 100, 200, 400}) {
+        std::mt19937 rng(17);
+        std::vector<twinseek::InerMusicDedupInfo> recs(static_cast<size_t>(n));
+        for (auto& r : recs)
+            r.pGroupKey.setFinger(randomPrint(rng, 463));
+        twinseek::GroupMap groups;
+        const auto t0 = Clock::now();
+        for (auto& r : recs)
+            twinseek::AddToReaptList(groups, r, twinseek::kFingerprint, 0.5f);
+        printf("grouping alone, %3d unrelated 60 s fingerprints: %8.2f ms\n", n,
+               secondsSince(t0) * 1e3);
+    }
+
     // 2. Comparisons per second for real fingerprint lengths.
     const QString f60 = home.path(QStringLiteral("track60.mp3"));
     const QString f240 = home.path(QStringLiteral("track240.mp3"));
