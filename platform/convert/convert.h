@@ -7,6 +7,10 @@
 // returns only after the last data. A non-zero return from either callback stops decoding and
 // DecoderAudio returns CONVERT_ERR_CALLBACK.
 //
+// Only an absolute path of a local regular file whose content is an audio container is decoded:
+// playlists, concat lists and anything that would open a second file or a network address are
+// refused (CONVERT_ERR_OPEN). Decoding stops with CONVERT_ERR_TOO_LONG past 12 hours of audio.
+//
 // Thread: any; a task is used by one thread at a time. Blocks until the file is decoded.
 #pragma once
 

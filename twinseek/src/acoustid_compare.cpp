@@ -1,0 +1,167 @@
+// The score is the best diagonal of the (i, j) pair matrix, so each offset is summed on its own
+// along a diagonal: a straight, branch-free loop the compiler vectorises, and a diagonal can be
+// dropped as soon as the rest of it cannot lift it to the value that matters.
+#include "acoustid_compare.h"
+
+#include <algorithm>
+
+namespace twinseek {
+
+namespace {
+
+constexpr int kChunk = 128; // items summed between two checks of the bound
+
+// Sum over t of max(0, 16 - popcount(a[t] ^ b[t])): pairs with 16 or more differing bits add 0,
+// the same as not counting them.
+inline __attribute__((always_inline)) int diagonalBody(const uint32_t* a, const uint32_t* b, int n)
+{
+    int sum = 0;
+    for (int t = 0; t < n; ++t) {
+        uint32_t x = a[t] ^ b[t];
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        x += x >> 8;
+        x += x >> 16;
+        const int gain = 16 - static_cast<int>(x & 0x3Fu);
+        sum += gain > 0 ? gain : 0;
+    }
+    return sum;
+}
+
+__attribute__((target("avx2"))) int diagonalSumAvx2(const uint32_t* a, const uint32_t* b, int n)
+{
+    return diagonalBody(a, b, n);
+}
+
+int diagonalSumGeneric(const uint32_t* a, const uint32_t* b, int n)
+{
+    return diagonalBody(a, b, n);
+}
+
+// Chosen once at first use (not through an ifunc, which runs before sanitizer runtimes start).
+int diagonalSum(const uint32_t* a, const uint32_t* b, int n)
+{
+    using Fn = int (*)(const uint32_t*, const uint32_t*, int);
+    static const Fn fn = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? &diagonalSumAvx2 : &diagonalSumGeneric;
+    }();
+    return fn(a, b, n);
+}
+
+float toScore(int best, int smaller)
+{
+    return static_cast<float>(best / (static_cast<double>(smaller) * 16.0));
+}
+
+struct Window {
+    int lo = 0, hi = -1; // offsets k = i - j counted, inclusive
+};
+
+Window offsets(int na, int nb, int maxoffset)
+{
+    Window w;
+    w.lo = -(nb - 1);
+    w.hi = na - 1;
+    if (maxoffset >= 0) {
+        // j >= i - maxoffset and j < i + maxoffset, so -maxoffset < k <= maxoffset.
+        w.lo = std::max(w.lo, -maxoffset + 1);
+        w.hi = std::min(w.hi, maxoffset);
+    }
+    return w;
+}
+
+// Walks the offsets from the middle outwards (likely matches first, which tightens the bound).
+template <typename Fn> void forEachOffset(const Window& w, Fn&& fn)
+{
+    if (w.lo > w.hi)
+        return;
+    const int start = std::clamp(0, w.lo, w.hi);
+    if (!fn(start))
+        return;
+    for (int d = 1;; ++d) {
+        const bool up = start + d <= w.hi;
+        const bool down = start - d >= w.lo;
+        if (!up && !down)
+            return;
+        if (up && !fn(start + d))
+            return;
+        if (down && !fn(start - d))
+            return;
+    }
+}
+
+// The diagonal of offset k: a from index max(0, k), b from that index - k.
+struct Diagonal {
+    const uint32_t* a;
+    const uint32_t* b;
+    int length;
+};
+
+Diagonal diagonal(const int32_t* a, int na, const int32_t* b, int nb, int k)
+{
+    const int i0 = std::max(0, k);
+    const int i1 = std::min(na, nb + k);
+    return {reinterpret_cast<const uint32_t*>(a) + i0,
+            reinterpret_cast<const uint32_t*>(b) + (i0 - k), std::max(0, i1 - i0)};
+}
+
+} // namespace
+
+float match_fingerprints3(const int32_t* a, int na, const int32_t* b, int nb, int maxoffset)
+{
+    if (!a || !b || na <= 0 || nb <= 0)
+        return 0.0f;
+    int best = 0;
+    forEachOffset(offsets(na, nb, maxoffset), [&](int k) {
+        const Diagonal d = diagonal(a, na, b, nb, k);
+        best = std::max(best, diagonalSum(d.a, d.b, d.length));
+        return true;
+    });
+    return toScore(best, std::min(na, nb));
+}
+
+bool match_above(const int32_t* a, int na, const int32_t* b, int nb, int maxoffset, float threshold,
+                 float* score)
+{
+    if (!a || !b || na <= 0 || nb <= 0 || !score)
+        return false;
+    const int smaller = std::min(na, nb);
+    // The smallest counter value whose score is above the threshold (the score is monotonic).
+    int need = 0;
+    {
+        const double guess = static_cast<double>(threshold) * smaller * 16.0;
+        need = guess < 0 ? 0 : static_cast<int>(std::min(guess, 16.0 * smaller + 1.0));
+        while (need > 0 && toScore(need - 1, smaller) > threshold)
+            --need;
+        while (need <= 16 * smaller && !(toScore(need, smaller) > threshold))
+            ++need;
+        if (need > 16 * smaller)
+            return false;
+    }
+    int best = -1; // best counter seen that reached need
+    forEachOffset(offsets(na, nb, maxoffset), [&](int k) {
+        const Diagonal d = diagonal(a, na, b, nb, k);
+        const int goal = std::max(need, best + 1); // only a value this high changes anything
+        if (16 * d.length < goal)
+            return true;
+        int sum = 0;
+        for (int done = 0; done < d.length;) {
+            const int n = std::min(kChunk, d.length - done);
+            sum += diagonalSum(d.a + done, d.b + done, n);
+            done += n;
+            if (sum + 16 * (d.length - done) < goal)
+                return true;
+        }
+        if (sum >= goal)
+            best = sum;
+        return true;
+    });
+    if (best < need)
+        return false;
+    *score = toScore(best, smaller);
+    return true;
+}
+
+} // namespace twinseek

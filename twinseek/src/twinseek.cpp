@@ -1,0 +1,823 @@
+// The duplicate finder's engine and its exported functions.
+#include "dedupe_engine.h"
+
+#include "acoustid_compare.h"
+#include "convert.h"
+#include "musicinfo.h"
+
+#include <chromaprint.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace twinseek {
+
+namespace {
+
+constexpr size_t kMaxListPath = 2048;
+constexpr int kMinFingerItems = 20;
+constexpr int kChromaprintAlgorithm = 1; // CHROMAPRINT_ALGORITHM_TEST2, the default
+constexpr auto kPausePoll = std::chrono::milliseconds(100);
+
+// Timed waits use the system clock: libstdc++ waits on the steady clock with
+// pthread_cond_clockwait, which ThreadSanitizer (GCC 12) does not see, and then reports races
+// that are not there. A clock step only shortens or lengthens one poll.
+std::chrono::system_clock::time_point pollDeadline(std::chrono::milliseconds d)
+{
+    return std::chrono::system_clock::now() + d;
+}
+
+std::string fmtInt(int32_t v)
+{
+    char buf[16];
+    snprintf(buf, sizeof buf, "%d", v);
+    return buf;
+}
+
+bool onlySpaces(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+}
+
+void copyTags(InerMusicDedupInfo& rec, const DupMusicInfo& info)
+{
+    rec.strTitle = info.strTitle;
+    rec.strArtist = info.strArtist;
+    rec.strAlbum = info.strAlbum;
+    rec.strGenre = info.strGenre;
+    rec.iSize = static_cast<int32_t>(info.iSize);
+    rec.iDuration = static_cast<int32_t>(info.iDuration);
+    rec.iBitrate = static_cast<int32_t>(info.iBitrate);
+}
+
+void titleFromFileName(InerMusicDedupInfo& rec)
+{
+    if (rec.strTitle.empty() || onlySpaces(rec.strTitle)) {
+        rec.strTitle = rec.strPath;
+        GetPathShortName(rec.strTitle);
+    }
+}
+
+// The fingerprinting context of one attempt, the decoder callbacks' user pointer.
+struct tagCChromaPrintInfo {
+    ChromaprintContext* pCtx = nullptr;
+    CONVERT_HANDLE handle = nullptr;
+    int iSampleRate = 0;
+    int iChannels = 0;
+    bool started = false;
+};
+
+int GetAudioInfoProc(void* user, int sampleRate, int channels, int /*format*/)
+{
+    auto* info = static_cast<tagCChromaPrintInfo*>(user);
+    if (!info)
+        return -1;
+    info->iSampleRate = sampleRate;
+    info->iChannels = channels;
+    info->started = chromaprint_start(info->pCtx, sampleRate, channels) != 0;
+    return info->started ? 0 : 1;
+}
+
+int GetDecoderDataProc(void* user, const void* data, int bytes)
+{
+    auto* info = static_cast<tagCChromaPrintInfo*>(user);
+    if (!info)
+        return -1;
+    if (!info->started || !data || bytes < 0)
+        return 1;
+    return chromaprint_feed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) ? 0 : 1;
+}
+
+int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seconds*/)
+{
+    if (rec.pGroupKey.iFingerCount > 0)
+        return 0;
+    ctx.pCtx = chromaprint_new(kChromaprintAlgorithm);
+    ctx.handle = CreateConverTask(1, 0);
+    int result = 0;
+    if (!ctx.pCtx || !ctx.handle) {
+        result = -11;
+    } else if (DecoderAudio(&ctx.handle, rec.strPath.c_str(), &GetAudioInfoProc,
+                            &GetDecoderDataProc, &ctx) != 0) {
+        result = -11;
+    } else if (!chromaprint_finish(ctx.pCtx)) {
+        result = -8;
+    } else {
+        uint32_t* raw = nullptr;
+        int size = 0;
+        if (!chromaprint_get_raw_fingerprint(ctx.pCtx, &raw, &size)) {
+            result = -10;
+        } else if (!raw || size <= 0) {
+            result = -11;
+        } else {
+            try {
+                std::vector<int32_t> items(static_cast<size_t>(size));
+                std::memcpy(items.data(), raw, static_cast<size_t>(size) * sizeof(int32_t));
+                rec.pGroupKey.setFinger(std::move(items));
+            } catch (const std::bad_alloc&) {
+                result = -9;
+            }
+        }
+        if (raw)
+            chromaprint_dealloc(raw);
+    }
+    if (ctx.pCtx) {
+        chromaprint_free(ctx.pCtx);
+        ctx.pCtx = nullptr;
+    }
+    return result;
+}
+
+// Fingerprints the files after the one the worker is at, on a few helper threads, so decoding
+// overlaps the grouping. Keys are computed exactly as the worker would; it takes them in order.
+class Prefetcher {
+public:
+    template <typename MayStart>
+    Prefetcher(std::vector<InerMusicDedupInfo*>& files, int seconds, MayStart mayStart)
+        : m_files(files), m_seconds(seconds), m_state(files.size(), kPending),
+          m_result(files.size(), 0)
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const int helpers = static_cast<int>(std::clamp(cores - 1, 1u, 4u));
+        m_window = 2 * helpers;
+        for (int h = 0; h < helpers; ++h) {
+            try {
+                m_helpers.emplace_back([this, mayStart] { helper(mayStart); });
+            } catch (const std::system_error&) {
+                break; // fewer helpers: the worker keys the rest itself
+            }
+        }
+    }
+    ~Prefetcher() { stop(); }
+    Prefetcher(const Prefetcher&) = delete;
+    Prefetcher& operator=(const Prefetcher&) = delete;
+
+    // The key result of file index (called in index order by the worker).
+    int take(size_t index)
+    {
+        std::unique_lock lk(m_mutex);
+        m_consumer = index;
+        m_cv.notify_all();
+        if (m_state[index] == kPending && m_next <= index) {
+            m_next = index + 1;
+            m_state[index] = kRunning;
+            lk.unlock();
+            const int rc = key(index);
+            lk.lock();
+            m_state[index] = kDone;
+            return rc;
+        }
+        m_cv.wait(lk, [&] { return m_state[index] == kDone; });
+        return m_result[index];
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lk(m_mutex);
+            m_stop = true;
+        }
+        m_cv.notify_all();
+        for (auto& t : m_helpers)
+            t.join();
+        m_helpers.clear();
+    }
+
+private:
+    enum State : unsigned char { kPending, kRunning, kDone };
+
+    int key(size_t index) { return GetDeepKey(*m_files[index], m_seconds); }
+
+    template <typename MayStart> void helper(MayStart mayStart)
+    {
+        std::unique_lock lk(m_mutex);
+        for (;;) {
+            if (m_stop || m_next >= m_files.size())
+                return;
+            const bool inWindow = m_next < m_consumer + static_cast<size_t>(m_window) + 1;
+            if (!inWindow) {
+                m_cv.wait(lk);
+                continue;
+            }
+            lk.unlock();
+            // Pause and quit hold the helpers too: nothing new is decoded while paused.
+            const bool may = mayStart();
+            lk.lock();
+            if (!may) {
+                m_cv.wait_until(lk, pollDeadline(std::chrono::milliseconds(20)));
+                continue;
+            }
+            if (m_stop || m_next >= m_files.size())
+                return;
+            const size_t index = m_next++;
+            m_state[index] = kRunning;
+            lk.unlock();
+            const int rc = key(index);
+            lk.lock();
+            m_result[index] = rc;
+            m_state[index] = kDone;
+            m_cv.notify_all();
+        }
+    }
+
+    std::vector<InerMusicDedupInfo*>& m_files;
+    int m_seconds;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<State> m_state; // guarded by m_mutex
+    std::vector<int> m_result;  // guarded by m_mutex
+    size_t m_next = 0;          // first file no thread has claimed
+    size_t m_consumer = 0;      // the file the worker waits for
+    int m_window = 2;
+    bool m_stop = false;
+    std::vector<std::thread> m_helpers;
+};
+
+} // namespace
+
+// ---- keys and groups
+
+void GroupKey::setFinger(std::vector<int32_t> items)
+{
+    pFinger = std::move(items);
+    iFingerCount = static_cast<int>(pFinger.size());
+    m_absSum = 0;
+    for (int32_t v : pFinger)
+        m_absSum += v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+}
+
+bool GroupKey::operator<(const GroupKey& other) const
+{
+    if (!other.strKeyText.empty())
+        return strKeyText < other.strKeyText;
+    if (iFingerCount != other.iFingerCount)
+        return iFingerCount < other.iFingerCount;
+    if (iFingerCount == 0)
+        return false;
+    return m_absSum < other.m_absSum;
+}
+
+bool Beats(const InerMusicDedupInfo& n, const InerMusicDedupInfo& m)
+{
+    const int64_t diff = static_cast<int64_t>(n.iDuration) - m.iDuration;
+    if (diff > 29999 || diff < -29999)
+        return diff > 0;
+    if (n.iBitrate != m.iBitrate)
+        return n.iBitrate > m.iBitrate;
+    return diff > 0;
+}
+
+namespace {
+void joinGroup(std::vector<InerMusicDedupInfo*>& members, InerMusicDedupInfo& rec)
+{
+    const bool beatsAll = std::all_of(members.begin(), members.end(),
+                                      [&](const InerMusicDedupInfo* m) { return Beats(rec, *m); });
+    if (beatsAll && !members.empty()) {
+        members.front()->fSimilarity = rec.fSimilarity;
+        rec.fSimilarity = 1.0f;
+        members.insert(members.begin(), &rec);
+    } else {
+        members.push_back(&rec);
+    }
+}
+
+void openGroup(GroupMap& groups, InerMusicDedupInfo& rec)
+{
+    rec.fSimilarity = 1.0f;
+    groups.emplace(rec.pGroupKey, std::vector<InerMusicDedupInfo*>{&rec});
+}
+} // namespace
+
+void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold)
+{
+    if (criteria & kFingerprint) {
+        const GroupKey& key = rec.pGroupKey;
+        if (key.iFingerCount < kMinFingerItems)
+            return;
+        for (auto& [groupKey, members] : groups) {
+            const int maxoffset = std::min(groupKey.iFingerCount, key.iFingerCount) / 3;
+            float score = 0.0f;
+            if (match_above(groupKey.pFinger.data(), groupKey.iFingerCount, key.pFinger.data(),
+                            key.iFingerCount, maxoffset, threshold, &score)) {
+                rec.fSimilarity = score;
+                joinGroup(members, rec);
+                return;
+            }
+        }
+        openGroup(groups, rec);
+        return;
+    }
+    const auto it = groups.find(rec.pGroupKey);
+    if (it != groups.end())
+        joinGroup(it->second, rec);
+    else
+        openGroup(groups, rec);
+}
+
+int GetTagKey(InerMusicDedupInfo& rec, int criteria)
+{
+    rec.pGroupKey.strKeyText.clear();
+    if (rec.strTitle.empty()) {
+        DupMusicInfo info;
+        if (GetDupMusicInfo(rec.strPath.c_str(), info) == 0)
+            copyTags(rec, info);
+        titleFromFileName(rec);
+        if (rec.strTitle.empty())
+            return kKeyNoTitle;
+    }
+    std::vector<std::string> parts;
+    if (criteria & kTitle)
+        parts.push_back(rec.strTitle);
+    if (criteria & kArtist) {
+        if (rec.strArtist.empty())
+            return kKeyNoArtist;
+        parts.push_back(rec.strArtist);
+    }
+    if (criteria & kAlbum) {
+        if (rec.strAlbum.empty())
+            return kKeyNoAlbum;
+        parts.push_back(rec.strAlbum);
+    }
+    if (criteria & kSize) {
+        if (rec.iSize == 0)
+            return kKeyNoSize;
+        parts.push_back(fmtInt(rec.iSize));
+    }
+    if (criteria & kDuration) {
+        if (rec.iDuration == 0)
+            return kKeyNoDuration;
+        parts.push_back(fmtInt(rec.iDuration));
+    }
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += kKeySeparator;
+        text += parts[i];
+    }
+    if (text.empty())
+        return kKeyEmpty;
+    rec.pGroupKey.strKeyText = std::move(text);
+    return kKeyOk;
+}
+
+int GetDeepKey(InerMusicDedupInfo& rec, int seconds)
+{
+    if (rec.strTitle.empty() || rec.iDuration == 0) {
+        DupMusicInfo info;
+        if (GetDupMusicInfo(rec.strPath.c_str(), info) == 0)
+            copyTags(rec, info);
+        titleFromFileName(rec);
+    }
+    tagCChromaPrintInfo ctx;
+    const int rc = GetMusicFinger(rec, ctx, seconds);
+    if (ctx.handle)
+        DestroyConvertTask(&ctx.handle);
+    return rc == 0 ? kKeyOk : kKeyFingerprintFailed;
+}
+
+// ---- run lock
+
+bool RunLock::try_lock()
+{
+    std::lock_guard lk(m_mutex);
+    if (m_held)
+        return false;
+    m_held = true;
+    return true;
+}
+
+void RunLock::lock()
+{
+    std::unique_lock lk(m_mutex);
+    m_cv.wait(lk, [&] { return !m_held; });
+    m_held = true;
+}
+
+void RunLock::unlock()
+{
+    {
+        std::lock_guard lk(m_mutex);
+        m_held = false;
+    }
+    m_cv.notify_all();
+}
+
+// ---- engine
+
+CDedupeMusic::CDedupeMusic() = default;
+
+CDedupeMusic::~CDedupeMusic()
+{
+    SetQuit();
+    std::lock_guard tl(m_threadLock);
+    if (m_thread.joinable()) {
+        if (OnWorker())
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+}
+
+void CDedupeMusic::JoinWorker()
+{
+    std::lock_guard tl(m_threadLock);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool CDedupeMusic::OnWorker() const
+{
+    return m_workerId.load() == std::this_thread::get_id();
+}
+
+void CDedupeMusic::SetQuit()
+{
+    {
+        std::lock_guard lk(m_flagLock);
+        m_bQuitScan = true;
+    }
+    m_flagChanged.notify_all();
+}
+
+int CDedupeMusic::Pause()
+{
+    {
+        std::lock_guard lk(m_flagLock);
+        m_bPauseScan = true;
+    }
+    m_flagChanged.notify_all();
+    return 0;
+}
+
+int CDedupeMusic::Continue()
+{
+    {
+        std::lock_guard lk(m_flagLock);
+        m_bPauseScan = false;
+    }
+    m_flagChanged.notify_all();
+    return 0;
+}
+
+int CDedupeMusic::Quit()
+{
+    SetQuit();
+    return 0;
+}
+
+bool CDedupeMusic::WaitWhilePaused()
+{
+    std::unique_lock lk(m_flagLock);
+    for (;;) {
+        if (m_bQuitScan)
+            return false;
+        if (!m_bPauseScan)
+            return true;
+        m_flagChanged.wait_until(lk, pollDeadline(kPausePoll));
+    }
+}
+
+bool CDedupeMusic::MayStartNext()
+{
+    std::lock_guard lk(m_flagLock);
+    return !m_bQuitScan && !m_bPauseScan;
+}
+
+int CDedupeMusic::Start(DedupeProgressCallback cb, void* user, int criteria, int seconds,
+                        int percent)
+{
+    if (OnWorker() || !m_runLock.try_lock())
+        return -1;
+    if (m_bScanned) { // results of the last scan not released yet
+        m_runLock.unlock();
+        return -1;
+    }
+    JoinWorker();
+    m_pCallback = cb;
+    m_pUser = user;
+    m_iCriteria = criteria;
+    m_iSeconds = seconds;
+    m_fThreshold = (percent >= 1 && percent <= 100) ? static_cast<float>(percent) / 100.0f : 0.8f;
+    {
+        std::lock_guard lk(m_flagLock);
+        m_bPauseScan = false;
+        m_bQuitScan = false;
+    }
+    m_bScanned = true;
+    try {
+        std::lock_guard tl(m_threadLock);
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        m_bScanned = false;
+        m_runLock.unlock();
+        return -1;
+    }
+    if (!cb)
+        JoinWorker();
+    return 0;
+}
+
+int CDedupeMusic::GetGroupKey(InerMusicDedupInfo& rec) const
+{
+    struct stat st {};
+    if (stat(rec.strPath.c_str(), &st) != 0)
+        return kKeyFileMissing;
+    if (m_iCriteria & kFingerprint)
+        return GetDeepKey(rec, m_iSeconds);
+    return GetTagKey(rec, m_iCriteria);
+}
+
+void CDedupeMusic::Run()
+{
+    m_workerId.store(std::this_thread::get_id());
+    // m_runLock was taken by Start for this scan.
+    std::vector<InerMusicDedupInfo*> files;
+    files.reserve(m_mapFiles.size());
+    for (auto& entry : m_mapFiles)
+        files.push_back(entry.second.get());
+    const int total = static_cast<int>(files.size());
+    if (m_pCallback) {
+        int count = total;
+        m_pCallback(&count, -1, "", m_pUser);
+    }
+
+    std::unique_ptr<Prefetcher> ahead;
+    if ((m_iCriteria & kFingerprint) && files.size() > 1) {
+        // The first file's existence is checked by the worker; helpers check their own.
+        ahead = std::make_unique<Prefetcher>(files, m_iSeconds, [this] { return MayStartNext(); });
+    }
+    int step = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!WaitWhilePaused())
+            break;
+        ++step;
+        InerMusicDedupInfo& rec = *files[i];
+        int rc = kKeyOk;
+        {
+            struct stat st {};
+            if (stat(rec.strPath.c_str(), &st) != 0)
+                rc = kKeyFileMissing;
+        }
+        if (rc == kKeyOk)
+            rc = ahead ? ahead->take(i) : GetGroupKey(rec);
+        if (rc == kKeyOk)
+            AddToReaptList(m_mapGroups, rec, m_iCriteria, m_fThreshold);
+        if (m_pCallback)
+            m_pCallback(&rec.iId, step, rec.strPath.c_str(), m_pUser);
+    }
+    ahead.reset();
+
+    for (auto& [key, members] : m_mapGroups) {
+        if (members.size() < 2)
+            continue;
+        std::vector<tagInMusicDedupInfo> group;
+        group.reserve(members.size());
+        for (const InerMusicDedupInfo* m : members) {
+            group.push_back({m->strTitle.c_str(), m->strArtist.c_str(), m->strAlbum.c_str(),
+                             m->strGenre.c_str(), m->iSize, m->iDuration, m->strPath.c_str(),
+                             m->iExtra, m->fSimilarity, m->iBitrate, m->iId});
+        }
+        m_vecResults.push_back(std::move(group));
+    }
+    const DedupeProgressCallback cb = m_pCallback;
+    void* const user = m_pUser;
+    m_runLock.unlock();
+    if (cb) {
+        int zero = 0;
+        cb(&zero, total + 1, "", user);
+    }
+    m_workerId.store(std::thread::id()); // ids are reused by later threads
+}
+
+int CDedupeMusic::AddRecord(const std::string& path, int id,
+                            std::unique_ptr<InerMusicDedupInfo> rec)
+{
+    if (m_mapFiles.count(path))
+        return -2;
+    struct stat st {};
+    const bool exists = stat(path.c_str(), &st) == 0;
+    if (exists && m_listedFiles.count({st.st_dev, st.st_ino}))
+        return -2;
+    if (!rec) {
+        rec = std::make_unique<InerMusicDedupInfo>();
+        rec->iId = id;
+    }
+    rec->strPath = path;
+    m_mapFiles.emplace(path, std::move(rec));
+    if (exists)
+        m_listedFiles.insert({st.st_dev, st.st_ino});
+    return 0;
+}
+
+int CDedupeMusic::AddToDedupeLists(const char* path, int id)
+{
+    if (!m_runLock.try_lock())
+        return -1;
+    struct Unlock {
+        RunLock& l;
+        ~Unlock() { l.unlock(); }
+    } unlock{m_runLock};
+    if (!path || strlen(path) > kMaxListPath)
+        return -1;
+    std::string p(path);
+    // On Linux a backslash is a file-name byte, so only the trailing slash is dropped.
+    if (p.size() >= 4 && p.back() == '/')
+        p.pop_back();
+    struct stat st {};
+    const bool exists = stat(p.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        std::vector<std::string> found;
+        GetDirAllAudioFiles(p.c_str(), found);
+        for (const std::string& f : found)
+            AddRecord(f, 0, nullptr);
+        return 0;
+    }
+    if (!exists)
+        return -3;
+    return AddRecord(p, id, nullptr);
+}
+
+int CDedupeMusic::AddToDedupeListsByInfo(const tagInMusicDedupInfo* info)
+{
+    if (!m_runLock.try_lock())
+        return -1;
+    struct Unlock {
+        RunLock& l;
+        ~Unlock() { l.unlock(); }
+    } unlock{m_runLock};
+    if (!info || !info->pFilePath)
+        return -1;
+    auto text = [](const char* s) { return s ? std::string(s) : std::string(); };
+    auto rec = std::make_unique<InerMusicDedupInfo>();
+    rec->strTitle = text(info->pTitle);
+    rec->strArtist = text(info->pArtist);
+    rec->strAlbum = text(info->pAlbum);
+    rec->strGenre = text(info->pGenre);
+    rec->iSize = info->iSize;
+    rec->iDuration = info->iDuration;
+    rec->iExtra = info->iExtra;
+    rec->fSimilarity = info->fSimilarity;
+    rec->iBitrate = info->iBitrate;
+    rec->iId = info->iId;
+    return AddRecord(info->pFilePath, info->iId, std::move(rec));
+}
+
+int CDedupeMusic::GetLoadCounts()
+{
+    if (OnWorker())
+        return -1;
+    SetQuit();
+    m_runLock.lock();
+    const int n = static_cast<int>(m_mapFiles.size());
+    m_runLock.unlock();
+    return n;
+}
+
+int CDedupeMusic::GetGroupIdCounts()
+{
+    if (OnWorker())
+        return -1;
+    SetQuit();
+    m_runLock.lock();
+    const int n = static_cast<int>(m_vecResults.size());
+    m_runLock.unlock();
+    return n;
+}
+
+int CDedupeMusic::GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count, int item)
+{
+    if (!rec || !count || OnWorker())
+        return -1;
+    SetQuit();
+    m_runLock.lock();
+    int result = -1;
+    if (group >= 0 && static_cast<size_t>(group) < m_vecResults.size()) {
+        auto& members = m_vecResults[static_cast<size_t>(group)];
+        *count = static_cast<int>(members.size());
+        if (item >= 0 && static_cast<size_t>(item) < members.size())
+            *rec = &members[static_cast<size_t>(item)];
+        result = 0;
+    }
+    m_runLock.unlock();
+    return result;
+}
+
+int CDedupeMusic::DedupeDealloc()
+{
+    SetQuit();
+    if (OnWorker())
+        return -1;
+    // A running scan is stopped and waited for, so none of its groups outlive the release.
+    m_runLock.lock();
+    JoinWorker();
+    FreeAll();
+    m_bScanned = false;
+    m_runLock.unlock();
+    return 0;
+}
+
+void CDedupeMusic::FreeAll()
+{
+    m_vecResults.clear();
+    m_mapGroups.clear();
+    m_mapFiles.clear();
+    m_listedFiles.clear();
+}
+
+} // namespace twinseek
+
+// ---- exported functions
+
+namespace {
+
+std::mutex g_createLock;
+std::unique_ptr<twinseek::CDedupeMusic> g_holder; // quits and joins its worker at unload
+std::atomic<twinseek::CDedupeMusic*> g_pCDeDup{nullptr};
+
+twinseek::CDedupeMusic* engine(bool create)
+{
+    if (auto* e = g_pCDeDup.load())
+        return e;
+    if (!create)
+        return nullptr;
+    std::lock_guard lk(g_createLock);
+    if (!g_holder) {
+        g_holder.reset(new (std::nothrow) twinseek::CDedupeMusic());
+        g_pCDeDup.store(g_holder.get());
+    }
+    return g_holder.get();
+}
+
+} // namespace
+
+extern "C" {
+
+TWINSEEK_EXPORT int StartDedupeThread(DedupeProgressCallback cb, void* user, int criteria,
+                                      int seconds, int percent)
+{
+    auto* e = engine(true);
+    return e ? e->Start(cb, user, criteria, seconds, percent) : -1;
+}
+
+TWINSEEK_EXPORT int PauseDedupeThread(void)
+{
+    auto* e = engine(false);
+    return e ? e->Pause() : -1;
+}
+
+TWINSEEK_EXPORT int ContinueDedupeThread(void)
+{
+    auto* e = engine(false);
+    return e ? e->Continue() : -1;
+}
+
+TWINSEEK_EXPORT int QuitDedupeThread(void)
+{
+    auto* e = engine(false);
+    return e ? e->Quit() : -1;
+}
+
+TWINSEEK_EXPORT int AddToDedupeLists(const char* path, int id)
+{
+    auto* e = engine(true);
+    return e ? e->AddToDedupeLists(path, id) : -1;
+}
+
+TWINSEEK_EXPORT int AddToDedupeListsByInfo(const tagInMusicDedupInfo* info)
+{
+    auto* e = engine(true);
+    return e ? e->AddToDedupeListsByInfo(info) : -1;
+}
+
+TWINSEEK_EXPORT int GetLoadCounts(void)
+{
+    auto* e = engine(false);
+    return e ? e->GetLoadCounts() : -1;
+}
+
+TWINSEEK_EXPORT int GetGroupIdCounts(void)
+{
+    auto* e = engine(false);
+    return e ? e->GetGroupIdCounts() : -1;
+}
+
+TWINSEEK_EXPORT int GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count, int item)
+{
+    auto* e = engine(false);
+    return e ? e->GetGroupRef(group, rec, count, item) : -1;
+}
+
+TWINSEEK_EXPORT int DedupeDealloc(void)
+{
+    auto* e = engine(false);
+    return e ? e->DedupeDealloc() : -1;
+}
+
+} // extern "C"
