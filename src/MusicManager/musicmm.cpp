@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
@@ -242,6 +243,22 @@ int CMusicManage::SetExitState(int s)
     if (m_pSaveThread)
         m_pSaveThread->wait();
     return 0;
+}
+
+bool CMusicManage::WaitForThreads(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (QThread* t : {static_cast<QThread*>(m_pLoadThread), static_cast<QThread*>(m_pAnalyzeThread),
+                       static_cast<QThread*>(m_pSaveThread)})
+        if (t && !t->wait(deadline))
+            return false;
+    return true;
+}
+
+int CMusicManage::GetRunState()
+{
+    QMutexLocker lock(&m_mutexAnaly);
+    return m_eRunState;
 }
 
 int CMusicManage::CtlCmd(tagCtlCmd cmd, tagCtlState state)

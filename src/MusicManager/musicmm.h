@@ -154,6 +154,11 @@ public:
     int SetMusicState(CMusicObj* track, int state);
     int ChangeAllMusicState(int bits, int on);
 
+    // Waits up to ms for the load, analysis and save threads to end; true when none runs.
+    bool WaitForThreads(int ms);
+    // The analysis run state: 0 idle, 1 run, 2 pause, 3 stop requested.
+    int GetRunState();
+
     // The dated trash folder and the snapshot database path (for tests and the interface).
     QString TrashFolder() const { return m_strTrashPath; }
     static QString SnapshotDBPath(const QString& dbPath);
