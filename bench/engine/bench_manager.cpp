@@ -9,6 +9,7 @@
 #include "arctic.h"
 
 #include <ScriptRunner.h>
+#include <librarybridge.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -92,7 +93,9 @@ bool writeLibrary(const QString& path, int n)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-            "<key>Major Version</key><integer>1</integer>\n<key>Tracks</key>\n<dict>\n");
+            "<key>Major Version</key><integer>1</integer>\n"
+            "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n"
+            "<key>Tracks</key>\n<dict>\n");
     for (int i = 0; i < n; ++i) {
         const QByteArray id = QByteArray::number(i + 1000);
         QByteArray t = "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id
@@ -125,6 +128,7 @@ int runOne(int n)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
+    home.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
     qputenv("HOME", home.path().toUtf8());
     melodrix::playerscript::setScriptRunner(std::make_shared<melodrix::playerscript::FailingRunner>());
 
@@ -141,7 +145,7 @@ int runOne(int n)
 
     auto start = Clock::now();
     if (MMLoadMusicLibrary(mm, xml8.constData(), db.constData(), MM_RUN_ITUNES) != 0) {
-        std::printf("cannot open the library\n");
+        std::printf("cannot open the library (the agent answers %d)\n", CreateAgent_kvt(xml8.constData()));
         return 1;
     }
     const double openSeconds = secondsSince(start);

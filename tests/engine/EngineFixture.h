@@ -78,21 +78,18 @@ public:
         }
         if (hook)
             hook(*info);
-        self->m_cond.notify_all();
         return 0;
     }
 
     // Waits for the closing record of kind type (progress 10000); false on time-out.
     bool waitForEnd(int type, std::chrono::milliseconds limit = kWait)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, limit, [&] { return hasEndLocked(type); });
+        return poll(limit, [&] { return hasEndLocked(type); });
     }
     // Waits until at least n records of kind type arrived.
     bool waitForCount(int type, size_t n, std::chrono::milliseconds limit = kWait)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, limit, [&] { return countLocked(type) >= n; });
+        return poll(limit, [&] { return countLocked(type) >= n; });
     }
     std::vector<ProgressRecord> of(int type) const
     {
@@ -112,6 +109,23 @@ public:
     std::function<void(const tagAnaluyzeInfo&)> onRecord;   // set before the phase starts
 
 private:
+    // Polls under the lock: the thread checker of this compiler does not see timed condition
+    // waits (pthread_cond_clockwait).
+    template <typename P>
+    bool poll(std::chrono::milliseconds limit, P done)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (done())
+                    return true;
+            }
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     bool hasEndLocked(int type) const
     {
         for (const ProgressRecord& r : m_records)
@@ -128,7 +142,6 @@ private:
     }
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_cond;
     std::vector<ProgressRecord> m_records;
 };
 
@@ -182,8 +195,13 @@ protected:
     // these tags and, when art is true, an embedded picture.
     QString makeTrack(const QString& name, const Tags& tags, bool art, int bitrate = 128)
     {
+        // MELODRIX_TEST_AUDIO_DIR may hold ready-made templates (t<kbps>.mp3): thread-checker
+        // runs use it, since starting a process from the test confuses that checker.
         static QTemporaryDir templates;
-        const QString source = templates.path() + QStringLiteral("/t%1.mp3").arg(bitrate);
+        const QString folder = qEnvironmentVariableIsEmpty("MELODRIX_TEST_AUDIO_DIR")
+            ? templates.path()
+            : qEnvironmentVariable("MELODRIX_TEST_AUDIO_DIR");
+        const QString source = folder + QStringLiteral("/t%1.mp3").arg(bitrate);
         if (!QFileInfo::exists(source)) {
             AudioSpec spec;
             spec.seconds = 1.0;
