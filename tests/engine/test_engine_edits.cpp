@@ -166,6 +166,27 @@ TEST_F(EditsTest, StateOperations)
     EXPECT_EQ(MMGetMusicState(mm, track), kArtist | kArt);
 }
 
+// A cleaning run of the player library: the track of a missing file leaves the player; no file
+// moves and a second removal does nothing.
+TEST_F(EditsTest, MissingFileTrackLeavesThePlayer)
+{
+    const QByteArray xml = writeLibraryDocument(home, 2, [](int) { return true; }).toUtf8();
+    ASSERT_EQ(MMLoadMusicLibrary(mm, xml.constData(), dbPath().constData(), MM_RUN_ITUNES), 0);
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_TRUE(progress.waitForEnd(1));
+    ASSERT_TRUE(analyse(kMissing | kArtist));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    const Listed first = listed(0);
+    EXPECT_EQ(first.absence, kMissing | kAnalysed);
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, first.track, kMissing, 0), 0);
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, first.track, kMissing, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(datedTrash() + QStringLiteral("/100.mp3")));
+    ASSERT_EQ(CreateAgent_kvt(xml.constData()), 0);
+    EXPECT_EQ(GetTrackCount_kvt(), 1);
+    DestroyAgent_kvt();
+}
+
 // Folder duplicate runs hand in their own records; no library is loaded.
 TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
 {
