@@ -168,7 +168,17 @@ TEST_F(ThreadsTest, OneEnginePerProcess)
 {
     CMusicManage* again = MMCreateManager("/elsewhere", "/elsewhere", "/elsewhere");
     EXPECT_EQ(again, mm);
-    EXPECT_TRUE(mm->TrashFolder().startsWith(trashRoot() + QLatin1Char('/')));
+    const QString dated = mm->TrashFolder();
+    EXPECT_EQ(dated, datedTrash());
+    EXPECT_TRUE(QFileInfo(dated).isDir());
+
+    // With or without a trailing "/", the same dated folder.
+    runWithin("MMDestroyManager", [this] { MMDestroyManager(mm); });
+    const QByteArray slash = (trashRoot() + QLatin1Char('/')).toUtf8();
+    mm = MMCreateManager(logDir().toUtf8().constData(), imageDir().toUtf8().constData(),
+                         slash.constData());
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(mm->TrashFolder(), dated);
 }
 
 TEST_F(ThreadsTest, NullAndUnknownHandles)
