@@ -64,6 +64,24 @@ TEST_F(ThreadsTest, PauseThenStopEndsWithoutClosingRecordOrSave)
     std::free(stored);
 }
 
+TEST_F(ThreadsTest, LoadCommandsReachTheController)
+{
+    const QByteArray xml = writeLibraryDocument(home, 4, [](int) { return false; }).toUtf8();
+    ASSERT_EQ(MMLoadMusicLibrary(mm, xml.constData(), dbPath().constData(), MM_RUN_ITUNES), 0);
+    progress.onRecord = [this](const tagAnaluyzeInfo& info) {
+        if (info.iType == 1 && info.pMusic && !pausedOnce.exchange(true))
+            MMControlCommand(mm, MM_CMD_LOAD, MM_STATE_PAUSE);
+    };
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_TRUE(progress.waitForCount(1, 1));
+    EXPECT_FALSE(mm->WaitForThreads(50));
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_LOAD, MM_STATE_STOP), 0);
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(1).size(), 1u);   // stopped: no closing record
+    EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 1);
+}
+
 TEST_F(ThreadsTest, PauseThenResumeRunsToTheEnd)
 {
     loadLibrary(3, [](int) { return false; });
