@@ -353,8 +353,8 @@ int CMusicManage::GetMusicCountAMode(int* count, tagMusicRunMode* mode)
     if (count)
         *count = m_iMaxMusicCount;
     if (mode) {
-        for (CMusicObj* t : m_vecMusicList) {
-            if (t) {
+        for (size_t i = 0; i < m_vecMusicList.size(); ++i) {
+            if (CMusicObj* t = m_vecMusicList[i]) {
                 *mode = t->m_eRunMode;
                 break;
             }
@@ -384,8 +384,8 @@ int CMusicManage::GetMusicListMusic(int index, void** track, int* absence, int* 
 void CMusicManage::DestroyMusicList()
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
-    for (CMusicObj* t : m_vecMusicList)
-        delete t;
+    for (size_t i = 0; i < m_vecMusicList.size(); ++i)
+        delete m_vecMusicList[i];
     for (CMusicObj* t : m_vecCompleteList)
         delete t;
     m_vecMusicList.clear();
@@ -560,7 +560,7 @@ void CMusicManage::AnalyzeMusicInfo()
                     flags |= MM_ATTR_ARTWORK;
                 if (flags == 0) {
                     m_vecCompleteList.push_back(track);
-                    m_vecMusicList.erase(m_vecMusicList.begin() + j);
+                    m_vecMusicList.erase(static_cast<size_t>(j));
                     m_setLiveTracks.remove(track);
                     --n;
                     continue;
@@ -1138,10 +1138,11 @@ int CMusicManage::DeletePlayListMusic(void* handle)
         track->SetApplyDelete(true);
 
     if (mode == MM_RUN_FILE_DUPLICATE && m_piTunesZ) {
-        const bool listed = std::any_of(m_vecMusicList.cbegin(), m_vecMusicList.cend(),
-                                        [&r](const CMusicObj* t) {
-                                            return t && t->m_stMusicInfo.Location == r.Location;
-                                        });
+        bool listed = false;
+        for (size_t i = 0; i < m_vecMusicList.size() && !listed; ++i) {
+            const CMusicObj* t = m_vecMusicList[i];
+            listed = t && t->m_stMusicInfo.Location == r.Location;
+        }
         if (listed && m_piTunesZ->FindPID(r.Location.toUtf8().constData()) == 0
             && CiTunesCtl::DeleteMusicFromFile(m_piTunesZ->m_strFoundPID, mode) != 0) {
             WriteLog(QStringLiteral("%1 DeleteMusicFromFile Failed; moving it back").arg(r.Location));
@@ -1236,7 +1237,8 @@ int CMusicManage::ChangeAllMusicState(int bits, int on)
         return rc;
     }
     const int mask = bits & (MM_ATTR_ARTWORK | MM_ATTR_ARTIST | MM_ATTR_ALBUM | MM_ATTR_DUPLICATE);
-    for (CMusicObj* t : m_vecMusicList) {
+    for (size_t i = 0; i < m_vecMusicList.size(); ++i) {
+        CMusicObj* t = m_vecMusicList[i];
         if (!t)
             continue;
         if (on)

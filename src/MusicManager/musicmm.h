@@ -95,6 +95,54 @@ struct tagDowndWrok {
     CDowndThrad* pThread = nullptr;
 };
 
+// The track list: an ordered sequence of track pointers with a gap. The analysis removes tracks
+// at the position it walks, so the gap sits there and each removal costs O(1) instead of
+// moving the whole tail; indexes behave exactly as in a plain vector.
+class CTrackList {
+public:
+    size_t size() const { return m_items.size() - m_gap; }
+    CMusicObj* operator[](size_t i) const { return m_items[i < m_gapStart ? i : i + m_gap]; }
+    void push_back(CMusicObj* t)
+    {
+        moveGapTo(size());
+        m_items.resize(size());
+        m_gap = 0;
+        m_items.push_back(t);
+    }
+    void erase(size_t i)
+    {
+        moveGapTo(i);
+        ++m_gap;
+    }
+    void clear()
+    {
+        m_items.clear();
+        m_gapStart = 0;
+        m_gap = 0;
+    }
+
+private:
+    void moveGapTo(size_t p)
+    {
+        if (m_gap == 0) {
+            m_gapStart = p;
+            return;
+        }
+        while (m_gapStart > p) {
+            --m_gapStart;
+            m_items[m_gapStart + m_gap] = m_items[m_gapStart];
+        }
+        while (m_gapStart < p) {
+            m_items[m_gapStart] = m_items[m_gapStart + m_gap];
+            ++m_gapStart;
+        }
+    }
+
+    std::vector<CMusicObj*> m_items;
+    size_t m_gapStart = 0;
+    size_t m_gap = 0;
+};
+
 class CMusicManage final : public CMusicTrackOwner {
 public:
     CMusicManage(const QString& logPath, const QString& downImagePath, const QString& trashPath);
@@ -176,7 +224,7 @@ private:
     QString trashPathFor(const QString& location, bool* ok) const;
     static void IndexTracksByPersistentID(const char* dbPath);
 
-    std::vector<CMusicObj*> m_vecMusicList;
+    CTrackList m_vecMusicList;
     std::vector<CMusicObj*> m_vecCompleteList;
     CiTunesCtl* m_piTunes = nullptr;
     tagDowndWrok m_arrDowndWork[4];

@@ -233,3 +233,38 @@ TEST_F(ThreadsTest, NullAndUnknownHandles)
 }
 
 } // namespace
+
+namespace {
+
+// The track list's gap never shows: every index reads as in a plain vector, whatever the order
+// of removals and appends.
+TEST(TrackList, IndexesAsAVector)
+{
+    CTrackList list;
+    std::vector<CMusicObj*> plain;
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int step = 0; step < 4000; ++step) {
+        const unsigned r = next();
+        if (plain.empty() || r % 3 == 0) {
+            auto* fake = reinterpret_cast<CMusicObj*>(static_cast<uintptr_t>(step + 1) * 8);
+            list.push_back(fake);
+            plain.push_back(fake);
+        } else {
+            const size_t at = next() % plain.size();
+            list.erase(at);
+            plain.erase(plain.begin() + static_cast<long>(at));
+        }
+        ASSERT_EQ(list.size(), plain.size());
+        const size_t probe = plain.empty() ? 0 : next() % plain.size();
+        if (!plain.empty()) {
+            ASSERT_EQ(list[probe], plain[probe]) << step;
+        }
+    }
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(list[i], plain[i]);
+    list.clear();
+    EXPECT_EQ(list.size(), 0u);
+}
+
+} // namespace
