@@ -43,6 +43,15 @@ long peakRssKiB()
     return usage.ru_maxrss;
 }
 
+// CPU seconds of the whole process (user + system).
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long currentRssKiB()
 {
     FILE* f = std::fopen("/proc/self/statm", "r");
@@ -163,10 +172,14 @@ int runOne(int n)
     MMAnalyzeMusicInfo(mm, &analyse, 0x1000000 | 0x400 | 0x800);
     waiter.waitFor([&] { return waiter.analysisDone; });
     const double analyseSeconds = secondsSince(start);
+    const double cpuAtAnalysisEnd = cpuSeconds();
     int left = MMGetMusicCountAMode(mm, nullptr, nullptr);
 
     mm->WaitForThreads(-1);
     const double saveSeconds = std::chrono::duration<double>(Clock::now() - waiter.analysisEnd).count();
+    // Only the save thread works meanwhile: its CPU time, apart from the machine's load (it
+    // runs at the lowest priority, so its wall time stretches on a busy machine).
+    const double saveCpu = cpuSeconds() - cpuAtAnalysisEnd;
     const long rssAfter = currentRssKiB();
     const long peak = peakRssKiB();
 
@@ -176,7 +189,7 @@ int runOne(int n)
                 n / loadSeconds);
     std::printf("  analysis thread:                  %7.3f s  (%d tracks left with problems)\n",
                 analyseSeconds, left);
-    std::printf("  save thread:                      %7.3f s\n", saveSeconds);
+    std::printf("  save thread:                      %7.3f s  (%.3f s CPU)\n", saveSeconds, saveCpu);
     std::printf("  resident: %.1f MiB at start, %.1f MiB loaded, %.1f MiB after save; peak %.1f MiB\n",
                 rssStart / 1024.0, rssLoaded / 1024.0, rssAfter / 1024.0, peak / 1024.0);
     std::printf("RESULT %d %.4f %.4f %.4f %.4f %ld\n", n, openSeconds, loadSeconds, analyseSeconds,
