@@ -22,12 +22,12 @@ typedef int (*ConvertDataProc)(void* user, const void* data, int bytes);
 // Results of DecoderAudio: 0 success; negative values are our own, never FFmpeg's codes.
 enum {
     CONVERT_OK = 0,
-    CONVERT_ERR_ARGUMENT = -1,   // null task, path or callback, or a relative path
-    CONVERT_ERR_OPEN = -2,       // the file cannot be opened or is not a local audio file
-    CONVERT_ERR_NO_AUDIO = -3,   // no decodable audio stream
-    CONVERT_ERR_DECODE = -4,     // decoding or resampling failed
-    CONVERT_ERR_CALLBACK = -5,   // a callback returned non-zero
-    CONVERT_ERR_TOO_LONG = -6,   // more decoded audio than the cap allows
+    CONVERT_ERR_ARGUMENT = -1, // null task, path or callback, or a relative path
+    CONVERT_ERR_OPEN = -2,     // the file cannot be opened or is not a local audio file
+    CONVERT_ERR_NO_AUDIO = -3, // no decodable audio stream
+    CONVERT_ERR_DECODE = -4,   // decoding or resampling failed
+    CONVERT_ERR_CALLBACK = -5, // a callback returned non-zero
+    CONVERT_ERR_TOO_LONG = -6, // more decoded audio than the cap allows
     CONVERT_ERR_MEMORY = -7
 };
 
