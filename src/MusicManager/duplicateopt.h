@@ -1,0 +1,50 @@
+// Duplicate detection: the rules that decide whether two tracks are duplicates, which copy is
+// proposed for removal, and the group id a duplicate group gets. The search over the track list
+// itself is CMusicManage::RepeatMusicList_kvt (duplicateopt.cpp), which uses these rules.
+//
+// Thread: the functions keep no state; the search runs on the engine's analysis thread with the
+// manager's track lock held.
+#pragma once
+
+#include "musicobj.h"
+
+// Which copy of a duplicate pair is proposed for removal.
+enum class DuplicateProposal {
+    Current,   // the track being analysed (the later one)
+    Earlier,   // the earlier track of the list that it matched
+};
+
+// Whether the selected tag fields (Name 0x1000000, Artist 0x400, Album 0x800, Size 0x10000000,
+// TotalTime 0x20000000) are all non-empty in current and equal in both (exact text). A mask that
+// selects none of them never matches: such a key matches only the same file (see
+// DuplicateByTagsOrLocation).
+bool DuplicateTagsMatch(const tagMMusicInfo& current, const tagMMusicInfo& earlier, int options);
+
+// The comparison without fingerprints: the tags match, or both name the same non-empty Location.
+bool DuplicateByTagsOrLocation(const tagMMusicInfo& current, const tagMMusicInfo& earlier,
+                               int options);
+
+// The tie-break: durations more than 149,999 ms apart propose the shorter; otherwise the lower
+// bit rate, and with equal bit rates the shorter (the current one when equal).
+DuplicateProposal ChooseByDurationAndBitrate(const tagMMusicInfo& current,
+                                             const tagMMusicInfo& earlier);
+
+// Which copy to propose, by the earlier track's run mode. In run mode 4 a copy that is a track
+// of the player library is kept when the other is not; run mode 5 uses the tie-break; every
+// other run mode proposes the current track.
+DuplicateProposal ChooseCopyToRemove(tagMusicRunMode earlierMode, bool currentInPlayer,
+                                     bool earlierInPlayer, const tagMMusicInfo& current,
+                                     const tagMMusicInfo& earlier);
+
+// A persistent ID read as an unsigned hexadecimal number; 0 when it is not one.
+long long PersistentIDToGroupID(const QString& persistentId);
+
+// The fingerprint tolerance level of an option mask: 1 strict, 2 normal, 3 loose.
+int FingerprintLevel(int options);
+
+// Compares the audio fingerprints of two files (UTF-8 paths; each with the path of its
+// fingerprint cache file). 1 similar, 0 not similar, or a negative code: -7 / -20 the current
+// file's fingerprint failed, -11 / -21 the earlier file's, any other negative code means no
+// comparison. Fingerprinting is not built in yet: this always answers 0 (no match).
+int DuplicateCalculate(const char* currentFile, const char* currentCache,
+                       const char* earlierFile, const char* earlierCache, int options);

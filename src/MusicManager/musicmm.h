@@ -1,0 +1,203 @@
+// The engine manager: one object per process behind the MM* function interface (arctic.h).
+//
+// It owns the track list, the library controllers of the current run (the main one, and in run
+// mode 4 the player-library snapshot on "MusicLibraryz.db"), the three engine threads (load,
+// analysis, lowest-priority save), the inert download slots, and runs the track edits, artwork
+// and write-back calls.
+//
+// Threads: interface calls come from the GUI thread and the interface's worker threads; the
+// load, analysis and save bodies run on the engine's own threads and call the progress
+// callbacks there.
+// Locking:
+//   - m_mutexTracks (recursive) guards both track lists, the set of live handles and every
+//     track object's fields. Interface calls hold it for their whole duration; the analysis
+//     holds it per track (never during a callback); the save thread only to copy or unlink.
+//   - m_mutexDB guards the manager's own use of the shared working-database connection (save
+//     thread chunks and interface writes). Order: m_mutexTracks before m_mutexDB.
+//   - m_mutexAnaly / m_waitAnaly (process-wide) guard m_bPauseAnalyze and m_eRunState.
+//   - The exit flag is atomic; nothing waits on the engine threads while holding a lock.
+// Ownership: every CMusicObj in the lists; the controllers; the threads.
+#pragma once
+
+#include "enginetypes.h"
+#include "iTunesController_mac.h"
+#include "musicobj.h"
+
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <vector>
+
+class CMusicManage;
+
+// Which record MMGetMusicInfo hands out.
+enum tagInfoType {
+    MM_INFO_CURRENT = 1,
+    MM_INFO_LOADTIME = 2,   // the record as loaded
+};
+
+// Passed through to a download slot, never interpreted.
+enum tagFixType {
+    MM_FIX_NONE = 0,
+};
+
+class CLoadThread final : public QThread {
+public:
+    explicit CLoadThread(CMusicManage* manage) : m_pManage(manage) {}
+
+protected:
+    void run() override;
+
+private:
+    CMusicManage* m_pManage;
+};
+
+class CAnalyzeThrad final : public QThread {
+public:
+    explicit CAnalyzeThrad(CMusicManage* manage) : m_pManage(manage) {}
+
+protected:
+    void run() override;
+
+private:
+    CMusicManage* m_pManage;
+};
+
+class CSaveToDBThread final : public QThread {
+public:
+    explicit CSaveToDBThread(CMusicManage* manage) : m_pManage(manage) {}
+
+protected:
+    void run() override;
+
+private:
+    CMusicManage* m_pManage;
+};
+
+// The download slots' thread: downloading is not done by the engine; it ends at once.
+class CDowndThrad final : public QThread {
+protected:
+    void run() override {}
+};
+
+struct tagDowndWrok {
+    int iState = 3;
+    MMCallBack pCallBack = nullptr;
+    void* pUserData = nullptr;
+    void* pMusic = nullptr;
+    QString strName;
+    int iValue = 0;
+    tagFixType eFixType = MM_FIX_NONE;
+    CDowndThrad* pThread = nullptr;
+};
+
+class CMusicManage final : public CMusicTrackOwner {
+public:
+    CMusicManage(const QString& logPath, const QString& downImagePath, const QString& trashPath);
+    ~CMusicManage();
+    CMusicManage(const CMusicManage&) = delete;
+    CMusicManage& operator=(const CMusicManage&) = delete;
+
+    // --- Lifecycle ---
+    int LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagMusicRunMode mode);
+    void DestroyMusicLibrary();
+    int SetExitState(int s);
+    bool isExitState() const { return m_bExitState; }
+    int CtlCmd(tagCtlCmd cmd, tagCtlState state);
+    int LoadExMusicFiles(int count, const char** paths);
+    int DBTransaction(int commit);
+
+    // --- Track list ---
+    CMusicObj* AddMusic(CMusicObj* obj) override;
+    int GetMusicCountAMode(int* count, tagMusicRunMode* mode);
+    int GetMusicListMusic(int index, void** track, int* absence, int* state, long long* repeatId);
+    // The live track object behind a handle, or null (held under m_mutexTracks by the caller).
+    CMusicObj* TrackOf(const void* handle) const;
+    QRecursiveMutex& TrackLock() { return m_mutexTracks; }
+
+    // --- Threads ---
+    int LoadMusicList(const tagCtlCmdParam* param);
+    int AnalyzeMusicList(const tagCtlCmdParam* param, int options);
+    int CtlCmdState(tagCtlState state);
+    void LoadMusicListThreadProc();
+    void AnalyzeMusicInfo();
+    void SaveDataToDB();
+    int SaveMusicObj(CMusicObj* track);
+    void DestroyMusicList();
+    int RepeatMusicList_kvt(const tagMMusicInfo* current, int lastIndex, int options,
+                            long long* groupId, bool& markCurrent);
+
+    // --- Downloads (inert) ---
+    int StartDownload(void* track, const char* name, int value, const tagCtlCmdParam* param,
+                      tagFixType fix);
+    void StopDownloadList();
+
+    // --- Track edits, artwork and write-back ---
+    int SaveUserMusicInfo(CMusicObj* track, int flags, const char** values);
+    int GetDowndArtworkCount(CMusicObj* track);
+    QString GetDowndArtworkForItem(CMusicObj* track, int i);
+    int SetDowndArtworkForItem(CMusicObj* track, int i);
+    int GetAWSImgPath(CMusicObj* track, QString& path);
+    int GetiTunesArtwork(CMusicObj* track, void** data, int* length);
+    int ReleaseiTunesArtwork(void** data);
+    int ApplyMusicInfo(int index, int replace);
+    // handle: a live track object of the engine, or else a record of a folder duplicate run.
+    int ApplyiTunesMusicInfo(void* handle, int flags, int replace);
+    int SetMusicInfoToMusic(CMusicObj* track, int flags, int replace);
+    int DeletePlayListMusic(void* handle);
+    int RestoreMusic(void* handle);
+    int SetMusicState(CMusicObj* track, int state);
+    int ChangeAllMusicState(int bits, int on);
+
+    // Waits up to ms for the load, analysis and save threads to end; true when none runs.
+    bool WaitForThreads(int ms);
+    // The analysis run state: 0 idle, 1 run, 2 pause, 3 stop requested.
+    int GetRunState();
+
+    // The dated trash folder and the snapshot database path (for tests and the interface).
+    QString TrashFolder() const { return m_strTrashPath; }
+    static QString SnapshotDBPath(const QString& dbPath);
+
+    // The analysis pause, once in the process.
+    static QMutex m_mutexAnaly;
+    static QWaitCondition m_waitAnaly;
+
+private:
+    int writeBack(CMusicObj* track, int mask, int* written);
+    int updateAbsence(CMusicObj* track, int absence);
+    QString trashPathFor(const QString& location, bool* ok) const;
+
+    std::vector<CMusicObj*> m_vecMusicList;
+    std::vector<CMusicObj*> m_vecCompleteList;
+    CiTunesCtl* m_piTunes = nullptr;
+    tagDowndWrok m_arrDowndWork[4];
+    std::atomic<int> m_eCurCmd{0};      // a tagCtlCmd, 0 when none
+    int m_eRunState = MM_STATE_IDLE;   // under m_mutexAnaly
+    QString m_strLogPath;
+    QString m_strDowndImgPath;
+    QString m_strTrashPath;
+    MMCallBack m_pLoadCallBack = nullptr;
+    void* m_pUserData = nullptr;
+    MMCallBack m_pAnalyzeCallBack = nullptr;
+    CLoadThread* m_pLoadThread = nullptr;
+    CAnalyzeThrad* m_pAnalyzeThread = nullptr;
+    CSaveToDBThread* m_pSaveThread = nullptr;
+    CiTunesCtl* m_piTunesZ = nullptr;
+    int m_iAnalyzeOption = 0;
+    std::atomic<int> m_iMaxMusicCount{0};
+    std::atomic<bool> m_bExitState{false};
+    bool m_bPauseAnalyze = false;      // under m_mutexAnaly
+    bool m_bDBMigrated = false;
+
+    mutable QRecursiveMutex m_mutexTracks;
+    QSet<const void*> m_setLiveTracks;   // the objects of m_vecMusicList
+    QRecursiveMutex m_mutexDB;
+};
+
+// The single engine of the process; null until MMCreateManager and after MMDestroyManager.
+extern CMusicManage* g_pManag;

@@ -1,0 +1,217 @@
+// Duplicate detection by tags: which pairs match, which copy is proposed, the group id; and the
+// player-library rule of duplicate runs over files, with the snapshot of the player library.
+#include "EngineFixture.h"
+
+#include "duplicateopt.h"
+
+#include <QUrl>
+
+using namespace melodrix::test;
+
+namespace {
+
+tagMMusicInfo track(const char* ms, const char* kbps)
+{
+    tagMMusicInfo t;
+    t.TotalTime = QString::fromLatin1(ms);
+    t.Bitrate = QString::fromLatin1(kbps);
+    return t;
+}
+
+struct TieRow {
+    const char* name;
+    const char* currentMs;
+    const char* currentKbps;
+    const char* earlierMs;
+    const char* earlierKbps;
+    DuplicateProposal expected;
+};
+
+class TieBreak : public ::testing::TestWithParam<TieRow> {};
+
+TEST_P(TieBreak, ProposesTheExpectedCopy)
+{
+    const TieRow& r = GetParam();
+    EXPECT_EQ(ChooseByDurationAndBitrate(track(r.currentMs, r.currentKbps),
+                                         track(r.earlierMs, r.earlierKbps)),
+              r.expected);
+    // Run mode 5 decides by the same tie-break.
+    EXPECT_EQ(ChooseCopyToRemove(MM_RUN_ITUNES_DUPLICATE, false, false,
+                                 track(r.currentMs, r.currentKbps),
+                                 track(r.earlierMs, r.earlierKbps)),
+              r.expected);
+}
+
+using P = DuplicateProposal;
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TieBreak,
+    ::testing::Values(
+        // 149,999 ms apart: still the bit rate decides (the lower is proposed).
+        TieRow{"apart149999_lowerBitrateEarlier", "300000", "320", "150001", "128", P::Earlier},
+        TieRow{"apart149999_lowerBitrateCurrent", "150001", "128", "300000", "320", P::Current},
+        // 150,000 ms apart: the shorter is proposed whatever the bit rates.
+        TieRow{"apart150000_shorterCurrent", "150000", "320", "300000", "128", P::Current},
+        TieRow{"apart150000_shorterEarlier", "300000", "128", "150000", "320", P::Earlier},
+        // Close durations, equal bit rates: the shorter, and the current one when equal.
+        TieRow{"equalBitrate_shorterEarlier", "200001", "256", "200000", "256", P::Earlier},
+        TieRow{"allEqual", "200000", "256", "200000", "256", P::Current},
+        // Text that is not a number counts as 0.
+        TieRow{"notANumber", "x", "y", "100", "1", P::Current}),
+    [](const ::testing::TestParamInfo<TieRow>& i) { return std::string(i.param.name); });
+
+struct ModeFourRow {
+    const char* name;
+    tagMusicRunMode earlierMode;
+    bool currentInPlayer, earlierInPlayer;
+    DuplicateProposal expected;
+};
+
+class PlayerLibraryRule : public ::testing::TestWithParam<ModeFourRow> {};
+
+// The tie-break alone would propose the current copy (it has the lower bit rate).
+TEST_P(PlayerLibraryRule, KeepsThePlayerTrack)
+{
+    const ModeFourRow& r = GetParam();
+    EXPECT_EQ(ChooseCopyToRemove(r.earlierMode, r.currentInPlayer, r.earlierInPlayer,
+                                 track("200000", "128"), track("200000", "320")),
+              r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlayerLibraryRule,
+    ::testing::Values(
+        ModeFourRow{"currentInPlayer", MM_RUN_FILE_DUPLICATE, true, false, P::Earlier},
+        ModeFourRow{"earlierInPlayer", MM_RUN_FILE_DUPLICATE, false, true, P::Current},
+        ModeFourRow{"bothInPlayer_tieBreak", MM_RUN_FILE_DUPLICATE, true, true, P::Current},
+        ModeFourRow{"neither_tieBreak", MM_RUN_FILE_DUPLICATE, false, false, P::Current},
+        ModeFourRow{"mode5_ignoresPlayer", MM_RUN_ITUNES_DUPLICATE, true, false, P::Current},
+        ModeFourRow{"mode1_alwaysCurrent", MM_RUN_ITUNES, true, false, P::Current},
+        ModeFourRow{"mode2_alwaysCurrent", MM_RUN_FILES, true, false, P::Current}),
+    [](const ::testing::TestParamInfo<ModeFourRow>& i) { return std::string(i.param.name); });
+
+struct MatchRow {
+    const char* name;
+    int options;
+    const char* currentName;
+    const char* earlierName;
+    const char* currentLocation;
+    const char* earlierLocation;
+    bool expected;
+};
+
+class TagMatch : public ::testing::TestWithParam<MatchRow> {};
+
+TEST_P(TagMatch, Matches)
+{
+    const MatchRow& r = GetParam();
+    tagMMusicInfo c;
+    tagMMusicInfo e;
+    c.Name = QString::fromLatin1(r.currentName);
+    e.Name = QString::fromLatin1(r.earlierName);
+    c.Artist = e.Artist = QStringLiteral("Band");
+    c.Size = QStringLiteral("100");
+    e.Size = QStringLiteral("200");
+    c.Location = QString::fromLatin1(r.currentLocation);
+    e.Location = QString::fromLatin1(r.earlierLocation);
+    EXPECT_EQ(DuplicateByTagsOrLocation(c, e, r.options), r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TagMatch,
+    ::testing::Values(
+        MatchRow{"nameAndArtist", 0x1000000 | 0x400, "Song", "Song", "/a", "/b", true},
+        MatchRow{"caseSensitive", 0x1000000, "Song", "song", "/a", "/b", false},
+        MatchRow{"sizeDiffers", 0x1000000 | 0x10000000, "Song", "Song", "/a", "/b", false},
+        MatchRow{"emptyNeverMatches", 0x1000000, "", "", "/a", "/b", false},
+        // A key with no tag selected matches only the same file.
+        MatchRow{"noTagSelected_otherFile", 0x20, "Song", "Song", "/a", "/b", false},
+        MatchRow{"noTagSelected_sameFile", 0x20, "x", "y", "/a", "/a", true},
+        MatchRow{"sameFileAlways", 0x1000000, "x", "y", "/a", "/a", true},
+        MatchRow{"emptyLocation", 0x1000000, "x", "y", "", "", false}),
+    [](const ::testing::TestParamInfo<MatchRow>& i) { return std::string(i.param.name); });
+
+TEST(DuplicateGroupId, PersistentIdReadAsHex)
+{
+    EXPECT_EQ(PersistentIDToGroupID(QStringLiteral("00000000000000FF")), 255);
+    EXPECT_EQ(PersistentIDToGroupID(QStringLiteral("FFFFFFFFFFFFFFFF")), -1LL);
+    EXPECT_EQ(PersistentIDToGroupID(QStringLiteral("not hex")), 0);
+    EXPECT_EQ(PersistentIDToGroupID(QString()), 0);
+}
+
+TEST(DuplicateLevel, FromTheOptionBits)
+{
+    EXPECT_EQ(FingerprintLevel(0x10), 1);
+    EXPECT_EQ(FingerprintLevel(0x10 | 0x40), 1);
+    EXPECT_EQ(FingerprintLevel(0x40), 3);
+    EXPECT_EQ(FingerprintLevel(0x60), 2);
+    EXPECT_EQ(FingerprintLevel(0), 2);
+}
+
+// A duplicate run over files with a player library: the copy that is a player track is kept,
+// even though the tie-break would have proposed it; the snapshot has its own database file.
+class SnapshotTest : public EngineTest {};
+
+TEST_F(SnapshotTest, PlayerTrackIsKeptAndRemovedFromThePlayerOnlyWhenRemoved)
+{
+    const Tags same{QStringLiteral("Song"), QStringLiteral("Band"), {}, {}, 0};
+    const QString d1 = makeTrack(QStringLiteral("d1.mp3"), same, false, 192);
+    const QString d2 = makeTrack(QStringLiteral("d2.mp3"), same, false, 96);   // lower bit rate
+
+    // The player library holds d2.
+    const QString library = home.path(QStringLiteral("Music/iTunes/iTunes Music Library.xml"));
+    QDir().mkpath(QFileInfo(library).absolutePath());
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "<key>Major Version</key><integer>1</integer>\n"
+        "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n"
+        "<key>Tracks</key>\n<dict>\n<key>7</key>\n<dict>\n"
+        "<key>Track ID</key><integer>7</integer>\n<key>Name</key><string>Song</string>\n"
+        "<key>Persistent ID</key><string>00000000000000A7</string>\n"
+        "<key>Location</key><string>"
+        + QUrl::fromLocalFile(d2).toEncoded()
+        + "</string>\n</dict>\n</dict>\n<key>Playlists</key>\n<array>\n<dict>\n"
+          "<key>Name</key><string>Music</string>\n"
+          "<key>Playlist Persistent ID</key><string>00000000000000FF</string>\n"
+          "<key>Distinguished Kind</key><integer>4</integer>\n<key>All Items</key><true/>\n"
+          "<key>Playlist Items</key>\n<array>\n<dict><key>Track ID</key><integer>7</integer></dict>\n"
+          "</array>\n</dict>\n</array>\n</dict>\n</plist>\n";
+    {
+        QFile f(library);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+
+    const QByteArray lib8 = library.toUtf8();
+    ASSERT_EQ(MMLoadMusicLibrary(mm, lib8.constData(), dbPath().constData(), MM_RUN_FILE_DUPLICATE), 0);
+    EXPECT_TRUE(QFileInfo::exists(logDir() + QStringLiteral("/MusicLibraryz.db")));
+    const QByteArray p1 = d1.toUtf8();
+    const QByteArray p2 = d2.toUtf8();
+    const char* paths[] = {p1.constData(), p2.constData()};
+    ASSERT_EQ(MMLoadExMusicFiles(mm, 2, paths), 0);
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_TRUE(progress.waitForEnd(1));
+    ASSERT_TRUE(analyse(0x1000000 | 0x400));
+
+    const Listed first = listed(0);
+    const Listed second = listed(1);
+    EXPECT_EQ(first.state, 0x4000);   // d1 is not a player track: proposed
+    EXPECT_EQ(second.state, 0);       // d2 is, and is kept
+
+    // Removing d2 all the same also takes it out of the player, after the file moved.
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, second.track, 0x4000, 0), 0);
+    EXPECT_TRUE(QFileInfo::exists(datedTrash() + QStringLiteral("/d2.mp3")));
+    ASSERT_EQ(CreateAgent_kvt(lib8.constData()), 0);
+    EXPECT_EQ(GetTrackCount_kvt(), 0);
+    DestroyAgent_kvt();
+}
+
+TEST(SnapshotPath, NeverTheWorkingDatabase)
+{
+    EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x/MusicLibrary.db")),
+              QStringLiteral("/x/MusicLibraryz.db"));
+    EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x/work.db")), QStringLiteral("/x/workz.db"));
+    EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x.d/work")), QStringLiteral("/x.d/workz"));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The engine's threads through the interface: pause, resume and stop of the analysis, the exit
+// flag, complete tracks dropped by the save thread, and the interface's answers to bad handles.
+#include "EngineFixture.h"
+
+using namespace melodrix::test;
+
+namespace {
+
+constexpr int kMissingArtist = 0x400;
+
+class ThreadsTest : public EngineTest {
+protected:
+    // A player-library run over n tracks, loaded; complete(i) as for writeLibraryDocument.
+    void loadLibrary(int n, const std::function<bool(int)>& complete)
+    {
+        const QByteArray xml = writeLibraryDocument(home, n, complete).toUtf8();
+        ASSERT_FALSE(xml.isEmpty());
+        ASSERT_EQ(MMLoadMusicLibrary(mm, xml.constData(), dbPath().constData(), MM_RUN_ITUNES), 0);
+        tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+        ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+        ASSERT_TRUE(progress.waitForEnd(1));
+    }
+    void startAnalysis(int options)
+    {
+        tagCtlCmdParam param{MM_CMD_ANALYZE, &ProgressLog::callback, &progress};
+        ASSERT_EQ(MMAnalyzeMusicInfo(mm, &param, options), 0);
+    }
+    // The first analysis record pauses the analysis from its own callback.
+    void pauseAtFirstRecord()
+    {
+        progress.onRecord = [this](const tagAnaluyzeInfo& info) {
+            if (info.iType == 2 && info.pMusic && !pausedOnce.exchange(true))
+                MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_PAUSE);
+        };
+    }
+    std::atomic<bool> pausedOnce{false};
+};
+
+TEST_F(ThreadsTest, PauseThenStopEndsWithoutClosingRecordOrSave)
+{
+    loadLibrary(4, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_PAUSE);
+    EXPECT_FALSE(mm->WaitForThreads(50));   // held in its pause, not ended
+
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_STOP), 0);
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(2).size(), 1u);   // no closing record
+    EXPECT_FALSE(progress.waitForEnd(2, std::chrono::milliseconds(0)));
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_IDLE);
+
+    // The first track keeps its new flags in memory; no save thread wrote them.
+    const Listed first = listed(0);
+    EXPECT_EQ(first.absence, kMissingArtist | 0x100000);
+    char* stored = nullptr;
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, first.track, &info, MM_INFO_CURRENT), 0);
+    ASSERT_EQ(SelectValueFromDB(info->PersistentID.toUtf8().constData(), MM_RUN_ITUNES, "Absence",
+                                &stored),
+              0);
+    EXPECT_STREQ(stored, "0");
+    std::free(stored);
+}
+
+TEST_F(ThreadsTest, PauseThenResumeRunsToTheEnd)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_RUN), 0);
+    ASSERT_TRUE(progress.waitForEnd(2));
+    const auto records = progress.of(2);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].progress, 3333);
+    EXPECT_EQ(records[2].progress, 9999);
+}
+
+TEST_F(ThreadsTest, StopWithoutPauseIsSeenBeforeTheNextTrack)
+{
+    loadLibrary(3, [](int) { return false; });
+    progress.onRecord = [this](const tagAnaluyzeInfo& info) {
+        if (info.iType == 2 && info.pMusic)
+            MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_STOP);
+    };
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(2).size(), 1u);
+}
+
+TEST_F(ThreadsTest, ExitWhilePausedWakesTheAnalysis)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    // The last command was a download: the exit still reaches the paused analysis.
+    tagCtlCmdParam download{MM_CMD_DOWNLOAD, &ProgressLog::callback, &progress};
+    EXPECT_EQ(MMDownloadMusicInfo(mm, listed(0).track, "x", 0, &download, MM_FIX_NONE), 0);
+    runWithin("MMSetExitState", [this] { EXPECT_EQ(MMSetExitState(mm, 1), 0); });
+    EXPECT_EQ(progress.of(2).size(), 1u);
+    EXPECT_EQ(progress.of(3).size(), 0u);   // downloads never report
+}
+
+TEST_F(ThreadsTest, AllCompleteSendsOnlyTheClosingRecordAndTheSaveDropsEveryRow)
+{
+    loadLibrary(5, [](int) { return true; });
+    EXPECT_EQ(SelectTrackCountFromDB(), 5);
+    startAnalysis(kMissingArtist | 0x800 | 0x1000000);
+    ASSERT_TRUE(progress.waitForEnd(2));
+    const auto records = progress.of(2);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].state, 1);
+    int count = 0;
+    EXPECT_EQ(MMGetMusicCountAMode(mm, &count, nullptr), 0);
+    EXPECT_EQ(count, 5);
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(SelectTrackCountFromDB(), 0);
+}
+
+TEST_F(ThreadsTest, SaveWritesTheAnalysisResults)
+{
+    loadLibrary(3, [](int i) { return i != 1; });
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForEnd(2));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    const Listed only = listed(0);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, only.track, &info, MM_INFO_CURRENT), 0);
+    char* stored = nullptr;
+    ASSERT_EQ(SelectValueFromDB(info->PersistentID.toUtf8().constData(), MM_RUN_ITUNES, "Absence",
+                                &stored),
+              0);
+    EXPECT_EQ(QByteArray(stored), QByteArray::number(only.absence));
+    std::free(stored);
+    EXPECT_EQ(SelectTrackCountFromDB(), 1);
+}
+
+TEST_F(ThreadsTest, NothingStartsWhileExiting)
+{
+    loadLibrary(2, [](int) { return false; });
+    runWithin("MMDestroyMusicLibrary", [this] { MMDestroyMusicLibrary(mm); });
+    progress.clear();
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    EXPECT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(1).size() + progress.of(2).size(), 0u);
+    EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 0);
+    EXPECT_EQ(MMApplyMusicInfo(mm, 0, 0), -1);
+    EXPECT_EQ(MMSetExitState(mm, 0), 0);
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_DOWNLOAD, MM_STATE_PAUSE), 0);
+}
+
+TEST_F(ThreadsTest, ReloadInvalidatesTheOldHandles)
+{
+    loadLibrary(2, [](int) { return false; });
+    void* old = listed(0).track;
+    EXPECT_EQ(MMGetMusicState(mm, old), 0);
+    progress.clear();
+    loadLibrary(2, [](int) { return false; });
+    EXPECT_EQ(MMGetMusicState(mm, old == listed(0).track ? nullptr : old), -1);
+}
+
+TEST_F(ThreadsTest, OneEnginePerProcess)
+{
+    CMusicManage* again = MMCreateManager("/elsewhere", "/elsewhere", "/elsewhere");
+    EXPECT_EQ(again, mm);
+    EXPECT_TRUE(mm->TrashFolder().startsWith(trashRoot() + QLatin1Char('/')));
+}
+
+TEST_F(ThreadsTest, NullAndUnknownHandles)
+{
+    CMusicManage* none = nullptr;
+    auto* stranger = reinterpret_cast<CMusicManage*>(&progress);
+    for (CMusicManage* bad : {none, stranger}) {
+        EXPECT_EQ(MMLoadMusicLibrary(bad, nullptr, "x", MM_RUN_FILES), -1);
+        EXPECT_EQ(MMGetMusicCountAMode(bad, nullptr, nullptr), -1);
+        EXPECT_EQ(MMControlCommand(bad, MM_CMD_ANALYZE, MM_STATE_PAUSE), -1);
+        EXPECT_EQ(MMSetExitState(bad, 1), -1);
+        EXPECT_EQ(MMDownloadMusicInfo(bad, nullptr, "x", 0, nullptr, MM_FIX_NONE), -21);
+        EXPECT_EQ(MMGetGNInfoState(bad, nullptr), -21);
+        EXPECT_EQ(MMDBTransaction(bad, 0), -1);
+    }
+    int dummy = 0;
+    void* notATrack = &dummy;
+    EXPECT_EQ(MMGetGNInfoState(mm, notATrack), -21);
+    EXPECT_EQ(MMGetGNArtworkState(mm, notATrack), -1);
+    EXPECT_EQ(MMGetMusicState(mm, notATrack), -1);
+    EXPECT_EQ(MMGetMusicRepeatID(mm, notATrack), -1);
+    EXPECT_EQ(MMGetDowndArtworkCount(mm, notATrack), 0);
+    EXPECT_EQ(MMSetMusicState(mm, notATrack, 1), -1);
+    const char* values[] = {"x"};
+    EXPECT_EQ(MMSetUserMusicInfo(mm, notATrack, 0x400, values), -1);
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, nullptr, 0x4000, 0), -1);
+    EXPECT_EQ(MMChangeAllMusicState(mm, 0x400, 1), -1);   // no library
+    EXPECT_EQ(MMReleaseiTunesArtwork(mm, nullptr), -1);
+    void* track = nullptr;
+    int a = 0, s = 0;
+    long long g = 0;
+    EXPECT_EQ(MMGetMusicListMusic(mm, 0, &track, &a, &s, &g), -1);
+    EXPECT_EQ(MMGetMusicListMusic(mm, -1, &track, &a, &s, &g), -1);
+}
+
+} // namespace
