@@ -1,5 +1,7 @@
 #include "fingerprint.h"
 
+#include "duplicateopt.h"
+
 #include <QDebug>
 
 #include <chromaprint.h>
@@ -29,15 +31,6 @@ constexpr size_t kMaxSourcePathBytes = 64 * 1024;
 constexpr char kSourceMagic[8] = {'M', 'D', 'X', 'F', 'P', 'S', 'R', '1'};
 const char kSourceSuffix[] = ".source";
 const char kCacheSuffix[] = "fingerprint.bin";
-
-int toleranceLevel(int options)
-{
-    if (options & 0x10)
-        return 1;
-    if ((options & 0x60) == 0x40)
-        return 3;
-    return 2;
-}
 
 inline int bitsDiffering(int32_t x, int32_t y)
 {
@@ -304,7 +297,7 @@ int SimilarCompare(const int32_t* a, const int32_t* b, int n, int options)
         return -1;
     if (n < kMinValues)
         return -2;
-    const int level = toleranceLevel(options);
+    const int level = FingerprintLevel(options);
     const int maxBits = 6 * level;
     const int blocks = n / kBlock;
     const int end = n - kTailGuard;   // a run must keep every index below this
