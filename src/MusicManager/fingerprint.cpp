@@ -388,6 +388,8 @@ void Release(tagChromaInfo* info)
 int Obtain(tagChromaInfo* info, const char* file, const char* cache, int decodeFailure,
            int memoryFailure, Source* source)
 {
+    if (!info || !file)
+        return decodeFailure;
     const bool useCache = cache && IsCacheNameValid(cache);
     if (cache && !useCache)
         qDebug("fingerprint cache name refused: %s", cache);
