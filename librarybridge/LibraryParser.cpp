@@ -482,6 +482,8 @@ int LibraryParser::parse(const char* path)
         failed = true;
     if (!m_ctxt->wellFormed)
         failed = true;
+    if (m_ctxt->myDoc) // made by libxml2 for a document with an internal subset
+        xmlFreeDoc(m_ctxt->myDoc);
     xmlFreeParserCtxt(m_ctxt);
     m_ctxt = nullptr;
 

@@ -298,9 +298,9 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         } else if (fromFiles) {
             const QString& path = m_listFiles.at(i);
             const QByteArray path8 = u8(path);
-            qDebug().noquote() << "begin num=" << i << path;
+            qDebug() << "begin num=" << i << path;
             const int r = GetMusicInfo_tag(path8.constData(), &current);
-            qDebug().noquote() << "end num=" << i << path;
+            qDebug() << "end num=" << i << path;
             if (r < 0) {
                 WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(r));
                 continue;

@@ -51,6 +51,20 @@ TEST_F(LoadTest, PlayerLibraryInPlaylistOrder)
 
     recorder.expectLoad({3333, 6666, 9999}, sink);
     EXPECT_EQ(recorder.records[0].path, home.path(QStringLiteral("m/three.mp3")).toUtf8());
+
+    // The player's artwork, fetched once and kept in the row.
+    void* data = nullptr;
+    int length = 0;
+    ASSERT_EQ(CiTunesCtl::GetArtworkPic(&sink.objects[1]->m_stMusicInfo, MM_RUN_ITUNES, "/p/a.jpg",
+                                        &data, length),
+              0);
+    EXPECT_EQ(QByteArray(static_cast<char*>(data), length), art);
+    CiTunesCtl::ReleaseArtworkPic(&data);
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES, "ArtPath"), "/p/a.jpg");
+    EXPECT_EQ(CiTunesCtl::GetArtworkPic(&sink.objects[0]->m_stMusicInfo, MM_RUN_ITUNES, "/p/b.jpg",
+                                        &data, length),
+              -2);
+    EXPECT_EQ(data, nullptr);
     EXPECT_EQ(GetTrackCount_kvt(), -1);   // the agent is gone after the load
     EXPECT_EQ(ctl.m_iRunState, MM_STATE_IDLE);
 }

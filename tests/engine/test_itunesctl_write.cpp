@@ -159,7 +159,12 @@ TEST_F(WriteTest, FileWriteBackAndPartialFailure)
     ASSERT_TRUE(writeBytes(picture, kJpeg));
     EXPECT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, QString()), -1);
     EXPECT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, home.path(QStringLiteral("none.jpg"))), -1);
+    ctl.SetExit(true);   // an aborting engine stores nothing
+    EXPECT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, picture), 0);
+    EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "ArtPath"), "<none>");
+    ctl.SetExit(false);
     ASSERT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_FILES, picture), 0);
+    EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "ArtPath"), picture.toUtf8());
     EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_FILES, 0x8000000, &written), 0);
     EXPECT_EQ(written, 0x8000000);
     void* data = nullptr;

@@ -1,1 +1,3 @@
-# No tests yet.
+melodrix_add_test(test_playerscript LABEL platform
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_playerscript.cpp
+  LIBS melodrix_playerscript GTest::gtest_main)

@@ -1,0 +1,211 @@
+// Track edits, artwork and write-back through the interface: which tracks MMApplyMusicInfo
+// writes and what it clears, the order of the user's values, extracted artwork, the trash names
+// and records of folder duplicate runs, and the State operations.
+#include "EngineFixture.h"
+
+#include <QMutexLocker>
+
+using namespace melodrix::test;
+
+namespace {
+
+constexpr int kAnalysed = 0x100000;
+constexpr int kName = 0x1000000, kArtist = 0x400, kAlbum = 0x800, kArt = 0x8000000,
+              kYear = 0x4000000, kMissing = 0x10000;
+
+class EditsTest : public EngineTest {
+protected:
+    // One file of a cleaning run over files, loaded and analysed so that it stays listed.
+    void* loadOne(const Tags& tags, bool art, int options)
+    {
+        file = makeTrack(QStringLiteral("one.mp3"), tags, art);
+        EXPECT_TRUE(loadFiles(MM_RUN_FILES, {file}));
+        EXPECT_TRUE(analyse(options));
+        EXPECT_TRUE(mm->WaitForThreads(60000));
+        return listed(0).track;
+    }
+    CMusicObj* object(void* track) { return static_cast<CMusicObj*>(track); }
+    QString file;
+};
+
+const Tags kFull{QStringLiteral("Name"), QStringLiteral("Artist"), QStringLiteral("Album"),
+                 QStringLiteral("Pop"), 2001};
+
+struct ApplyRow {
+    const char* name;
+    int absence;           // the problem bits given to the track (plus "analysed")
+    int state;             // the user's State mask
+    int replace;
+    const char* newName;   // current values ("" keeps the file's)
+    const char* newArtist;
+    const char* newAlbum;
+    const char* newYear;
+    int expected;          // MMApplyMusicInfo's result
+    int absenceAfter;      // without "analysed"
+    const char* artistOnDisk;
+    const char* nameOnDisk;
+};
+
+class Eligibility : public EditsTest, public ::testing::WithParamInterface<ApplyRow> {};
+
+TEST_P(Eligibility, WritesOnlyWhatIsOpen)
+{
+    const ApplyRow& r = GetParam();
+    // A missing album keeps the track listed after the analysis.
+    void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, false, kAlbum);
+    {
+        QMutexLocker lock(&mm->TrackLock());
+        CMusicObj* t = object(track);
+        t->m_iAbsenceType = r.absence | kAnalysed;
+        t->m_iState = r.state;
+        auto set = [](QString& field, const char* v) {
+            if (*v)
+                field = QString::fromUtf8(v);
+        };
+        set(t->m_stMusicInfo.Name, r.newName);
+        set(t->m_stMusicInfo.Artist, r.newArtist);
+        set(t->m_stMusicInfo.Album, r.newAlbum);
+        set(t->m_stMusicInfo.Year, r.newYear);
+    }
+    EXPECT_EQ(MMApplyMusicInfo(mm, 0, r.replace), r.expected);
+    EXPECT_EQ(listed(0).absence, r.absenceAfter | kAnalysed);
+    tagMMusicInfo disk;
+    GetMusicInfo_tag(file.toUtf8().constData(), &disk);
+    EXPECT_EQ(disk.Artist, QString::fromUtf8(r.artistOnDisk));
+    EXPECT_EQ(disk.Name, QString::fromUtf8(r.nameOnDisk));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Eligibility,
+    ::testing::Values(
+        ApplyRow{"onlyNameMissing", kName, 0, 0, "New", "", "", "", 0, kName, "Artist", "Name"},
+        ApplyRow{"artistUnchecked", kArtist, kArtist, 0, "", "New", "", "", 0, kArtist, "Artist", "Name"},
+        ApplyRow{"fileMissing", kArtist | kMissing, 0, 0, "", "New", "", "", 0, kArtist | kMissing,
+                 "Artist", "Name"},
+        ApplyRow{"artistWritten", kArtist, 0, 0, "", "New", "", "", 1, 0, "New", "Name"},
+        ApplyRow{"albumStillEmpty", kAlbum, 0, 0, "", "", "", "", -1, kAlbum, "Artist", "Name"},
+        ApplyRow{"albumAndReplacedName", kAlbum, 0, kName, "Renamed", "", "Al", "", 1, 0, "Artist",
+                 "Renamed"},
+        ApplyRow{"nameNotReplacedWithoutMask", kAlbum, 0, 0, "Renamed", "", "Al", "", 1, 0, "Artist",
+                 "Name"},
+        ApplyRow{"artworkWithoutPicture", kArt, 0, 0, "", "", "", "", -1, kArt, "Artist", "Name"},
+        ApplyRow{"yearIgnoresState", kArtist | kYear, kYear, 0, "", "New", "", "1990", 1, 0, "New",
+                 "Name"},
+        ApplyRow{"artworkUncheckedAlbumOpen", kAlbum | kArt, kArt, 0, "", "", "Al", "", 1, kArt,
+                 "Artist", "Name"}),
+    [](const ::testing::TestParamInfo<ApplyRow>& i) { return std::string(i.param.name); });
+
+TEST_F(EditsTest, UserValuesFollowTheBitOrder)
+{
+    void* track = loadOne({kFull.title, {}, {}, {}, 0}, false, kArtist | kAlbum);
+    const char* albumOnly[] = {"First"};
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, kAlbum, albumOnly), 0);
+    const char* both[] = {"The Artist", "The Album"};
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, kAlbum | kArtist, both), 0);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, track, &info, MM_INFO_CURRENT), 0);
+    EXPECT_EQ(info->Artist, QStringLiteral("The Artist"));
+    EXPECT_EQ(info->Album, QStringLiteral("The Album"));
+    // A picture for a track that has its artwork is ignored.
+    const char* withPicture[] = {"x", "/nonexistent/cover.jpg"};
+    {
+        QMutexLocker lock(&mm->TrackLock());
+        object(track)->m_iAbsenceType &= ~kArt;
+    }
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, kName | kArt, withPicture), 0);
+    EXPECT_EQ(MMGetDowndArtworkCount(mm, track), 0);
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, 0, withPicture), -1);
+}
+
+TEST_F(EditsTest, ArtworkIsExtractedUnderThePersistentId)
+{
+    void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, true, kAlbum);
+    char path[1024];
+    ASSERT_EQ(MMGetMusicArtwork(mm, track, path, sizeof path), 0);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, track, &info, MM_INFO_CURRENT), 0);
+    EXPECT_EQ(QString::fromUtf8(path), imageDir() + QLatin1Char('/') + info->PersistentID + QStringLiteral("_0.jpg"));
+    EXPECT_FALSE(QImage(QString::fromUtf8(path)).isNull());
+    void* data = nullptr;
+    int length = 0;
+    EXPECT_EQ(MMGetiTunesArtwork(mm, track, &data, &length), 0);
+    EXPECT_GT(length, 0);
+    EXPECT_EQ(MMReleaseiTunesArtwork(mm, &data), 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(MMGetDowndArtworkCount(mm, track), 1);
+    char one[1024];
+    EXPECT_EQ(MMGetDowndArtworkForItem(mm, track, 0, one, sizeof one), 0);
+    EXPECT_STREQ(one, path);
+    EXPECT_EQ(MMGetDowndArtworkForItem(mm, track, 1, one, sizeof one), -1);
+    EXPECT_EQ(MMSetDowndArtworkForItem(mm, track, 0), 0);
+    EXPECT_EQ(MMSetDowndArtworkForItem(mm, track, 5), -1);
+}
+
+TEST_F(EditsTest, MissingArtworkWithoutPictureGivesNoBytes)
+{
+    void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, false,
+                          kAlbum | kArt);
+    void* data = nullptr;
+    int length = 0;
+    EXPECT_EQ(MMGetiTunesArtwork(mm, track, &data, &length), -1);
+    EXPECT_EQ(data, nullptr);
+    char path[512];
+    EXPECT_EQ(MMGetMusicArtwork(mm, track, path, sizeof path), -1);
+}
+
+TEST_F(EditsTest, StateOperations)
+{
+    void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, false, kAlbum);
+    EXPECT_EQ(MMSetMusicState(mm, track, kAlbum), 0);
+    EXPECT_EQ(MMGetMusicState(mm, track), kAlbum);
+    EXPECT_EQ(MMChangeAllMusicState(mm, kMissing, 1), 0);   // only the database
+    EXPECT_EQ(MMGetMusicState(mm, track), kAlbum);
+    EXPECT_EQ(MMChangeAllMusicState(mm, kArtist | kArt, 1), 0);
+    EXPECT_EQ(MMGetMusicState(mm, track), kAlbum | kArtist | kArt);
+    EXPECT_EQ(MMChangeAllMusicState(mm, kAlbum, 0), 0);
+    EXPECT_EQ(MMGetMusicState(mm, track), kArtist | kArt);
+}
+
+// Folder duplicate runs hand in their own records; no library is loaded.
+TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
+{
+    const QString song = makeTrack(QStringLiteral("song.mp3"), kFull, false);
+    QDir().mkpath(datedTrash());
+    for (const char* taken : {"song.mp3", "song1.mp3"})
+        QFile(datedTrash() + QLatin1Char('/') + QLatin1String(taken)).open(QIODevice::WriteOnly);
+
+    tagMMusicInfo record;
+    record.PersistentID = QStringLiteral("1");
+    record.Location = song;
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), 0);
+    EXPECT_EQ(record.TrashPath, datedTrash() + QStringLiteral("/song12.mp3"));
+    EXPECT_FALSE(QFileInfo::exists(song));
+    EXPECT_TRUE(QFileInfo::exists(record.TrashPath));
+
+    // Removal is tested before restore.
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), 0);
+    EXPECT_TRUE(QFileInfo::exists(song));
+    EXPECT_TRUE(record.TrashPath.isEmpty());
+
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000 | 0x40000, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(song));
+    const QString kept = record.TrashPath;
+    QFile(song).open(QIODevice::WriteOnly);
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), MM_RESTORE_LOCATION_TAKEN);
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_EQ(QFileInfo(song).size(), 0);
+}
+
+TEST_F(EditsTest, TakenTrashNameWithoutADotFails)
+{
+    const QString plain = musicDir() + QStringLiteral("/noext");
+    QFile(plain).open(QIODevice::WriteOnly);
+    QDir().mkpath(datedTrash());
+    QFile(datedTrash() + QStringLiteral("/noext")).open(QIODevice::WriteOnly);
+    tagMMusicInfo record;
+    record.Location = plain;
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), -1);
+    EXPECT_TRUE(QFileInfo::exists(plain));
+}
+
+} // namespace

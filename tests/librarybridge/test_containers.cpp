@@ -1,0 +1,95 @@
+// UnifiedArray and UnifiedAttribute: growth, slot reuse, ownership and look-up.
+#include "UnifiedArray.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UnifiedArrayTest, GrowsInStepsOfThirtyTwo)
+{
+    UnifiedArray* a = nullptr;
+    ASSERT_EQ(AllocUnifiedArrayImp(&a), 0);
+    EXPECT_EQ(a->iCapacity, 0u);
+    EXPECT_EQ(a->ppItems, nullptr);
+    int items[33];
+    for (int& item : items)
+        EXPECT_EQ(AddUnifiedArrayItemImp(a, &item), 0);
+    EXPECT_EQ(a->iCapacity, 64u);
+    EXPECT_EQ(GetUnifiedArraySizeImp(a), 33);
+    void* got = nullptr;
+    ASSERT_EQ(GetUnifiedArrayItemImp(a, 32, &got), 0);
+    EXPECT_EQ(got, &items[32]);
+    FreeUnifiedArrayImp(a);
+}
+
+TEST(UnifiedArrayTest, EmptySlotIsReusedAndItsIndexReturned)
+{
+    UnifiedArray* a = nullptr;
+    ASSERT_EQ(AllocUnifiedArrayImp(&a), 0);
+    int x = 0, y = 0;
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, &x), 0);
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, nullptr), 0);
+    EXPECT_EQ(AddUnifiedArrayItemImp(a, &y), 1);
+    EXPECT_EQ(GetUnifiedArraySizeImp(a), 2);
+    FreeUnifiedArrayImp(a);
+}
+
+TEST(UnifiedArrayTest, NullAndOutOfRange)
+{
+    EXPECT_EQ(AllocUnifiedArrayImp(nullptr), -1);
+    EXPECT_EQ(AddUnifiedArrayItemImp(nullptr, nullptr), -1);
+    EXPECT_EQ(GetUnifiedArraySizeImp(nullptr), -1);
+    FreeUnifiedArrayImp(nullptr);
+    UnifiedArray* a = nullptr;
+    ASSERT_EQ(AllocUnifiedArrayImp(&a), 0);
+    int x = 0;
+    AddUnifiedArrayItemImp(a, &x);
+    void* got = &x;
+    for (int index : {-1, 1, 1000}) {
+        EXPECT_EQ(GetUnifiedArrayItemImp(a, index, &got), -1);
+        EXPECT_EQ(got, &x);
+    }
+    FreeUnifiedArrayImp(a);
+}
+
+TEST(UnifiedAttributeTest, CopiesPairsAndFindsTheFirstEqualKey)
+{
+    UnifiedAttribute* list = nullptr;
+    ASSERT_EQ(AllocUnifiedAttributeImp(&list), 0);
+    char key[] = "Name";
+    char value[] = "first";
+    EXPECT_EQ(AddUnifiedAttributeItemImp(list, key, value), 0);
+    EXPECT_EQ(AddUnifiedAttributeItemImp(list, "Name", "second"), 0);
+    EXPECT_EQ(AddUnifiedAttributeItemImp(list, "Artist", nullptr), 0);
+    EXPECT_EQ(AddUnifiedAttributeItemImp(list, nullptr, "keyless"), 0);
+    key[0] = 'X';
+    value[0] = 'X';
+    EXPECT_EQ(GetUnifiedAttributeSizeImp(list), 4);
+
+    const char* found = nullptr;
+    ASSERT_EQ(FindUnifiedAttributeValueImp(list, "Name", &found), 0);
+    EXPECT_STREQ(found, "first");
+    found = "unchanged";
+    ASSERT_EQ(FindUnifiedAttributeValueImp(list, "Artist", &found), 0);
+    EXPECT_EQ(found, nullptr);
+    found = "unchanged";
+    EXPECT_EQ(FindUnifiedAttributeValueImp(list, "name", &found), -1); // case-sensitive
+    EXPECT_STREQ(found, "unchanged");
+    EXPECT_EQ(FindUnifiedAttributeValueImp(list, nullptr, &found), -1);
+    EXPECT_EQ(FindUnifiedAttributeValueImp(nullptr, "Name", &found), -1);
+
+    auto* pair = static_cast<UnifiedAttributeItem*>(list->ppItems[2]);
+    EXPECT_EQ(pair->iKeyLen, 7u);
+    EXPECT_EQ(pair->iValueLen, 0u);
+    const char* k = nullptr;
+    const char* v = nullptr;
+    ASSERT_EQ(GetUnifiedAttributeItemImp(list, 3, &k, &v), 0);
+    EXPECT_EQ(k, nullptr);
+    EXPECT_STREQ(v, "keyless");
+    EXPECT_EQ(GetUnifiedAttributeItemImp(list, 4, &k, nullptr), -1);
+    EXPECT_EQ(FreeUnifiedAttributeImp(list), 0);
+    EXPECT_EQ(FreeUnifiedAttributeImp(nullptr), -1);
+    EXPECT_EQ(AddUnifiedAttributeItemImp(nullptr, "a", "b"), -1);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// The shared library end to end against the emulated player: what the exports change is seen
+// by the next parse of the library document, text from tracks stays text, artwork round-trips.
+#include "EmulatedPlayer.h"
+#include "LibraryFixtures.h"
+#include "TestSupport.h"
+#include "librarybridge.h"
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+using namespace melodrix::test;
+
+namespace {
+
+const char kPid1[] = "00000000000000A1";
+const char kPid2[] = "00000000000000B2";
+
+class PlayerTest : public HomeTest {
+protected:
+    void SetUp() override
+    {
+        dir = home.stdPath("Music/iTunes");
+        std::filesystem::create_directories(dir);
+        library = dir + "/iTunes Music Library.xml";
+        writeFile(library, libraryXml(fullTrack(1, "One", kPid1) + fullTrack(2, "Two", kPid2),
+                                      playlistXml("Library", "<key>Master</key><true/>"
+                                                             "<key>Visible</key><false/>",
+                                                  {1, 2})
+                                          + musicPlaylist({1, 2})));
+        // The default player: the library document under the (temporary) home.
+        melodrix::playerscript::setScriptRunner(nullptr);
+    }
+    void TearDown() override
+    {
+        DestroyAgent_kvt();
+        melodrix::playerscript::setScriptRunner(nullptr);
+    }
+
+    // Every Music-playlist track of a fresh parse: persistent ID -> key -> value.
+    std::map<std::string, std::map<std::string, std::optional<std::string>>> reload()
+    {
+        std::map<std::string, std::map<std::string, std::optional<std::string>>> tracks;
+        EXPECT_EQ(CreateAgent_kvt(nullptr), 0);
+        for (int i = 0; i < GetTrackCount_kvt(); ++i) {
+            const char* pid = nullptr;
+            EXPECT_EQ(FindAttributeValue_kvt(&pid, "PersistentID", i), 0);
+            auto& row = tracks[pid ? pid : ""];
+            for (const char* key : {"Name", "Artist", "Year", "Location", "Genre"}) {
+                const char* v = nullptr;
+                FindAttributeValue_kvt(&v, key, i);
+                row[key] = v ? std::optional<std::string>(v) : std::nullopt;
+            }
+        }
+        DestroyAgent_kvt();
+        return tracks;
+    }
+
+    std::string dir, library;
+};
+
+TEST_F(PlayerTest, SetAttributesAreSeenByTheNextLoad)
+{
+    const std::string payload = "x\" & (do shell script \"touch pwned\") & \"\\ \xC3\xA9";
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Name", payload.c_str()), 0);
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Year", "1999"), 0);
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Genre", "Rock & <Roll>"), 0);
+    EXPECT_EQ(SetAttributeValue_kvt(kPid2, "Artist", ""), 0); // cleared
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Year", "abc"), -2); // not an integer
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Bit Rate", "1"), -2); // read-only
+    EXPECT_EQ(SetAttributeValue_kvt("FFFFFFFFFFFFFFFF", "Name", "n"), -2); // no such track
+    // A persistent ID that tries to widen the selection matches nothing.
+    EXPECT_EQ(SetAttributeValue_kvt("\") or (name is not \"", "Name", "all"), -2);
+
+    auto tracks = reload();
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[kPid1]["Name"], payload);
+    EXPECT_EQ(tracks[kPid1]["Year"], "1999");
+    EXPECT_EQ(tracks[kPid1]["Genre"], "Rock & <Roll>");
+    EXPECT_EQ(tracks[kPid2]["Artist"], std::nullopt);
+    EXPECT_EQ(tracks[kPid2]["Name"], "Two");
+    EXPECT_FALSE(std::filesystem::exists(home.stdPath("pwned")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) // no temporary file left
+        EXPECT_TRUE(entry.path().filename() == "iTunes Music Library.xml") << entry.path();
+}
+
+TEST_F(PlayerTest, AddDeleteAndRestoreAreSeenByTheNextLoad)
+{
+    const std::string file = home.stdPath("Music/Song \"quoted\" \\ back.mp3");
+    writeFile(file, "not really audio");
+
+    char id[50] = {};
+    ASSERT_EQ(AddTrackToITunes_kvt(file.c_str(), id, sizeof id), 0);
+    ASSERT_EQ(std::strlen(id), 16u);
+    auto tracks = reload();
+    ASSERT_EQ(tracks.size(), 3u);
+    EXPECT_EQ(tracks[id]["Location"], file);
+    EXPECT_EQ(tracks[id]["Name"], "Song \"quoted\" \\ back");
+
+    char again[50] = {};
+    ASSERT_EQ(AddTrackToITunes_kvt(file.c_str(), again, sizeof again), 0);
+    EXPECT_STREQ(again, id); // the same file is the same track
+
+    ASSERT_EQ(DeleteTrackFromITunes_kvt(id), 0);
+    EXPECT_EQ(reload().count(id), 0u);
+    EXPECT_EQ(DeleteTrackFromITunes_kvt(id), -2); // nothing left to delete
+
+    char restored[50] = {};
+    ASSERT_EQ(AddTrackToITunes_kvt(file.c_str(), restored, sizeof restored), 0);
+    EXPECT_STRNE(restored, id);
+    tracks = reload();
+    EXPECT_EQ(tracks.size(), 3u);
+    EXPECT_EQ(tracks[restored]["Location"], file);
+}
+
+TEST_F(PlayerTest, AddRefusesMissingAndForeignFiles)
+{
+    char id[50] = {};
+    EXPECT_EQ(AddTrackToITunes_kvt(home.stdPath("missing.mp3").c_str(), id, sizeof id), -2);
+    writeFile(home.stdPath("notes.txt"), "x");
+    EXPECT_EQ(AddTrackToITunes_kvt(home.stdPath("notes.txt").c_str(), id, sizeof id), -2);
+    EXPECT_EQ(id[0], '\0');
+    EXPECT_EQ(reload().size(), 2u);
+}
+
+TEST_F(PlayerTest, AddCreatesALibraryWhenThereIsNone)
+{
+    std::filesystem::remove(library);
+    const std::string file = home.stdPath("Music/a.m4a");
+    writeFile(file, "x");
+    char id[50] = {};
+    ASSERT_EQ(AddTrackToITunes_kvt(file.c_str(), id, sizeof id), 0);
+    auto tracks = reload();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[id]["Location"], file);
+}
+
+TEST_F(PlayerTest, ArtworkRoundTripKeepsEveryByte)
+{
+    EXPECT_EQ(HasArtwork_kvt(kPid1), 0);
+    unsigned char* data = nullptr;
+    int len = -1;
+    EXPECT_EQ(GetArtworkData_kvt(kPid1, &data, &len), -2);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(len, 0);
+
+    std::vector<unsigned char> picture = {0xFF, 0xD8, 0x00, 0x00, 0x10, 0x00, 0xFF, 0xD9};
+    for (int i = 0; i < 3000; ++i)
+        picture.push_back(static_cast<unsigned char>(i % 7 == 0 ? 0 : i));
+    ASSERT_EQ(SetArtworkData_kvt(kPid1, picture.data(), static_cast<int>(picture.size())), 0);
+    EXPECT_EQ(HasArtwork_kvt(kPid1), 1);
+    EXPECT_EQ(HasArtwork_kvt(kPid2), 0);
+    ASSERT_EQ(GetArtworkData_kvt(kPid1, &data, &len), 0);
+    ASSERT_EQ(len, static_cast<int>(picture.size()));
+    EXPECT_EQ(std::vector<unsigned char>(data, data + len), picture);
+    ReleaseArtworkData_kvt(&data);
+    EXPECT_TRUE(std::filesystem::exists(
+        melodrix::playerscript::EmulatedPlayer::artworkFolderFor(library) + "/" + kPid1 + ".rdat"));
+
+    ASSERT_EQ(DeleteTrackFromITunes_kvt(kPid1), 0); // the artwork goes with the track
+    EXPECT_FALSE(std::filesystem::exists(
+        melodrix::playerscript::EmulatedPlayer::artworkFolderFor(library) + "/" + kPid1 + ".rdat"));
+}
+
+TEST_F(PlayerTest, MissingValuesAreCompletedByTheEmulatedPlayer)
+{
+    // The player's own document knows the values that the document being read lacks.
+    const std::string partial = home.stdPath("partial.xml");
+    writeFile(partial, libraryXml(trackXml(2, std::string("<key>Persistent ID</key><string>") + kPid2
+                                                  + "</string>"),
+                                  musicPlaylist({2})));
+    ASSERT_EQ(CreateAgent_kvt(partial.c_str()), 0);
+    ASSERT_EQ(GetTrackCount_kvt(), 1);
+    const char* v = nullptr;
+    ASSERT_EQ(FindAttributeValue_kvt(&v, "Name", 0), 0);
+    EXPECT_STREQ(v, "Two");
+    ASSERT_EQ(FindAttributeValue_kvt(&v, "Location", 0), 0);
+    EXPECT_STREQ(v, "/music/2.mp3");
+    ASSERT_EQ(FindAttributeValue_kvt(&v, "Bitrate", 0), 0);
+    EXPECT_STREQ(v, "256");
+}
+
+TEST_F(PlayerTest, FailingRunnerCanBeInstalledThroughTheLibrary)
+{
+    melodrix::playerscript::setScriptRunner(std::make_shared<melodrix::playerscript::FailingRunner>());
+    EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Name", "n"), -2);
+    EXPECT_EQ(HasArtwork_kvt(kPid1), 0);
+    EXPECT_EQ(reload()[kPid1]["Name"], "One");
+}
+
+} // namespace

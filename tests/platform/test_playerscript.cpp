@@ -1,0 +1,295 @@
+// The emulated player: it accepts exactly the agent's script forms, reads literals by
+// AppleScript's rules, answers with typed answers and the player's error numbers, serialises
+// calls with a time-out; and the file URL helpers.
+#include "EmulatedPlayer.h"
+#include "FileUrl.h"
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
+
+using namespace melodrix::playerscript;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTell = "tell application \"iTunes\"\n";
+const std::string kEnd = "end tell\n";
+const std::string kSel = "(tracks whose persistent ID is \"00000000000000A1\")";
+
+const char kLibrary[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+    "<key>Library Persistent ID</key><string>0000000000000000</string>\n"
+    "<key>Tracks</key>\n<dict>\n"
+    "<key>1</key><dict><key>Track ID</key><integer>1</integer>"
+    "<key>Name</key><string>Say \"hi\" \\ there</string>"
+    "<key>Persistent ID</key><string>00000000000000A1</string>"
+    "<key>Year</key><integer>2001</integer>"
+    "<key>Location</key><string>file:///music/a%20b.mp3</string></dict>\n"
+    "<key>2</key><dict><key>Track ID</key><integer>2</integer>"
+    "<key>Name</key><string>true</string>"
+    "<key>Persistent ID</key><string>00000000000000B2</string>"
+    "<key>Location</key><string>http://example.com/stream</string></dict>\n"
+    "</dict>\n<key>Playlists</key><array/>\n</dict>\n</plist>\n";
+
+class EmulatedPlayerTest : public melodrix::test::HomeTest {
+protected:
+    void SetUp() override
+    {
+        path = home.stdPath("library.xml");
+        std::ofstream(path) << kLibrary;
+    }
+
+    ScriptResult run(const std::string& script) { return player().run(script); }
+    EmulatedPlayer& player()
+    {
+        if (!m_player)
+            m_player = std::make_unique<EmulatedPlayer>(path, 200ms);
+        return *m_player;
+    }
+
+    std::string path;
+    std::unique_ptr<EmulatedPlayer> m_player;
+};
+
+struct FormCase {
+    const char* label;
+    std::string script;
+    bool ok;
+    int error;               // when !ok
+    ScriptAnswer::Type type; // when ok
+    std::string text;        // when ok and text
+};
+
+inline std::ostream& operator<<(std::ostream& os, const FormCase& c) { return os << c.label; }
+
+class ScriptFormTest : public EmulatedPlayerTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(ScriptFormTest, AnswersAsThePlayer)
+{
+    const FormCase& c = GetParam();
+    const ScriptResult r = run(c.script);
+    ASSERT_EQ(r.ok, c.ok) << r.errorNumber << " " << r.errorMessage;
+    if (!c.ok) {
+        EXPECT_EQ(r.errorNumber, c.error);
+        return;
+    }
+    EXPECT_EQ(r.answer.type, c.type);
+    EXPECT_EQ(r.answer.text, c.text);
+}
+
+const ScriptAnswer::Type kText = ScriptAnswer::Type::Text;
+const ScriptAnswer::Type kNone = ScriptAnswer::Type::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScriptFormTest,
+    ::testing::Values(
+        FormCase{"readName", kTell + "    get name of track 1 of " + kSel + "\n" + kEnd, true, 0,
+                 kText, "Say \"hi\" \\ there"},
+        FormCase{"readYear", kTell + "    get year of track 1 of " + kSel + "\n" + kEnd, true, 0,
+                 kText, "2001"},
+        FormCase{"readUnsetBitRate", kTell + "    get bit rate of track 1 of " + kSel + "\n" + kEnd,
+                 true, 0, kText, "0"},
+        FormCase{"readNameTrue",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"00000000000000b2\")\n"
+                     + kEnd,
+                 true, 0, kText, "true"},
+        FormCase{"readPosixPath",
+                 kTell + "    set track_loc to (get location of track 1 of " + kSel
+                     + ")\n    get POSIX path of track_loc\n" + kEnd,
+                 true, 0, kText, "/music/a b.mp3"},
+        FormCase{"noPosixPathOfAUrlTrack",
+                 kTell + "    set track_loc to (get location of track 1 of (tracks whose persistent "
+                         "ID is \"00000000000000B2\"))\n    get POSIX path of track_loc\n" + kEnd,
+                 false, errors::NoSuchObject, kNone, ""},
+        FormCase{"noSuchTrack",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"FF\")\n" + kEnd,
+                 false, errors::NoSuchObject, kNone, ""},
+        FormCase{"escapedLiteral",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"\\\"A1\")\n" + kEnd,
+                 false, errors::NoSuchObject, kNone, ""},
+        FormCase{"noArtwork", kTell + "    get artwork 1 of track 1 of " + kSel + "\n" + kEnd, false,
+                 errors::NoSuchObject, kNone, ""},
+        FormCase{"setYearNotInteger",
+                 kTell + "    set year of track 1 of " + kSel + " to \"19x9\"\n" + kEnd, false,
+                 errors::CoercionFailed, kNone, ""},
+        FormCase{"setBitRateReadOnly",
+                 kTell + "    set bit rate of track 1 of " + kSel + " to \"128\"\n" + kEnd, false,
+                 errors::WriteDenied, kNone, ""},
+        FormCase{"addMissingFile",
+                 kTell + "set musictrack to (add POSIX file \"/no/such/file.mp3\")\n"
+                         "get persistent ID of musictrack\n" + kEnd,
+                 false, errors::FileNotFound, kNone, ""},
+        FormCase{"pictDataWithoutLiteral",
+                 kTell + "    set data of artwork 1 of track 1 of " + kSel + "to pict_data\n" + kEnd,
+                 false, errors::VariableUndefined, kNone, ""},
+        // Anything but the agent's forms does not compile.
+        FormCase{"otherApplication",
+                 "tell application \"Finder\"\n    get name of track 1 of " + kSel + "\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""},
+        FormCase{"shellScript", kTell + "    do shell script \"touch x\"\n" + kEnd, false,
+                 errors::SyntaxError, kNone, ""},
+        FormCase{"literalBreakout",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"A1\" & (do "
+                         "shell script \"id\") & \"\")\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""},
+        FormCase{"secondCommand",
+                 kTell + "    get name of track 1 of " + kSel + "\n    delete " + kSel + "\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""},
+        FormCase{"unknownProperty",
+                 kTell + "    get comment of track 1 of " + kSel + "\n" + kEnd, false,
+                 errors::SyntaxError, kNone, ""},
+        FormCase{"unknownEscape",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"\\q\")\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""},
+        FormCase{"oddHexDigits",
+                 "set pict_data to \xC2\xAB" "data rdatFFD\xC2\xBB\n" + kTell
+                     + "    set data of artwork 1 of track 1 of " + kSel + "to pict_data\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""},
+        FormCase{"missingEndTell", kTell + "    get name of track 1 of " + kSel + "\n", false,
+                 errors::SyntaxError, kNone, ""},
+        FormCase{"invalidUtf8",
+                 kTell + "    get name of track 1 of (tracks whose persistent ID is \"\xFF\")\n" + kEnd,
+                 false, errors::SyntaxError, kNone, ""}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST_F(EmulatedPlayerTest, ArtworkLiteralRoundTrip)
+{
+    const ScriptResult set = run("set pict_data to \xC2\xAB" "data rdatFF00D8\xC2\xBB\n" + kTell
+                                 + "    set data of artwork 1 of track 1 of " + kSel
+                                 + "to pict_data\n" + kEnd);
+    ASSERT_TRUE(set.ok) << set.errorMessage;
+    EXPECT_TRUE(run(kTell + "    get artwork 1 of track 1 of " + kSel + "\n" + kEnd).ok);
+    const ScriptResult get =
+        run(kTell + "    get raw data of artwork 1 of track 1 of " + kSel + "\n" + kEnd);
+    ASSERT_TRUE(get.ok);
+    EXPECT_EQ(get.answer.type, ScriptAnswer::Type::Data);
+    EXPECT_EQ(get.answer.data, (std::vector<std::uint8_t>{0xFF, 0x00, 0xD8}));
+}
+
+TEST_F(EmulatedPlayerTest, RewritesTheDocumentAtomically)
+{
+    const auto before = std::filesystem::status(path).permissions();
+    struct stat st1 {};
+    ASSERT_EQ(stat(path.c_str(), &st1), 0);
+    ASSERT_TRUE(run(kTell + "    set name of track 1 of " + kSel + " to \"New\"\n" + kEnd).ok);
+    struct stat st2 {};
+    ASSERT_EQ(stat(path.c_str(), &st2), 0);
+    EXPECT_NE(st1.st_ino, st2.st_ino); // replaced by rename, never written in place
+    EXPECT_EQ(std::filesystem::status(path).permissions(), before);
+    EXPECT_EQ(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).answer.text, "New");
+
+    // A change made behind the player's back is seen too.
+    EmulatedPlayer other(path, 200ms);
+    ASSERT_TRUE(other.run(kTell + "    set name of track 1 of " + kSel + " to \"Other\"\n" + kEnd).ok);
+    EXPECT_EQ(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).answer.text, "Other");
+}
+
+TEST_F(EmulatedPlayerTest, UnreadableLibraryIsNeverOverwritten)
+{
+    std::ofstream(path, std::ios::trunc) << "<plist><dict>";
+    const std::string file = home.stdPath("a.mp3");
+    std::ofstream(file) << "x";
+    const ScriptResult r = run(kTell + "set musictrack to (add POSIX file \"" + file
+                               + "\")\nget persistent ID of musictrack\n" + kEnd);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, errors::EventFailed);
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict>");
+}
+
+TEST_F(EmulatedPlayerTest, BusyPlayerTimesOut)
+{
+    auto busy = std::async(std::launch::async, [this] {
+        auto lock = player().holdBusy();
+        std::this_thread::sleep_for(600ms);
+    });
+    std::this_thread::sleep_for(50ms);
+    auto call = std::async(std::launch::async, [this] {
+        return run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd);
+    });
+    ASSERT_EQ(call.wait_for(5s), std::future_status::ready); // a hang fails instead of blocking
+    const ScriptResult r = call.get();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, errors::TimedOut);
+    busy.get();
+    EXPECT_TRUE(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).ok);
+}
+
+TEST_F(EmulatedPlayerTest, ConcurrentCallsAreSerialised)
+{
+    std::vector<std::future<ScriptResult>> calls;
+    for (int i = 0; i < 4; ++i) {
+        calls.push_back(std::async(std::launch::async, [this, i] {
+            return run(kTell + "    set genre of track 1 of " + kSel + " to \"G" + std::to_string(i)
+                       + "\"\n" + kEnd);
+        }));
+    }
+    for (auto& c : calls) {
+        ASSERT_EQ(c.wait_for(10s), std::future_status::ready);
+        EXPECT_TRUE(c.get().ok);
+    }
+    const std::string genre = run(kTell + "    get genre of track 1 of " + kSel + "\n" + kEnd).answer.text;
+    EXPECT_EQ(genre.size(), 2u);
+    EXPECT_EQ(genre[0], 'G');
+}
+
+TEST(FailingRunnerTest, FailsEveryScript)
+{
+    FailingRunner runner(-600);
+    const ScriptResult r = runner.run("tell application \"iTunes\"\nend tell\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, -600);
+}
+
+struct UrlCase {
+    const char* url;
+    const char* path; // nullptr: refused
+};
+
+inline std::ostream& operator<<(std::ostream& os, const UrlCase& c) { return os << c.url; }
+
+class FileUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(FileUrlTest, OnlyLocalFileUrlsBecomePaths)
+{
+    const auto p = fileUrlToPath(GetParam().url);
+    if (!GetParam().path)
+        EXPECT_EQ(p, std::nullopt);
+    else
+        EXPECT_EQ(p, std::optional<std::string>(GetParam().path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, FileUrlTest,
+    ::testing::Values(UrlCase{"file://localhost/Users/a%20b.mp3", "/Users/a b.mp3"},
+                      UrlCase{"file:///Users/Caf%C3%A9.m4a", "/Users/Caf\xC3\xA9.m4a"},
+                      UrlCase{"FILE://LOCALHOST/x%2fy", "/x/y"},
+                      UrlCase{"file:/short.mp3", "/short.mp3"},
+                      UrlCase{"file:///a.mp3?query#frag", "/a.mp3"},
+                      UrlCase{"file:///100%25.mp3", "/100%.mp3"},
+                      UrlCase{"file://server/share/a.mp3", nullptr},
+                      UrlCase{"http://localhost/a.mp3", nullptr},
+                      UrlCase{"file:///a%00.mp3", nullptr},
+                      UrlCase{"file:///a%2", nullptr},
+                      UrlCase{"file:///a%zz", nullptr},
+                      UrlCase{"file:///%FF", nullptr},
+                      UrlCase{"file://localhost", nullptr},
+                      UrlCase{"file:relative.mp3", nullptr},
+                      UrlCase{"", nullptr}));
+
+TEST(FileUrlTest, PathsRoundTrip)
+{
+    for (const std::string path : {"/a b/c.mp3", "/\xC3\xA9/%/#?/\"q\"", "/plain"}) {
+        const std::string url = pathToFileUrl(path);
+        EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+        EXPECT_EQ(fileUrlToPath(url), path);
+    }
+}
+
+} // namespace
