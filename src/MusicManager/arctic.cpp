@@ -3,7 +3,6 @@
 #include "logfile.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstring>
 #include <exception>
@@ -124,7 +123,7 @@ int MMGetMusicInfo(CMusicManage* mm, void* track, const tagMMusicInfo** out, tag
 {
     if (!engine(mm) || !out)
         return -1;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     if (!t)
         return -1;
@@ -136,7 +135,7 @@ int MMGetMusicArtwork(CMusicManage* mm, void* track, char* buffer, int bufferSiz
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         QString path;
         if (!t || mm->GetAWSImgPath(t, path) != 0)
@@ -172,7 +171,7 @@ int MMDownloadMusicInfo(CMusicManage* mm, void* track, const char* name, int val
     if (!engine(mm) || !param)
         return -21;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         if (!t)
             return -21;
@@ -184,7 +183,7 @@ int MMGetGNInfoState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -21;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     return t ? t->GetGNInfoState() : -21;
 }
@@ -193,7 +192,7 @@ int MMGetGNArtworkState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     return t ? t->GetArtworkState() : -1;
 }
@@ -203,7 +202,7 @@ int MMSetUserMusicInfo(CMusicManage* mm, void* track, int flags, const char** va
     if (!engine(mm) || flags == 0 || !values)
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         return t ? mm->SaveUserMusicInfo(t, flags, values) : -1;
     });
@@ -213,7 +212,7 @@ int MMGetDowndArtworkCount(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return 0;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     return t ? mm->GetDowndArtworkCount(t) : 0;
 }
@@ -223,7 +222,7 @@ int MMGetDowndArtworkForItem(CMusicManage* mm, void* track, int i, char* buffer,
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         if (!t)
             return -1;
@@ -239,7 +238,7 @@ int MMSetDowndArtworkForItem(CMusicManage* mm, void* track, int i)
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         return t ? mm->SetDowndArtworkForItem(t, i) : -1;
     });
@@ -250,7 +249,7 @@ int MMGetiTunesArtwork(CMusicManage* mm, void* track, void** data, int* length)
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         return t ? mm->GetiTunesArtwork(t, data, length) : -1;
     });
@@ -289,7 +288,7 @@ long long MMGetMusicRepeatID(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     return t ? static_cast<long long>(t->m_llRepeatID) : -1;
 }
@@ -298,7 +297,7 @@ int MMGetMusicState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    QMutexLocker lock(&mm->TrackLock());
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
     CMusicObj* t = mm->TrackOf(track);
     return t ? t->m_iState : -1;
 }
@@ -308,7 +307,7 @@ int MMSetMusicState(CMusicManage* mm, void* track, int state)
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = mm->TrackOf(track);
         return t ? mm->SetMusicState(t, state) : -1;
     });

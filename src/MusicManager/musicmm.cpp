@@ -8,15 +8,14 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <sys/resource.h>
 #include <unistd.h>
 
 CMusicManage* g_pManag = nullptr;
-QMutex CMusicManage::m_mutexAnaly;
-QWaitCondition CMusicManage::m_waitAnaly;
+std::mutex CMusicManage::m_mutexAnaly;
+std::condition_variable CMusicManage::m_waitAnaly;
 
 namespace {
 
@@ -61,11 +60,13 @@ void nameThread(QThread* t, const char* name)
 void CLoadThread::run()
 {
     m_pManage->LoadMusicListThreadProc();
+    m_pManage->MarkThreadDone();
 }
 
 void CAnalyzeThrad::run()
 {
     m_pManage->AnalyzeMusicInfo();
+    m_pManage->MarkThreadDone();
 }
 
 void CSaveToDBThread::run()
@@ -74,6 +75,7 @@ void CSaveToDBThread::run()
     // nice value so the save yields to the report being built meanwhile.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     m_pManage->SaveDataToDB();
+    m_pManage->MarkThreadDone();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,7 +158,7 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagM
     m_iAnalyzeOption = 0;
     m_iMaxMusicCount = 0;
     {
-        QMutexLocker lock(&m_mutexAnaly);
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
         m_bPauseAnalyze = false;
     }
     for (tagDowndWrok& slot : m_arrDowndWork) {
@@ -170,7 +172,7 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagM
         slot.eFixType = MM_FIX_NONE;
     }
 
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     QByteArray snapshotPath;
     if (mode == MM_RUN_FILE_DUPLICATE && dbPath) {
         snapshotPath = SnapshotDBPath(QString::fromUtf8(dbPath)).toUtf8();
@@ -208,8 +210,9 @@ void CMusicManage::DestroyMusicLibrary()
                        static_cast<QThread*>(m_pSaveThread)})
         if (t)
             t->wait();
+    joined();
     DestroyMusicList();
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (m_piTunesZ) {
         m_piTunesZ->CloseDB();
         delete m_piTunesZ;
@@ -226,15 +229,15 @@ int CMusicManage::SetExitState(int s)
         return -1;
     m_bExitState = true;
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (m_piTunes)
             m_piTunes->SetExit(true);
     }
     CtlCmd(static_cast<tagCtlCmd>(m_eCurCmd.load()), MM_STATE_STOP);
     {
         // A paused analysis also wakes for the exit flag, whatever phase was started last.
-        QMutexLocker lock(&m_mutexAnaly);
-        m_waitAnaly.wakeAll();
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
+        m_waitAnaly.notify_all();
     }
     if (m_pLoadThread)
         m_pLoadThread->wait();
@@ -242,6 +245,7 @@ int CMusicManage::SetExitState(int s)
         m_pAnalyzeThread->wait();
     if (m_pSaveThread)
         m_pSaveThread->wait();
+    joined();
     return 0;
 }
 
@@ -252,12 +256,13 @@ bool CMusicManage::WaitForThreads(int ms)
                        static_cast<QThread*>(m_pSaveThread)})
         if (t && !t->wait(deadline))
             return false;
+    joined();
     return true;
 }
 
 int CMusicManage::GetRunState()
 {
-    QMutexLocker lock(&m_mutexAnaly);
+    std::unique_lock<std::mutex> lock(m_mutexAnaly);
     return m_eRunState;
 }
 
@@ -265,7 +270,7 @@ int CMusicManage::CtlCmd(tagCtlCmd cmd, tagCtlState state)
 {
     switch (cmd) {
     case MM_CMD_LOAD: {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (m_piTunes)
             m_piTunes->CtlCmdState(state);
         break;
@@ -285,7 +290,7 @@ int CMusicManage::CtlCmd(tagCtlCmd cmd, tagCtlState state)
 
 int CMusicManage::LoadExMusicFiles(int count, const char** paths)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!m_piTunes)
         return -1;
     return m_piTunes->LoadFilesInfomationToSave(paths, count);
@@ -293,10 +298,10 @@ int CMusicManage::LoadExMusicFiles(int count, const char** paths)
 
 int CMusicManage::DBTransaction(int commit)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!m_piTunes)
         return -1;
-    QMutexLocker db(&m_mutexDB);
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
     return CiTunesCtl::DBTransaction(commit != 0);
 }
 
@@ -305,7 +310,7 @@ int CMusicManage::DBTransaction(int commit)
 
 CMusicObj* CMusicManage::AddMusic(CMusicObj* obj)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     m_vecMusicList.push_back(obj);
     m_setLiveTracks.insert(obj);
     return obj;
@@ -313,7 +318,7 @@ CMusicObj* CMusicManage::AddMusic(CMusicObj* obj)
 
 CMusicObj* CMusicManage::TrackOf(const void* handle) const
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!handle || !m_setLiveTracks.contains(handle))
         return nullptr;
     return static_cast<CMusicObj*>(const_cast<void*>(handle));
@@ -321,7 +326,7 @@ CMusicObj* CMusicManage::TrackOf(const void* handle) const
 
 int CMusicManage::GetMusicCountAMode(int* count, tagMusicRunMode* mode)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     const int size = static_cast<int>(m_vecMusicList.size());
     if (m_iMaxMusicCount < size)
         m_iMaxMusicCount = size;
@@ -343,7 +348,7 @@ int CMusicManage::GetMusicListMusic(int index, void** track, int* absence, int* 
 {
     if (!track || !absence || !state || !repeatId)
         return -1;
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (index < 0 || index >= static_cast<int>(m_vecMusicList.size()))
         return -1;
     CMusicObj* t = m_vecMusicList[static_cast<size_t>(index)];
@@ -358,7 +363,7 @@ int CMusicManage::GetMusicListMusic(int index, void** track, int* absence, int* 
 
 void CMusicManage::DestroyMusicList()
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     for (CMusicObj* t : m_vecMusicList)
         delete t;
     for (CMusicObj* t : m_vecCompleteList)
@@ -378,7 +383,7 @@ int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
         return 0;
     m_eCurCmd = param->eCmd;
     {
-        QMutexLocker lock(&m_mutexAnaly);
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
         m_eRunState = MM_STATE_RUN;
     }
     m_pLoadCallBack = param->pCallBack;
@@ -391,7 +396,7 @@ void CMusicManage::LoadMusicListThreadProc()
 {
     CiTunesCtl* ctl = nullptr;
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         ctl = m_piTunes;
     }
     // The controller lives until the library is freed, which first waits for this thread.
@@ -407,7 +412,7 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
     m_iAnalyzeOption = options;
     m_eCurCmd = param->eCmd;
     {
-        QMutexLocker lock(&m_mutexAnaly);
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
         m_eRunState = MM_STATE_RUN;
     }
     m_pAnalyzeCallBack = param->pCallBack;
@@ -418,14 +423,14 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
 
 int CMusicManage::CtlCmdState(tagCtlState state)
 {
-    QMutexLocker lock(&m_mutexAnaly);
+    std::unique_lock<std::mutex> lock(m_mutexAnaly);
     if (state == m_eRunState)
         return 0;
     switch (state) {
     case MM_STATE_STOP:
         if (m_eRunState == MM_STATE_PAUSE) {
             m_bPauseAnalyze = false;
-            m_waitAnaly.wakeAll();
+            m_waitAnaly.notify_all();
         }
         m_eRunState = MM_STATE_STOP;
         break;
@@ -435,7 +440,7 @@ int CMusicManage::CtlCmdState(tagCtlState state)
         break;
     case MM_STATE_RUN:
         m_bPauseAnalyze = false;
-        m_waitAnaly.wakeAll();
+        m_waitAnaly.notify_all();
         m_eRunState = MM_STATE_RUN;
         break;
     default:
@@ -448,7 +453,7 @@ void CMusicManage::AnalyzeMusicInfo()
 {
     WriteLog(QStringLiteral("Start AnalyzeMusicInfo"));
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (!m_piTunes)
             return;
     }
@@ -458,7 +463,7 @@ void CMusicManage::AnalyzeMusicInfo()
 
     int n = 0;
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         n = static_cast<int>(m_vecMusicList.size());
     }
     m_iMaxMusicCount = n;
@@ -474,9 +479,9 @@ void CMusicManage::AnalyzeMusicInfo()
             break;
         bool stop = false;
         {
-            QMutexLocker lock(&m_mutexAnaly);
+            std::unique_lock<std::mutex> lock(m_mutexAnaly);
             while (m_bPauseAnalyze && !m_bExitState)
-                m_waitAnaly.wait(&m_mutexAnaly);
+                m_waitAnaly.wait(lock);
             stop = m_eRunState == MM_STATE_STOP;
         }
         if (stop || m_bExitState)
@@ -486,7 +491,7 @@ void CMusicManage::AnalyzeMusicInfo()
         QByteArray path;
         int flags = 0;
         {
-            QMutexLocker tracks(&m_mutexTracks);
+            std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
             track = m_vecMusicList[static_cast<size_t>(j)];
             const tagMMusicInfo* cur = nullptr;
             if (!track || track->GetMusicInfo(&cur) != 0 || !cur) {
@@ -560,7 +565,7 @@ void CMusicManage::AnalyzeMusicInfo()
         if (callback)
             callback(&info, user);
         {
-            QMutexLocker tracks(&m_mutexTracks);
+            std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
             track->m_iAbsenceType = flags | MM_ATTR_ANALYSED;
             track->m_bChanged = true;
         }
@@ -570,6 +575,7 @@ void CMusicManage::AnalyzeMusicInfo()
     if (finished) {
         // A save thread of an earlier analysis may still be writing; one at a time.
         m_pSaveThread->wait();
+        joined();
         m_pSaveThread->start(QThread::LowestPriority);
         tagAnaluyzeInfo done{};
         done.iType = 2;
@@ -581,7 +587,7 @@ void CMusicManage::AnalyzeMusicInfo()
     }
     WriteLog(QStringLiteral("End AnalyzeMusicInfo"));
     m_eCurCmd = 0;
-    QMutexLocker lock(&m_mutexAnaly);
+    std::unique_lock<std::mutex> lock(m_mutexAnaly);
     m_eRunState = MM_STATE_IDLE;
 }
 
@@ -624,25 +630,25 @@ int CMusicManage::SaveMusicObj(CMusicObj* track)
 {
     if (m_bExitState)
         return 0;
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track || !m_piTunes)
         return -1;
     const SaveRow row = rowOf(track);
-    QMutexLocker db(&m_mutexDB);
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
     return saveRow(row);
 }
 
 void CMusicManage::SaveDataToDB()
 {
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (!m_piTunes)
             return;
     }
     WriteLog(QStringLiteral("start SaveDataToDB()"));
     size_t total = 0;
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         total = m_vecMusicList.size();
     }
     bool stopped = false;
@@ -650,7 +656,7 @@ void CMusicManage::SaveDataToDB()
     while (k < total && !stopped) {
         std::vector<SaveRow> chunk;
         {
-            QMutexLocker tracks(&m_mutexTracks);
+            std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
             for (; k < total && chunk.size() < kSaveChunk; ++k) {
                 if (k >= m_vecMusicList.size()) {
                     k = total;
@@ -661,7 +667,7 @@ void CMusicManage::SaveDataToDB()
                     chunk.push_back(rowOf(t));
             }
         }
-        QMutexLocker db(&m_mutexDB);
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
         // Inside a transaction that the interface opened, the rows simply join it.
         const bool own = CiTunesCtl::DBTransaction(false) == 0;
         for (const SaveRow& row : chunk) {
@@ -678,14 +684,14 @@ void CMusicManage::SaveDataToDB()
         return;
     WriteLog(QStringLiteral("End SaveDataToDB()"));
     {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         WriteLog(QStringLiteral("Start Delete Complete Music: %1").arg(m_vecCompleteList.size()));
     }
 
     for (;;) {
         std::vector<CMusicObj*> chunk;   // last track first
         {
-            QMutexLocker tracks(&m_mutexTracks);
+            std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
             while (!m_vecCompleteList.empty() && chunk.size() < kSaveChunk) {
                 chunk.push_back(m_vecCompleteList.back());
                 m_vecCompleteList.pop_back();
@@ -695,7 +701,7 @@ void CMusicManage::SaveDataToDB()
             break;
         size_t done = 0;
         {
-            QMutexLocker db(&m_mutexDB);
+            std::lock_guard<std::recursive_mutex> db(m_mutexDB);
             const bool own = CiTunesCtl::DBTransaction(false) == 0;
             for (CMusicObj* t : chunk) {
                 if (m_bExitState)
@@ -710,7 +716,7 @@ void CMusicManage::SaveDataToDB()
             delete chunk[i];
         if (done < chunk.size()) {
             // Stopped: the rest stays owned by the complete list, in its order.
-            QMutexLocker tracks(&m_mutexTracks);
+            std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
             for (size_t i = chunk.size(); i > done; --i)
                 m_vecCompleteList.push_back(chunk[i - 1]);
             return;
@@ -739,7 +745,7 @@ int CMusicManage::StartDownload(void* track, const char* name, int value,
     }
     m_eCurCmd = param->eCmd;
     {
-        QMutexLocker lock(&m_mutexAnaly);
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
         m_eRunState = MM_STATE_RUN;
     }
     free->pCallBack = param->pCallBack;
@@ -769,7 +775,7 @@ void CMusicManage::StopDownloadList()
 
 int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** values)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track || !values || !m_piTunes)
         return -1;
     if (m_bExitState)
@@ -794,7 +800,7 @@ int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** va
     }
     if (changed) {
         {
-            QMutexLocker db(&m_mutexDB);
+            std::lock_guard<std::recursive_mutex> db(m_mutexDB);
             CiTunesCtl::SaveMusicInfo(&copy, track->m_eRunMode, changed);
         }
         track->SetAWSMusicInfo(&copy);
@@ -805,7 +811,7 @@ int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** va
         if (!picture.isEmpty() && picture != track->GetCurPixPath()) {
             int rc;
             {
-                QMutexLocker db(&m_mutexDB);
+                std::lock_guard<std::recursive_mutex> db(m_mutexDB);
                 rc = m_piTunes->SaveArtworkPic(cur, track->m_eRunMode, picture);
             }
             if (rc != 0) {
@@ -822,19 +828,19 @@ int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** va
 
 int CMusicManage::GetDowndArtworkCount(CMusicObj* track)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     return track ? track->GetPixCount() : 0;
 }
 
 QString CMusicManage::GetDowndArtworkForItem(CMusicObj* track, int i)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     return track ? track->GetNetPixPathList(i) : QString();
 }
 
 int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track)
         return -1;
     const QString picture = track->GetNetPixPathList(i);
@@ -845,7 +851,7 @@ int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
         track->GetMusicInfo(&cur);
         int rc;
         {
-            QMutexLocker db(&m_mutexDB);
+            std::lock_guard<std::recursive_mutex> db(m_mutexDB);
             rc = m_piTunes->SaveArtworkPic(cur, track->m_eRunMode, picture);
         }
         if (rc != 0)
@@ -858,7 +864,7 @@ int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
 
 int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track)
         return -1;
     QString picture = track->GetCurPixPath();
@@ -877,7 +883,7 @@ int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
 
 int CMusicManage::GetiTunesArtwork(CMusicObj* track, void** data, int* length)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track || !data || !length || !m_piTunes)
         return -1;
     *data = nullptr;
@@ -901,7 +907,7 @@ int CMusicManage::GetiTunesArtwork(CMusicObj* track, void** data, int* length)
     }
     int rc;
     {
-        QMutexLocker db(&m_mutexDB);
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
         rc = CiTunesCtl::GetArtworkPic(cur, track->m_eRunMode, fresh.toUtf8().constData(), data,
                                        *length);
     }
@@ -923,7 +929,7 @@ int CMusicManage::GetiTunesArtwork(CMusicObj* track, void** data, int* length)
 
 int CMusicManage::ReleaseiTunesArtwork(void** data)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!m_piTunes || !data)
         return -1;
     return CiTunesCtl::ReleaseArtworkPic(data);
@@ -937,7 +943,7 @@ int CMusicManage::writeBack(CMusicObj* track, int mask, int* written)
     const tagMMusicInfo* cur = nullptr;
     track->GetMusicInfo(&cur);
     const QByteArray picture = track->GetCurPixPath().toUtf8();
-    QMutexLocker db(&m_mutexDB);
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
     return CiTunesCtl::SetMusicInfo(cur, picture.constData(), track->m_eRunMode, mask, written);
 }
 
@@ -945,14 +951,14 @@ int CMusicManage::updateAbsence(CMusicObj* track, int absence)
 {
     track->m_iAbsenceType = absence;
     const QByteArray pid = track->m_stMusicInfo.PersistentID.toUtf8();
-    QMutexLocker db(&m_mutexDB);
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
     return CiTunesCtl::SaveMusicInfo(pid.constData(), track->m_eRunMode, "Absence", nullptr,
                                      absence);
 }
 
 int CMusicManage::ApplyMusicInfo(int index, int replace)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (index < 0 || index >= static_cast<int>(m_vecMusicList.size()) || !m_piTunes)
         return -1;
     CMusicObj* track = m_vecMusicList[static_cast<size_t>(index)];
@@ -1006,7 +1012,7 @@ int CMusicManage::ApplyiTunesMusicInfo(void* handle, int flags, int replace)
     } else if (flags & MM_ATTR_RESTORE) {
         rc = RestoreMusic(handle);
     } else {
-        QMutexLocker tracks(&m_mutexTracks);
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         rc = SetMusicInfoToMusic(TrackOf(handle), flags, replace);
     }
     qDebug().nospace() << "------::ApplyiTunesMusicInfo iRet = " << rc;
@@ -1015,7 +1021,7 @@ int CMusicManage::ApplyiTunesMusicInfo(void* handle, int flags, int replace)
 
 int CMusicManage::SetMusicInfoToMusic(CMusicObj* track, int flags, int replace)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track || !m_piTunes)
         return -1;
     const int a = track->m_iAbsenceType;
@@ -1074,7 +1080,7 @@ int CMusicManage::DeletePlayListMusic(void* handle)
 {
     if (!handle)
         return -1;
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     CMusicObj* track = TrackOf(handle);
     auto* record = track ? nullptr : static_cast<tagMMusicInfo*>(handle);
     tagMMusicInfo r;
@@ -1102,7 +1108,7 @@ int CMusicManage::DeletePlayListMusic(void* handle)
     // The file moves first; the player entry goes only once the file is safe in the trash.
     int rc;
     {
-        QMutexLocker db(&m_mutexDB);
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
         rc = track ? CiTunesCtl::DeleteMusic(trash, &r, mode)
                    : CiTunesCtl::DeleteMusic2(trash, record, mode);
     }
@@ -1119,7 +1125,7 @@ int CMusicManage::DeletePlayListMusic(void* handle)
         if (listed && m_piTunesZ->FindPID(r.Location.toUtf8().constData()) == 0
             && CiTunesCtl::DeleteMusicFromFile(m_piTunesZ->m_strFoundPID, mode) != 0) {
             WriteLog(QStringLiteral("%1 DeleteMusicFromFile Failed; moving it back").arg(r.Location));
-            QMutexLocker db(&m_mutexDB);
+            std::lock_guard<std::recursive_mutex> db(m_mutexDB);
             tagMMusicInfo back = track ? r : *record;
             if (CiTunesCtl::RestoreMusic(&back, mode, track != nullptr) == 0) {
                 if (track)
@@ -1137,7 +1143,7 @@ int CMusicManage::RestoreMusic(void* handle)
 {
     if (!handle)
         return -1;
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     CMusicObj* track = TrackOf(handle);
     auto* record = track ? nullptr : static_cast<tagMMusicInfo*>(handle);
     if (track && !m_piTunes)
@@ -1160,7 +1166,7 @@ int CMusicManage::RestoreMusic(void* handle)
 
     int rc;
     {
-        QMutexLocker db(&m_mutexDB);
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
         rc = CiTunesCtl::RestoreMusic(&k, mode, track != nullptr);
     }
     if (rc == 0 && mode == MM_RUN_FILE_DUPLICATE && track && m_piTunesZ
@@ -1184,25 +1190,25 @@ int CMusicManage::RestoreMusic(void* handle)
 
 int CMusicManage::SetMusicState(CMusicObj* track, int state)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!track)
         return -1;
     track->m_iState = state;
     if (!m_piTunes)
         return -1;
     const QByteArray pid = track->m_stMusicInfo.PersistentID.toUtf8();
-    QMutexLocker db(&m_mutexDB);
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
     return CiTunesCtl::SaveMusicInfo(pid.constData(), track->m_eRunMode, "State", nullptr, state);
 }
 
 int CMusicManage::ChangeAllMusicState(int bits, int on)
 {
-    QMutexLocker tracks(&m_mutexTracks);
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     if (!m_piTunes)
         return -1;
     int rc;
     {
-        QMutexLocker db(&m_mutexDB);
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
         rc = CiTunesCtl::ChangeAllMusicState(bits, on);
     }
     if (rc != 0) {

@@ -23,14 +23,13 @@
 #include "iTunesController_mac.h"
 #include "musicobj.h"
 
-#include <QMutex>
-#include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class CMusicManage;
@@ -118,7 +117,7 @@ public:
     int GetMusicListMusic(int index, void** track, int* absence, int* state, long long* repeatId);
     // The live track object behind a handle, or null (held under m_mutexTracks by the caller).
     CMusicObj* TrackOf(const void* handle) const;
-    QRecursiveMutex& TrackLock() { return m_mutexTracks; }
+    std::recursive_mutex& TrackLock() { return m_mutexTracks; }
 
     // --- Threads ---
     int LoadMusicList(const tagCtlCmdParam* param);
@@ -164,8 +163,12 @@ public:
     static QString SnapshotDBPath(const QString& dbPath);
 
     // The analysis pause, once in the process.
-    static QMutex m_mutexAnaly;
-    static QWaitCondition m_waitAnaly;
+    static std::mutex m_mutexAnaly;
+    static std::condition_variable m_waitAnaly;
+
+    // Called last by each engine thread; waiting for a thread then also takes this lock, which
+    // makes the thread's work visible to thread checkers that do not see inside QThread.
+    void MarkThreadDone() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }
 
 private:
     int writeBack(CMusicObj* track, int mask, int* written);
@@ -194,9 +197,12 @@ private:
     bool m_bPauseAnalyze = false;      // under m_mutexAnaly
     bool m_bDBMigrated = false;
 
-    mutable QRecursiveMutex m_mutexTracks;
+    void joined() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }
+
+    mutable std::recursive_mutex m_mutexTracks;
     QSet<const void*> m_setLiveTracks;   // the objects of m_vecMusicList
-    QRecursiveMutex m_mutexDB;
+    std::recursive_mutex m_mutexDB;
+    std::mutex m_mutexThreadDone;
 };
 
 // The single engine of the process; null until MMCreateManager and after MMDestroyManager.

@@ -3,7 +3,7 @@
 // and records of folder duplicate runs, and the State operations.
 #include "EngineFixture.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 using namespace melodrix::test;
 
@@ -54,7 +54,7 @@ TEST_P(Eligibility, WritesOnlyWhatIsOpen)
     // A missing album keeps the track listed after the analysis.
     void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, false, kAlbum);
     {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         CMusicObj* t = object(track);
         t->m_iAbsenceType = r.absence | kAnalysed;
         t->m_iState = r.state;
@@ -109,7 +109,7 @@ TEST_F(EditsTest, UserValuesFollowTheBitOrder)
     // A picture for a track that has its artwork is ignored.
     const char* withPicture[] = {"x", "/nonexistent/cover.jpg"};
     {
-        QMutexLocker lock(&mm->TrackLock());
+        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
         object(track)->m_iAbsenceType &= ~kArt;
     }
     EXPECT_EQ(MMSetUserMusicInfo(mm, track, kName | kArt, withPicture), 0);
