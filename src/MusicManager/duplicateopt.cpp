@@ -211,15 +211,3 @@ int CMusicManage::RepeatMusicList_kvt(const tagMMusicInfo* current, int lastInde
     }
     return 1;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Fingerprint comparison seam: replaced when fingerprinting (decoder + Chromaprint, cache files,
-// block alignment) is built. Until then no pair of files is similar.
-
-int DuplicateCalculate(const char* currentFile, const char* currentCache, const char* earlierFile,
-                       const char* earlierCache, int /*options*/)
-{
-    if (!currentFile || !currentCache || !earlierFile || !earlierCache)
-        return -1;
-    return 0;
-}

@@ -6,6 +6,7 @@
 // manager's track lock held.
 #pragma once
 
+#include "fingerprint.h"   // DuplicateCalculate: the comparison by audio fingerprint
 #include "musicobj.h"
 
 // Which copy of a duplicate pair is proposed for removal.
@@ -41,10 +42,3 @@ long long PersistentIDToGroupID(const QString& persistentId);
 
 // The fingerprint tolerance level of an option mask: 1 strict, 2 normal, 3 loose.
 int FingerprintLevel(int options);
-
-// Compares the audio fingerprints of two files (UTF-8 paths; each with the path of its
-// fingerprint cache file). 1 similar, 0 not similar, or a negative code: -7 / -20 the current
-// file's fingerprint failed, -11 / -21 the earlier file's, any other negative code means no
-// comparison. Fingerprinting is not built in yet: this always answers 0 (no match).
-int DuplicateCalculate(const char* currentFile, const char* currentCache,
-                       const char* earlierFile, const char* earlierCache, int options);
