@@ -299,6 +299,32 @@ TEST_F(FolderTest, EmptyingStaysInsideTheProgramsOwnFolders)
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
 }
 
+// A standard folder that is itself a link (~/Pictures kept on another disk) does not stop the
+// program from emptying its own folders below it; a link inside them still does.
+TEST_F(FolderTest, OwnFoldersBelowALinkedStandardFolderCanBeEmptied)
+{
+    const QString pictures = home.path(QStringLiteral("Pictures"));
+    const QString elsewhere = home.path(QStringLiteral("disk/Pictures"));
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, pictures));
+    CConfig* c = CConfig::instance();
+    const QString images = c->GetDowndImgPath();
+    ASSERT_TRUE(images.startsWith(pictures + QLatin1Char('/'))) << images.toStdString();
+    QFile cover(images + QStringLiteral("/cover.jpg"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.close();
+
+    EXPECT_TRUE(g_IsOwnFolder(c->GetTrashPath()));
+    EXPECT_TRUE(g_EmptyFolder(images));
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("/cover.jpg")));
+    EXPECT_FALSE(g_EmptyFolder(pictures));
+    EXPECT_FALSE(g_EmptyFolder(elsewhere));
+    const QString keep = home.path(QStringLiteral("Documents"));
+    ASSERT_TRUE(QFile::link(keep, images + QStringLiteral("/docs")));
+    EXPECT_FALSE(g_EmptyFolder(images + QStringLiteral("/docs")));
+}
+
 // The default panel: one dialog that returns the chosen files and folders together.
 class DefaultPanelTest : public melodrix::test::HomeTest {};
 
