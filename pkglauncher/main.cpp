@@ -16,7 +16,15 @@ int main(int argc, char** argv)
     pkglauncher::InstallContext ctx;
     ctx.bundlePath = bundle;
     ctx.info = pkglauncher::loadXMLDocForFilePath(bundle + QStringLiteral("/Contents/Info.plist")).toMap();
-    ctx.listImages = [] { return melodrix::hdiutil::info(); };
+    ctx.listImages = [] {
+        // The image list that could not be read is the launcher's unreadable tool output.
+        const melodrix::hdiutil::Roots roots;
+        bool ok = false;
+        QList<melodrix::hdiutil::DiskImage> images = melodrix::hdiutil::info(roots, &ok);
+        if (!ok)
+            pkglauncher::LauncherLog(QStringLiteral("load xml file error!:") + roots.mountInfo);
+        return images;
+    };
     ctx.openFile = pkglauncher::OpenWithDefaultApplication;
     return pkglauncher::Install(std::move(ctx)).init();
 }

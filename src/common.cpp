@@ -170,11 +170,16 @@ QStringList standardFolders()
     return out;
 }
 
-// No component of the path (below "/") may be a symbolic link.
-bool reachedWithoutLinks(const QString& cleanAbsolute)
+// Neither the program folder `root` nor any component between it and `cleanAbsolute` may be a
+// symbolic link. Links above the root (a home under /var/home, ~/Music on another disk) are the
+// user's business and do not stop the program from tidying its own folders.
+bool reachedWithoutLinks(const QString& root, const QString& cleanAbsolute)
 {
-    QString walk;
-    for (const QString& part : cleanAbsolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    QString walk = root;
+    if (QFileInfo(walk).isSymLink())
+        return false;
+    const QString below = cleanAbsolute.mid(root.size());
+    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         walk += QLatin1Char('/') + part;
         if (QFileInfo(walk).isSymLink())
             return false;
@@ -190,17 +195,23 @@ bool g_IsOwnFolder(const QString& path)
         return false;
     const QString clean = QDir::cleanPath(path);
     const QFileInfo info(clean);
-    if (!info.isDir() || !reachedWithoutLinks(clean))
+    if (!info.isDir())
         return false;
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || standardFolders().contains(canonical))
+    const QStringList standard = standardFolders();
+    if (canonical.isEmpty() || standard.contains(canonical))
         return false;
     CConfig* c = CConfig::instance();
     for (const QString& root : {c->GetDowndImgPath(), c->GetLogFile(), c->GetMusicPath(), c->GetTrashPath()}) {
         if (root.isEmpty())
             continue;
-        const QString r = QFileInfo(root).canonicalFilePath();
-        if (r.isEmpty() || standardFolders().contains(r))
+        const QString cleanRoot = QDir::cleanPath(root);
+        if (clean != cleanRoot && !clean.startsWith(cleanRoot + QLatin1Char('/')))
+            continue;
+        if (!reachedWithoutLinks(cleanRoot, clean))
+            continue;
+        const QString r = QFileInfo(cleanRoot).canonicalFilePath();
+        if (r.isEmpty() || standard.contains(r))
             continue;
         if (canonical == r || canonical.startsWith(r + QLatin1Char('/')))
             return true;

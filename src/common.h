@@ -42,7 +42,8 @@ void GetRegNowCode(const char* key, const char* defaultText, QString& dst);
 bool isFileExtist(const QString& path);
 bool g_CreateFolder(const QString& path);
 // True when path is one of the program's own folders (downloaded images, data, music, trash)
-// or lies below one, is reached through no symbolic link, and is no standard folder itself.
+// or lies below one, is reached from that folder through no symbolic link (links above it, such
+// as a home under /var/home, do not count), and is no standard folder itself.
 bool g_IsOwnFolder(const QString& path);
 // Deletes what is inside folder (the folder stays), never following links; refuses (false)
 // anything that is not g_IsOwnFolder. The program empties its cache folders only through this.

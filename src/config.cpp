@@ -106,6 +106,14 @@ CConfig::CConfig(std::shared_ptr<melodrix::CredentialStore> store) : m_pStore(st
     }
 
     MigrateOldPassword();
+    // Read now, on the constructing thread: worker threads later read the proxy values, and
+    // neither the credential store nor a first read that fills the value may happen there.
+    if (!m_bPassLoaded) {
+        m_bPassLoaded = true;
+        QString secret;
+        if (m_pStore && m_pStore->read(kPasswordEntry, secret) == melodrix::CredentialStore::Result::Ok)
+            m_strProxyPass = secret;
+    }
 }
 
 CConfig::~CConfig() = default;   // deleting the settings object writes what is pending
@@ -127,12 +135,6 @@ void CConfig::MigrateOldPassword()
 
 QString CConfig::GetProxyPassword() const
 {
-    if (!m_bPassLoaded) {
-        m_bPassLoaded = true;
-        QString secret;
-        if (m_pStore && m_pStore->read(kPasswordEntry, secret) == melodrix::CredentialStore::Result::Ok)
-            m_strProxyPass = secret;
-    }
     return m_strProxyPass;
 }
 

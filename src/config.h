@@ -4,7 +4,7 @@
 // object writes the file itself (from the event loop and when it is deleted).
 //
 // The proxy password never enters the settings file: it lives in the credential store (read
-// when first asked for, written on Save); an old "Proxy_pass" value is moved there at start.
+// by the constructor, written on Save); an old "Proxy_pass" value is moved there at start.
 //
 // Thread: created and written on the GUI thread before workers start; workers only read.
 // No lock.
@@ -93,8 +93,8 @@ private:
     QString m_strProxyHost;
     int m_iProxyPort = 0;
     QString m_strProxyName;
-    mutable QString m_strProxyPass;
-    mutable bool m_bPassLoaded = false;   // read from the store yet
+    QString m_strProxyPass;
+    bool m_bPassLoaded = false;           // taken from the store or an old file yet
     bool m_bPassDirty = false;            // to be written to the store on Save
     int m_iMsgInfo = 0;
     int m_iAutoUpdate = 1;

@@ -36,54 +36,61 @@ public:
 
     Result read(const QString& key, QString& secret) override
     {
-        QKeychain::ReadPasswordJob job(m_service);
-        job.setKey(key);
-        const Result r = run(job);
-        if (r == Result::Ok)
-            secret = job.textData();
-        return r;
+        auto* job = new QKeychain::ReadPasswordJob(m_service);
+        job->setKey(key);
+        return run(job, &secret);
     }
 
     Result write(const QString& key, const QString& secret) override
     {
-        QKeychain::WritePasswordJob job(m_service);
-        job.setKey(key);
-        job.setTextData(secret);
-        return run(job);
+        auto* job = new QKeychain::WritePasswordJob(m_service);
+        job->setKey(key);
+        job->setTextData(secret);
+        return run(job, nullptr);
     }
 
     Result remove(const QString& key) override
     {
-        QKeychain::DeletePasswordJob job(m_service);
-        job.setKey(key);
-        return run(job);
+        auto* job = new QKeychain::DeletePasswordJob(m_service);
+        job->setKey(key);
+        return run(job, nullptr);
     }
 
 private:
-    Result run(QKeychain::Job& job)
+    // Waits at most m_timeoutMs for the job. The job deletes itself once it has finished: one
+    // that is still waiting for the store (an unlock prompt left open) must outlive this call,
+    // since the store's late answer is delivered to it.
+    Result run(QKeychain::Job* job, QString* secretOut)
     {
         // The jobs need an event loop; before the application object exists there is no store.
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
+            delete job;
             return Result::Unavailable;
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
+        }
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
         QEventLoop loop;
         bool done = false;
-        QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        Result result = Result::Unavailable;
+        // The connection ends with `loop`, so a job finishing after the time-out touches nothing here.
+        QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* finished) {
             done = true;
+            switch (finished->error()) {
+            case QKeychain::NoError: result = Result::Ok; break;
+            case QKeychain::EntryNotFound: result = Result::NotFound; break;
+            default: result = Result::Unavailable; break;
+            }
+            if (result == Result::Ok && secretOut) {
+                if (auto* reader = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
+                    *secretOut = reader->textData();
+            }
             loop.quit();
         });
         QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
-        job.start();
+        job->start();
         if (!done)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!done)
-            return Result::Unavailable;
-        switch (job.error()) {
-        case QKeychain::NoError: return Result::Ok;
-        case QKeychain::EntryNotFound: return Result::NotFound;
-        default: return Result::Unavailable;
-        }
+        return done ? result : Result::Unavailable;
     }
 
     QString m_service;

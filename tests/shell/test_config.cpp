@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 QString today()
@@ -211,6 +214,33 @@ TEST_F(ConfigTest, WithoutAStoreThePasswordLivesInMemoryOnly)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     EXPECT_FALSE(text.contains("secret"));
+}
+
+// Worker threads read the proxy values: the store is asked on the constructing thread only, and
+// a read from another thread changes nothing.
+class ThreadRecordingStore : public melodrix::MemoryCredentialStore {
+public:
+    Result read(const QString& key, QString& secret) override
+    {
+        threads.push_back(std::this_thread::get_id());
+        return MemoryCredentialStore::read(key, secret);
+    }
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(ConfigTest, PasswordIsReadFromTheStoreOnTheConstructingThread)
+{
+    auto recording = std::make_shared<ThreadRecordingStore>();
+    recording->write(QStringLiteral("proxy-password"), QStringLiteral("stored-secret"));
+    CConfig::SetCredentialStore(recording);
+    CConfig* c = CConfig::instance();
+    QString seen;
+    std::thread worker([&] { seen = c->GetProxyPassword(); });
+    worker.join();
+    EXPECT_EQ(seen, QStringLiteral("stored-secret"));
+    ASSERT_FALSE(recording->threads.empty());
+    for (const auto& id : recording->threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 TEST(TrashPath, ExactlyOneSeparator)

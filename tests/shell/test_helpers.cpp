@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -30,6 +31,14 @@ struct FormatRow {
     const char* expected;
 };
 
+std::string formatRowName(const ::testing::TestParamInfo<FormatRow>& info)
+{
+    std::string name = "Row" + std::to_string(info.index) + "_";
+    for (const char* p = info.param.input; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 class FormatSize : public ::testing::TestWithParam<FormatRow> {};
 TEST_P(FormatSize, Text)
 {
@@ -40,7 +49,8 @@ TEST_P(FormatSize, Text)
 INSTANTIATE_TEST_SUITE_P(Bytes, FormatSize, ::testing::Values(
     FormatRow{"0", "0.01MB"}, FormatRow{"1000", "0.01MB"}, FormatRow{"5242880", "5.00MB"},
     FormatRow{"1572864", "1.50MB"}, FormatRow{"not a number", "0.01MB"},
-    FormatRow{"10737418240", "10240.00MB"}));
+    FormatRow{"10737418240", "10240.00MB"}, FormatRow{"10485", "0.01MB"}, FormatRow{"-1", "0.01MB"},
+    FormatRow{"5242879", "5.00MB"}), formatRowName);
 
 class FormatTime : public ::testing::TestWithParam<FormatRow> {};
 TEST_P(FormatTime, Text)
@@ -52,7 +62,8 @@ TEST_P(FormatTime, Text)
 INSTANTIATE_TEST_SUITE_P(Milliseconds, FormatTime, ::testing::Values(
     FormatRow{"0", "00:00:01"}, FormatRow{"999", "00:00:01"}, FormatRow{"58000", "00:00:59"},
     FormatRow{"59000", "00:01:00"}, FormatRow{"3599000", "01:00:00"}, FormatRow{"61500", "00:01:02"},
-    FormatRow{"3659000", "01:01:00"}, FormatRow{"x", "00:00:01"}));
+    FormatRow{"3659000", "01:01:00"}, FormatRow{"x", "00:00:01"}, FormatRow{"3599999", "01:00:00"},
+    FormatRow{"86399000", "24:00:00"}, FormatRow{"4294967296000", "1193046:28:17"}), formatRowName);
 
 // ---- folders
 
@@ -297,6 +308,32 @@ TEST_F(FolderTest, EmptyingStaysInsideTheProgramsOwnFolders)
     ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Documents")), music));
     EXPECT_FALSE(g_EmptyFolder(music));
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.txt")));
+}
+
+// A standard folder that is itself a link (~/Pictures kept on another disk) does not stop the
+// program from emptying its own folders below it; a link inside them still does.
+TEST_F(FolderTest, OwnFoldersBelowALinkedStandardFolderCanBeEmptied)
+{
+    const QString pictures = home.path(QStringLiteral("Pictures"));
+    const QString elsewhere = home.path(QStringLiteral("disk/Pictures"));
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, pictures));
+    CConfig* c = CConfig::instance();
+    const QString images = c->GetDowndImgPath();
+    ASSERT_TRUE(images.startsWith(pictures + QLatin1Char('/'))) << images.toStdString();
+    QFile cover(images + QStringLiteral("/cover.jpg"));
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly));
+    cover.close();
+
+    EXPECT_TRUE(g_IsOwnFolder(c->GetTrashPath()));
+    EXPECT_TRUE(g_EmptyFolder(images));
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("/cover.jpg")));
+    EXPECT_FALSE(g_EmptyFolder(pictures));
+    EXPECT_FALSE(g_EmptyFolder(elsewhere));
+    const QString keep = home.path(QStringLiteral("Documents"));
+    ASSERT_TRUE(QFile::link(keep, images + QStringLiteral("/docs")));
+    EXPECT_FALSE(g_EmptyFolder(images + QStringLiteral("/docs")));
 }
 
 // The default panel: one dialog that returns the chosen files and folders together.
