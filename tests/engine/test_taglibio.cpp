@@ -459,6 +459,9 @@ TEST(ConvertToUTF8, Table)
     EXPECT_LT(ConvertToUTF8(0x19, in, out, sizeof out), 0);      // ends inside a character
     char small[4];
     EXPECT_LT(ConvertToUTF8(0, in, small, sizeof small), 0);
+    char exact[5];                                              // fills the area exactly
+    ASSERT_EQ(ConvertToUTF8(0, in, exact, sizeof exact), 5);
+    EXPECT_EQ(std::string(exact, 5), "\xC3\xA9t\xC3\xA9");
     char bad[] = "\xC3";
     EXPECT_LT(ConvertToUTF8(0x8000100, bad, out, sizeof out), 0);   // invalid UTF-8 is refused
     EXPECT_EQ(g_nCodePageCount, 38u);
