@@ -409,14 +409,15 @@ int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize)
     char* src = in;
     size_t srcLeft = std::strlen(in);
     char* dst = out;
-    size_t dstLeft = static_cast<size_t>(outSize) - 1;   // room for the terminator
+    size_t dstLeft = static_cast<size_t>(outSize);   // a text that fills the area still fits
     const size_t rc = iconv(cd.get(), &src, &srcLeft, &dst, &dstLeft);
     // glibc reports skipped bytes with EILSEQ even under //IGNORE: the text did not convert.
     if (rc == static_cast<size_t>(-1) || srcLeft != 0)
         return -4;
     if (iconv(cd.get(), nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1))
         return -4;
-    *dst = '\0';
+    if (dstLeft > 0)
+        *dst = '\0';
     return static_cast<int>(dst - out);
 }
 

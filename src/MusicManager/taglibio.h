@@ -50,8 +50,9 @@ int HasMusicArtwork_tag(const char* path);
 int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind);
 
 // Re-decodes the NUL-terminated 8-bit text in from the code page of systemEncoding into UTF-8
-// (at most outSize bytes, NUL included). -1 encoding not in the code-page table; else the
-// number of bytes written, or a negative value when the conversion failed.
+// (at most outSize bytes; a terminating NUL follows only when there is room for it). -1 encoding
+// not in the code-page table; else the number of bytes written, or a negative value when the
+// conversion failed.
 int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize);
 
 // The code-page table: system-encoding numbers and their iconv names, row for row.

@@ -402,7 +402,10 @@ TEST_F(TagIo, EightBitTextFollowsTheLocale)
     const std::string path = fixture(QStringLiteral("latin.mp3"));
     const std::string longPath = fixture(QStringLiteral("long.mp3"));
     const std::string jpPath = fixture(QStringLiteral("jp.mp3"));
+    const std::string utf8Path = fixture(QStringLiteral("utf8bytes.mp3"));
     const QString eAcute = QString(QChar(0xE9));
+    // The bytes C3 A9 are UTF-8 for e acute: only a re-decoding through UTF-8 would join them.
+    const QString utf8Bytes = QStringLiteral("\u00C3\u00A9");
     const QString longText(600, QChar(0xE9));          // 1200 bytes once in UTF-8
     const QString japanese = QStringLiteral("\u65E5\u672C\u00E9");
     auto writeLatin1Title = [](const std::string& p, const QString& title) {
@@ -416,6 +419,7 @@ TEST_F(TagIo, EightBitTextFollowsTheLocale)
     };
     ASSERT_TRUE(writeLatin1Title(path, eAcute));
     ASSERT_TRUE(writeLatin1Title(longPath, longText));
+    ASSERT_TRUE(writeLatin1Title(utf8Path, utf8Bytes));
     {
         TagLib::MPEG::File f(jpPath.c_str());
         f.ID3v2Tag(true)->setTitle(TagLib::String(japanese.toStdWString()));
@@ -424,12 +428,14 @@ TEST_F(TagIo, EightBitTextFollowsTheLocale)
     struct Row {
         const char* locale;
         QString expected;
+        QString expectedUtf8Bytes;
     };
     const Row rows[] = {
-        {"C.UTF-8", eAcute},                       // UTF-8: never re-decoded
-        {"fr_FR.ISO-8859-1", eAcute},              // Western: through Windows-1252
-        {"ru_RU.KOI8-R", QString(QChar(0x0418))},  // KOI8-R: 0xE9 is a Cyrillic letter
-        {"C", eAcute},                             // ASCII: not in the table, taken as read
+        {"C.UTF-8", eAcute, utf8Bytes},                       // UTF-8: never re-decoded
+        {"fr_FR.ISO-8859-1", eAcute, utf8Bytes},              // Western: through Windows-1252
+        {"ru_RU.KOI8-R", QString(QChar(0x0418)),              // KOI8-R: Cyrillic and a box line
+         QStringLiteral("\u0446\u2558")},
+        {"C", eAcute, utf8Bytes},                             // ASCII: not in the table, as read
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.locale);
@@ -437,6 +443,9 @@ TEST_F(TagIo, EightBitTextFollowsTheLocale)
         tagMMusicInfo r;
         ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
         EXPECT_EQ(r.Name, row.expected);
+        tagMMusicInfo u;
+        ASSERT_EQ(GetMusicInfo_tag(utf8Path.c_str(), &u), 0);
+        EXPECT_EQ(u.Name, row.expectedUtf8Bytes);
         tagMMusicInfo l;
         ASSERT_EQ(GetMusicInfo_tag(longPath.c_str(), &l), 0);
         EXPECT_EQ(l.Name, longText);                // too long once converted: as read
@@ -459,6 +468,9 @@ TEST(ConvertToUTF8, Table)
     EXPECT_LT(ConvertToUTF8(0x19, in, out, sizeof out), 0);      // ends inside a character
     char small[4];
     EXPECT_LT(ConvertToUTF8(0, in, small, sizeof small), 0);
+    char exact[5];                                              // fills the area exactly
+    ASSERT_EQ(ConvertToUTF8(0, in, exact, sizeof exact), 5);
+    EXPECT_EQ(std::string(exact, 5), "\xC3\xA9t\xC3\xA9");
     char bad[] = "\xC3";
     EXPECT_LT(ConvertToUTF8(0x8000100, bad, out, sizeof out), 0);   // invalid UTF-8 is refused
     EXPECT_EQ(g_nCodePageCount, 38u);

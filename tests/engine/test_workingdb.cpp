@@ -287,11 +287,15 @@ TEST_F(WorkingDb, PagedReadHandsOutEveryRowInOrder)
     }
     ASSERT_EQ(CommitTransaction(), 0);
     ASSERT_EQ(SelectTrackCountFromDB(), kRows);
+    Peek peek(db);
     for (int i = 0; i < kRows; ++i) {
         char** row = SelectMultiValuesFromDB(i);
         ASSERT_NE(row, nullptr) << i;
         ASSERT_STREQ(FindValueFromData(row, "PersistentID"), std::to_string(i + 65535).c_str());
         ASSERT_STREQ(FindValueFromData(row, "Name"), ("Track " + std::to_string(i)).c_str());
+        // Two pages: rows 0 to 2999, then 3000 to 6999; the rest comes from the second page.
+        if (i == 3000)
+            peek.exec("delete from TracksTable");
         if (i == 0) {
             EXPECT_STREQ(FindValueFromData(row, "NameOld"), "Track 0");
             EXPECT_STREQ(FindValueFromData(row, "Type"), "2");
@@ -303,11 +307,8 @@ TEST_F(WorkingDb, PagedReadHandsOutEveryRowInOrder)
     }
     EXPECT_EQ(SelectMultiValuesFromDB(kRows), nullptr);
     ReleaseSelectMultiValues();
-    // After a release the read starts over with a fresh page.
-    char** again = SelectMultiValuesFromDB(0);
-    ASSERT_NE(again, nullptr);
-    EXPECT_STREQ(FindValueFromData(again, "Name"), "Track 0");
-    ReleaseSelectMultiValues();
+    // After a release the read starts over with a fresh page, which sees the rows gone.
+    EXPECT_EQ(SelectMultiValuesFromDB(0), nullptr);
 }
 
 TEST_F(WorkingDb, SnapshotLookUpByLocation)
