@@ -146,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
     Mail, GreetingFailures,
     ::testing::Values(GreetingRow{"Refused554", "554 no service\r\n", {5, 4}, 554},
                       GreetingRow{"Busy421", "421 try later\r\n", {4, 4}, 421},
-                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1}),
+                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1},
+                      // 70 KB of continuation lines stand for a reply that never ends
+                      GreetingRow{"OverlongReply",
+                                  (QByteArray("220-") + QByteArray(96, 'x') + "\r\n").repeated(700)
+                                      + "220 ok\r\n",
+                                  {1, 4}, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SmtpClientTest, MultiLineEhloIsReadToItsLastLineAndBareCodeEndsAReply)
