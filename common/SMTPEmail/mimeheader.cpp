@@ -35,16 +35,20 @@ QString bWord(const QString& value)
 
 QString qWord(const QString& value)
 {
+    // A Q word may stand in a display name, where an address separator such as "," or "<" left
+    // in clear would split the mailbox: those are encoded like ":".
+    static const QString specials = QStringLiteral("?_()<>[]:;@\\,.\"");
     const QString encoded = QuotedPrintable::encode(value.toUtf8());
     QString out = QStringLiteral("=?utf-8?Q?");
     for (const QChar c : encoded) {
-        switch (c.unicode()) {
-        case u' ': out += QLatin1Char('_'); break;
-        case u':': out += QLatin1String("=3A"); break;
-        case u'?': out += QLatin1String("=3F"); break;
-        case u'_': out += QLatin1String("=5F"); break;
-        default: out += c; break;
-        }
+        if (c == QLatin1Char(' '))
+            out += QLatin1Char('_');
+        else if (specials.contains(c))
+            out += QStringLiteral("=%1")
+                       .arg(static_cast<uint>(c.unicode()), 2, 16, QLatin1Char('0'))
+                       .toUpper();
+        else
+            out += c;
     }
     return out + QLatin1String("?=");
 }

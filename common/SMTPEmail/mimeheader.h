@@ -12,7 +12,8 @@ QString stripControls(const QString& value);
 bool isAscii(const QString& value);
 // RFC 2047 encoded words over the UTF-8 bytes of value.
 QString bWord(const QString& value);
-// Q form: space as "_", and ":", "?", "_" encoded so the word cannot end early or be misread.
+// Q form: space as "_"; "?", "_" and the address specials ("," "<" ":" ...) encoded so the word
+// can neither end early nor split a mailbox.
 QString qWord(const QString& value);
 
 } // namespace mimeheader

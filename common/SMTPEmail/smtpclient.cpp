@@ -22,6 +22,9 @@ namespace {
 // Waits are cut into short slices so that a stop or an abort from another thread is seen at once.
 constexpr int kSliceMs = 20;
 constexpr int kFinalReplyMs = 30000;
+// A reply is a few short lines (RFC 5321 allows 512 octets a line); a relay that sends more than
+// this for one reply, in one endless line or in endless continuation lines, is not read further.
+constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
 qint64 utf8Length(const QString& text)
 {
@@ -338,7 +341,14 @@ void SmtpClient::waitForResponse(int timeoutMs)
 {
     const int waitMs = qMax(m_responseTimeout, timeoutMs);
     int failedWaits = 0;
+    qint64 replyBytes = 0;
     for (;;) {
+        if (!m_socket->canReadLine() && replyBytes + m_socket->bytesAvailable() > kMaxReplyBytes) {
+            qDebug() << "SMTP: reply too long; not read further";
+            emit smtpError(ResponseTimeoutError);
+            m_responseCode = -1;
+            return;
+        }
         // A line already buffered is a reply to read, not something to wait for.
         if (!m_socket->canReadLine() && (!waitForData(waitMs) || stopped())) {
             emit smtpError(ResponseTimeoutError);
@@ -353,7 +363,15 @@ void SmtpClient::waitForResponse(int timeoutMs)
                 m_responseCode = -1;
                 return;
             }
-            m_responseText = QString::fromUtf8(m_socket->readLine());
+            const QByteArray raw = m_socket->readLine(kMaxReplyBytes + 2);
+            replyBytes += raw.size();
+            if (replyBytes > kMaxReplyBytes) {
+                qDebug() << "SMTP: reply too long; not read further";
+                emit smtpError(ResponseTimeoutError);
+                m_responseCode = -1;
+                return;
+            }
+            m_responseText = QString::fromUtf8(raw);
             m_responseCode = QStringView(m_responseText).left(3).toInt();
             if (m_responseCode >= 400 && m_responseCode <= 499)
                 emit smtpError(ServerError);

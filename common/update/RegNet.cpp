@@ -166,7 +166,7 @@ int CRegNet::HttpGet(const std::string& url, std::string& body)
     if (rc == CURLE_OK)
         return 0;
     DisplayError("RegNet.cpp", "HttpGet", __LINE__, "first attempt: %s", curl_easy_strerror(rc));
-    if (m_timer.cal() / 1000 > m_timeouts.slowFirstSeconds)
+    if (m_timer.cal() > m_timeouts.slowFirstMs)
         return rc;
 
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.retryTotalMs);

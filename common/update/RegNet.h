@@ -42,7 +42,8 @@ public:
         long connectMs = 5000;
         long firstTotalMs = 3000;
         long retryTotalMs = 5000;
-        uint32_t slowFirstSeconds = 20;   // a first attempt slower than this is not retried
+        // A first attempt that took longer than this is not retried: more than 20 whole seconds.
+        uint32_t slowFirstMs = 20999;
     };
 
     struct WriteTarget {

@@ -1,6 +1,7 @@
 // The bug-report thread end to end: against a real SMTP server (aiosmtpd, implicit TLS and
 // STARTTLS) the report arrives intact; against the scripted peer the failure, stop and
 // one-at-a-time rules hold. The account and the test CA come from services.conf.
+#include "DailyTestPki.h"
 #include "ScriptedSmtpPeer.h"
 
 #include "emailaddress.h"
@@ -140,13 +141,8 @@ class BugreportTest : public melodrix::test::HomeTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_pkiDir = new QTemporaryDir;
-        s_pkiOk = melodrix::test::makeTestPki(s_pkiDir->path(), s_pki);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pkiDir;
-        s_pkiDir = nullptr;
+        if (!s_pkiOk)
+            s_pkiOk = mailtest::dailyTestPki(s_pki);
     }
     void SetUp() override { ASSERT_TRUE(s_pkiOk); }
 
@@ -216,13 +212,11 @@ protected:
         return out;
     }
 
-    static QTemporaryDir* s_pkiDir;
     static TestPki s_pki;
     static bool s_pkiOk;
     int m_operator = 0;
 };
 
-QTemporaryDir* BugreportTest::s_pkiDir = nullptr;
 TestPki BugreportTest::s_pki;
 bool BugreportTest::s_pkiOk = false;
 

@@ -252,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         WordRow{"Base64", MimePart::Base64, QStringLiteral("ab"),
                 QStringLiteral("=?utf-8?B?YWI=?=")},
         WordRow{"QEncodesQuestionUnderscoreColon", MimePart::QuotedPrintable,
-                QStringLiteral("a_b?c d:é"), QStringLiteral("=?utf-8?Q?a=5Fb=3Fc_d=3A=C3=A9?=")}),
+                QStringLiteral("a_b?c d:é"), QStringLiteral("=?utf-8?Q?a=5Fb=3Fc_d=3A=C3=A9?=")},
+        WordRow{"QEncodesAddressSeparators", MimePart::QuotedPrintable,
+                QStringLiteral("x, y <z@w>"), QStringLiteral("=?utf-8?Q?x=2C_y_=3Cz=40w=3E?=")}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MimeMessageTest, NameWithSeparatorsIsQuoted)

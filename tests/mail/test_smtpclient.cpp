@@ -1,5 +1,6 @@
 // The SMTP client against a scripted peer on 127.0.0.1: replies, time-outs, authentication, TLS
 // (test CA made here, trusted through services.conf), stops and progress.
+#include "DailyTestPki.h"
 #include "ScriptedSmtpPeer.h"
 
 #include "emailaddress.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <memory>
@@ -50,13 +50,8 @@ class SmtpClientTest : public melodrix::test::HomeTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_pkiDir = new QTemporaryDir;
-        s_pkiOk = melodrix::test::makeTestPki(s_pkiDir->path(), s_pki);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pkiDir;
-        s_pkiDir = nullptr;
+        if (!s_pkiOk)
+            s_pkiOk = mailtest::dailyTestPki(s_pki);
     }
     void SetUp() override { ASSERT_TRUE(s_pkiOk); }
 
@@ -105,7 +100,6 @@ protected:
         message.addPart(&text);
     }
 
-    static QTemporaryDir* s_pkiDir;
     static TestPki s_pki;
     static bool s_pkiOk;
 
@@ -118,7 +112,6 @@ protected:
     MimeMessage message{true};
 };
 
-QTemporaryDir* SmtpClientTest::s_pkiDir = nullptr;
 TestPki SmtpClientTest::s_pki;
 bool SmtpClientTest::s_pkiOk = false;
 
@@ -153,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
     Mail, GreetingFailures,
     ::testing::Values(GreetingRow{"Refused554", "554 no service\r\n", {5, 4}, 554},
                       GreetingRow{"Busy421", "421 try later\r\n", {4, 4}, 421},
-                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1}),
+                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1},
+                      // 70 KB of continuation lines stand for a reply that never ends
+                      GreetingRow{"OverlongReply",
+                                  (QByteArray("220-") + QByteArray(96, 'x') + "\r\n").repeated(700)
+                                      + "220 ok\r\n",
+                                  {1, 4}, -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SmtpClientTest, MultiLineEhloIsReadToItsLastLineAndBareCodeEndsAReply)

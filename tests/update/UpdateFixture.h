@@ -2,6 +2,7 @@
 // canned answers of the update service.
 #pragma once
 
+#include "DailyTestPki.h"
 #include "LoopbackPeers.h"
 #include "RegNet.h"
 
@@ -52,12 +53,7 @@ inline QByteArray answerXml(const char* version, const char* code, const char* u
 
 class UpdateTest : public melodrix::test::HomeTest {
 protected:
-    void SetUp() override
-    {
-        const QString dir = home.path(QStringLiteral("pki"));
-        ASSERT_TRUE(QDir().mkpath(dir));
-        ASSERT_TRUE(melodrix::test::makeTestPki(dir, pki));
-    }
+    void SetUp() override { ASSERT_TRUE(dailyTestPki(pki)); }
 
     std::unique_ptr<HttpsServer> serve(Handler handler)
     {

@@ -36,17 +36,22 @@ TEST_F(RegNetTest, StalledFirstAttemptThenGoodSecondGivesOnlyTheSecondBody)
     EXPECT_EQ(server->requests().size(), 2);
 }
 
-TEST_F(RegNetTest, ThreeAttemptsThenTheLastCode)
+TEST_F(RegNetTest, ThreeAttemptsThenTheLastCodeUnlessTheFirstWasSlow)
 {
-    CRegNet::Timeouts t = shortTimeouts();
-    t.retryTotalMs = 400;
-    net.SetTimeouts(t);
-    auto server = serve([](const Request&, int) { return Reply::stall(); });
-    ASSERT_EQ(net.Init(), 0);
-    std::string body;
-    EXPECT_EQ(net.HttpGet(url(*server), body), CURLE_OPERATION_TIMEDOUT);
-    EXPECT_EQ(server->requests().size(), 3);
-    EXPECT_TRUE(body.empty());
+    // A failed first attempt is retried twice, unless it alone took longer than the slow limit.
+    const struct { uint32_t slowFirstMs; qsizetype attempts; } rows[] = {{20999, 3}, {100, 1}};
+    for (const auto& row : rows) {
+        CRegNet::Timeouts t = shortTimeouts();
+        t.retryTotalMs = 400;
+        t.slowFirstMs = row.slowFirstMs;
+        net.SetTimeouts(t);
+        auto server = serve([](const Request&, int) { return Reply::stall(); });
+        ASSERT_EQ(net.Init(), 0);
+        std::string body;
+        EXPECT_EQ(net.HttpGet(url(*server), body), CURLE_OPERATION_TIMEDOUT);
+        EXPECT_EQ(server->requests().size(), row.attempts) << row.slowFirstMs;
+        EXPECT_TRUE(body.empty());
+    }
     EXPECT_FALSE(CRegNet::GetErrInfo(CURLE_OPERATION_TIMEDOUT).empty());
 }
 
