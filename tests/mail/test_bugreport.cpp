@@ -1,7 +1,7 @@
 // The bug-report thread end to end: against a real SMTP server (aiosmtpd, implicit TLS and
 // STARTTLS) the report arrives intact; against the scripted peer the failure, stop and
 // one-at-a-time rules hold. The account and the test CA come from services.conf.
-#include "DailyTestPki.h"
+#include "TestSupport.h"
 #include "ScriptedSmtpPeer.h"
 
 #include "emailaddress.h"
@@ -142,7 +142,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (!s_pkiOk)
-            s_pkiOk = mailtest::dailyTestPki(s_pki);
+            s_pkiOk = melodrix::test::sharedTestPki(s_pki);
     }
     void SetUp() override { ASSERT_TRUE(s_pkiOk); }
 

@@ -1,6 +1,6 @@
 // The SMTP client against a scripted peer on 127.0.0.1: replies, time-outs, authentication, TLS
 // (test CA made here, trusted through services.conf), stops and progress.
-#include "DailyTestPki.h"
+#include "TestSupport.h"
 #include "ScriptedSmtpPeer.h"
 
 #include "emailaddress.h"
@@ -51,7 +51,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (!s_pkiOk)
-            s_pkiOk = mailtest::dailyTestPki(s_pki);
+            s_pkiOk = melodrix::test::sharedTestPki(s_pki);
     }
     void SetUp() override { ASSERT_TRUE(s_pkiOk); }
 

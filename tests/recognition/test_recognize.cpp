@@ -243,7 +243,7 @@ protected:
     {
         s_dir = new QTemporaryDir;
         s_pki = new TestPki;
-        ASSERT_TRUE(melodrix::test::makeTestPki(s_dir->path(), *s_pki));
+        ASSERT_TRUE(melodrix::test::sharedTestPki(*s_pki));
         s_audio = new QString(s_dir->path() + QStringLiteral("/melody.wav"));
         ASSERT_TRUE(melodrix::test::makeAudio(*s_audio,
                                               AudioSpec{5, 3.0, 16000, 1, 0, AudioFormat::Wav}));

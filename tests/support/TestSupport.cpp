@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -260,6 +261,59 @@ bool makeTestPki(const QString& dir, TestPki& out)
     out.otherCaCert = p("otherca.pem");
     out.otherServerCert = p("otherserver.pem");
     out.otherServerKey = p("otherserver.key");
+    return true;
+}
+
+namespace {
+TestPki pkiIn(const QString& dir)
+{
+    auto p = [&dir](const char* f) { return dir + QLatin1Char('/') + QLatin1String(f); };
+    TestPki pki;
+    pki.caCert = p("ca.pem");
+    pki.serverCert = p("server.pem");
+    pki.serverKey = p("server.key");
+    pki.wrongHostCert = p("wronghost.pem");
+    pki.wrongHostKey = p("wronghost.key");
+    pki.otherCaCert = p("otherca.pem");
+    pki.otherServerCert = p("otherserver.pem");
+    pki.otherServerKey = p("otherserver.key");
+    return pki;
+}
+
+bool pkiComplete(const TestPki& pki)
+{
+    for (const QString* f : {&pki.caCert, &pki.serverCert, &pki.serverKey, &pki.wrongHostCert,
+                             &pki.wrongHostKey, &pki.otherCaCert, &pki.otherServerCert,
+                             &pki.otherServerKey}) {
+        if (!QFile::exists(*f))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool sharedTestPki(TestPki& out)
+{
+    // Made in a scratch folder and renamed into place, so parallel tests see either no folder or
+    // a complete one. The certificates live two days, so today's folder is always still valid.
+    const QString root = QStringLiteral(MELODRIX_TEST_PKI_CACHE);
+    const QString dir = root + QStringLiteral("/pki-")
+                        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd"));
+    if (!pkiComplete(pkiIn(dir))) {
+        QDir().mkpath(root);
+        QTemporaryDir scratch(root + QStringLiteral("/scratch-XXXXXX"));
+        TestPki made;
+        if (!scratch.isValid() || !makeTestPki(scratch.path(), made))
+            return false;
+        // Fails when another test process got there first; its folder is just as good.
+        if (QDir().rename(scratch.path(), dir))
+            scratch.setAutoRemove(false);
+    }
+    out = pkiIn(dir);
+    if (!pkiComplete(out)) {
+        ADD_FAILURE() << "test PKI incomplete in " << dir.toStdString();
+        return false;
+    }
     return true;
 }
 

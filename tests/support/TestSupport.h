@@ -84,5 +84,8 @@ struct TestPki {
 };
 // Creates the files inside dir; returns false (and records a failure) if openssl fails.
 bool makeTestPki(const QString& dir, TestPki& out);
+// The same material, made once a day per build tree and shared by every test process (each test
+// runs in a process of its own, and five RSA keys cost more than most tests).
+bool sharedTestPki(TestPki& out);
 
 } // namespace melodrix::test

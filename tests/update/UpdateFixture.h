@@ -2,7 +2,7 @@
 // canned answers of the update service.
 #pragma once
 
-#include "DailyTestPki.h"
+#include "TestSupport.h"
 #include "LoopbackPeers.h"
 #include "RegNet.h"
 
@@ -53,7 +53,7 @@ inline QByteArray answerXml(const char* version, const char* code, const char* u
 
 class UpdateTest : public melodrix::test::HomeTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(dailyTestPki(pki)); }
+    void SetUp() override { ASSERT_TRUE(melodrix::test::sharedTestPki(pki)); }
 
     std::unique_ptr<HttpsServer> serve(Handler handler)
     {
