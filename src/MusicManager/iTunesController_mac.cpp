@@ -129,11 +129,15 @@ QString projectArtPath(const QString& stored, const QString& imageFolder)
 }
 
 // Moves a file back after a later step failed; never over a file that appeared meanwhile.
-void moveBack(const QString& from, const QString& to)
+// False when the file stays at from.
+bool moveBack(const QString& from, const QString& to)
 {
     const fm::MoveResult back = fm::MoveFile(from, to, true);
-    if (!back.ok())
+    if (!back.ok()) {
         WriteLog(QStringLiteral("%1 Move back to %2 Failed! %3").arg(from, to, back.detail));
+        qDebug() << "cannot move back, the file stays at" << from << back.detail;
+    }
+    return back.ok();
 }
 
 } // namespace
@@ -791,10 +795,13 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
         const int prc = DeleteTrackFromITunes_kvt(pid.constData());
         if (prc != 0) {
             WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            moveBack(finalPath, record->Location);
-            const char* column[] = {"TrashPath"};
-            const char* none[] = {nullptr};
-            UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            // The trash path is forgotten only when the file is back; otherwise it stays
+            // recorded so that a restore can still find the file.
+            if (moveBack(finalPath, record->Location)) {
+                const char* column[] = {"TrashPath"};
+                const char* none[] = {nullptr};
+                UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            }
             return -1;
         }
     }

@@ -45,6 +45,26 @@ private:
     std::shared_ptr<ScriptRunner> m_next;
 };
 
+// A player that refuses to delete a track, while a new file appears at the track's location
+// (the user saved a file there), so the removed file cannot move back.
+class RefuseDeleteAndTakeLocation final : public melodrix::playerscript::ScriptRunner {
+public:
+    explicit RefuseDeleteAndTakeLocation(QString location) : m_location(std::move(location)) {}
+    melodrix::playerscript::ScriptResult run(const std::string& source) override
+    {
+        if (source.find("delete (tracks") != std::string::npos) {
+            QFile f(m_location);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("a new file");
+        }
+        return melodrix::playerscript::ScriptResult::failure(
+            melodrix::playerscript::errors::EventFailed, "refused");
+    }
+
+private:
+    QString m_location;
+};
+
 class WriteTest : public ControllerTest {
 protected:
     // A fresh parse of the player's document: the value of key for the track with pid.
@@ -276,6 +296,20 @@ TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
     ASSERT_EQ(sink.objects.size(), 1u);
     const tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
 
+    // A file that cannot be moved leaves the track in the player: the file moves first.
+    fm::Ops ops;
+    ops.renameNoReplace = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    fm::SetOpsForTest(ops);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              -1);
+    fm::ResetOpsForTest();
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_EQ(playerCount(), 1);
+
     playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
     EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
                                       MM_RUN_ITUNES_DUPLICATE),
@@ -283,6 +317,20 @@ TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
     EXPECT_EQ(readAll(song), "the song");
     EXPECT_FALSE(QFileInfo::exists(dated() + QStringLiteral("/song.mp3")));
     EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"), "<none>");
+
+    // The player refuses and the location is taken meanwhile: the file cannot move back, so
+    // its trash path stays recorded for a later restore.
+    playerscript::setScriptRunner(std::make_shared<RefuseDeleteAndTakeLocation>(song));
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              -1);
+    EXPECT_EQ(readAll(song), "a new file");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song.mp3")), "the song");
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"),
+              (dated() + QStringLiteral("/song.mp3")).toUtf8());
+    ASSERT_TRUE(QFile::remove(dated() + QStringLiteral("/song.mp3")));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
 
     // A player track of a cleaning run leaves its file alone; a file run does nothing.
     EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), &rec, MM_RUN_ITUNES), -1);
