@@ -103,12 +103,15 @@ TEST_F(WriteTest, PlayerWriteBackReadThroughAFreshParse)
     int rc = -99;
     CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES, &rc);
     ASSERT_EQ(rc, 0);
-    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), &Recorder::callback, &recorder), 0);
     ASSERT_EQ(sink.objects.size(), 1u);
+    recorder.expectLoad({9999}, sink);   // a single item: 9999, then the final 10000
 
     const QString picture = home.path(QStringLiteral("cover.jpg"));
     ASSERT_TRUE(writeBytes(picture, kJpeg));
     tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+    // Artwork alone with nothing cached: the player call fails and its code is the result.
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_ITUNES, 0x8000000), -1);
     ASSERT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_ITUNES, picture), 0);
     rec.Name = QStringLiteral("New \"quoted\" name");
     rec.Artist.clear();   // empty: never written over the player's artist
