@@ -179,6 +179,8 @@ int CiTunesCtl::LoadiTunesInfomationToSave(const char* libraryXmlPath)
     const int r = CreateAgent_kvt(libraryXmlPath);
     if (r != 0) {
         WriteLog(QStringLiteral("CreateAgent_kvt Failed:%1 ").arg(r));
+        // The controller is discarded and nothing loads: free what the failed parse kept.
+        DestroyAgent_kvt();
         return r;
     }
     WriteLog(QStringLiteral("CreateAgent_kvt And Enter iTunes Com!"));

@@ -288,4 +288,5 @@ TEST_F(LoadTest, RefusesModesOutsideTheRange)
     CiTunesCtl noDoc(&sink, home.path(QStringLiteral("missing.xml")).toUtf8().constData(),
                      db8().constData(), MM_RUN_ITUNES, &bad);
     EXPECT_EQ(bad, -3);
+    EXPECT_EQ(GetTrackCount_kvt(), -1);   // the unusable controller leaves no agent behind
 }
