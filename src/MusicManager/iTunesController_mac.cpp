@@ -108,8 +108,10 @@ CPICTURE_TYPE pictureKind(const void* data, int length)
 
 // An artwork path read from a project row: a bare name lives in the image folder; a full path
 // is kept only inside the image folder, anything else is reduced to its name there, so a
-// project file never makes the engine write a picture elsewhere.
-QString projectArtPath(const QString& stored, const QString& imageFolder)
+// project file never makes the engine write a picture elsewhere. A reduced name carries the
+// track's persistent ID (already checked as hex): pictures chosen from different folders
+// under one name (cover.jpg) must not become one file.
+QString projectArtPath(const QString& stored, const QString& imageFolder, const QString& pid)
 {
     if (stored.isEmpty())
         return QString();
@@ -125,7 +127,7 @@ QString projectArtPath(const QString& stored, const QString& imageFolder)
         if (clean.startsWith(folder) && !clean.mid(folder.size()).contains(QLatin1Char('/')))
             return stored;
     }
-    return imageFolder + QLatin1Char('/') + name;
+    return imageFolder + QLatin1Char('/') + pid + QLatin1Char('_') + name;
 }
 
 // Moves a file back after a later step failed; never over a file that appeared meanwhile.
@@ -361,7 +363,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
             type = modeFromInt(toInt(col("Type")));
             group = toInt64(col("RepeatID"));
             if (const char* art = col("ArtPath"))
-                picture = projectArtPath(fromU8(art), imageFolder);
+                picture = projectArtPath(fromU8(art), imageFolder, current.PersistentID);
         }
 
         CMusicObj* obj = CreateMuisicObj(&current, loadTime);
