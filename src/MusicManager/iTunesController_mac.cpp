@@ -142,6 +142,17 @@ bool moveBack(const QString& from, const QString& to)
     return back.ok();
 }
 
+// A track's location may come from a project file: only an absolute path names a file of the
+// collection, never one that depends on the folder the program runs in.
+bool movableLocation(const QString& location, const QString& trashPath)
+{
+    if (!location.isEmpty() && QFileInfo(location).isAbsolute())
+        return true;
+    WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
+    qDebug() << "refusing to move a file without an absolute location:" << location;
+    return false;
+}
+
 } // namespace
 
 bool IsValidPersistentID(const QString& text)
@@ -782,6 +793,8 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
 
     // The file moves first; the database and then the player follow, and a failure there moves
     // the file back, so a track is never out of the player while its file is lost.
+    if (!movableLocation(record->Location, trashPath))
+        return -1;
     const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
     if (!moved.ok()) {
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
@@ -828,6 +841,8 @@ int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusic
         return 0;
     }
     record->TrashPath = trashPath;
+    if (!movableLocation(record->Location, trashPath))
+        return -1;
     const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
     if (!moved.ok()) {
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));

@@ -380,6 +380,18 @@ TEST_F(WriteTest, RecordWithoutRowAcrossFileSystems)
     EXPECT_EQ(CiTunesCtl::DeleteMusic2(again, &rec, MM_RUN_FILE_DUPLICATE), -1);
     EXPECT_EQ(readAll(song), "the song");
     fm::ResetOpsForTest();
+
+    // A location that is no absolute path (a project file can hold one) moves nothing, wherever
+    // the program happens to run.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(song).absolutePath()));
+    rec.Location = QStringLiteral("song.mp3");
+    QString relative = dated() + QStringLiteral("/relative.mp3");
+    EXPECT_EQ(CiTunesCtl::DeleteMusic2(relative, &rec, MM_RUN_FILE_DUPLICATE), -1);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(relative, &rec, MM_RUN_FILE_DUPLICATE), -1);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(dated() + QStringLiteral("/relative.mp3")));
 }
 
 TEST_F(WriteTest, RestoreRefusals)
