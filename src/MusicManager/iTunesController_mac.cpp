@@ -108,8 +108,10 @@ CPICTURE_TYPE pictureKind(const void* data, int length)
 
 // An artwork path read from a project row: a bare name lives in the image folder; a full path
 // is kept only inside the image folder, anything else is reduced to its name there, so a
-// project file never makes the engine write a picture elsewhere.
-QString projectArtPath(const QString& stored, const QString& imageFolder)
+// project file never makes the engine write a picture elsewhere. A reduced name carries the
+// track's persistent ID (already checked as hex): pictures chosen from different folders
+// under one name (cover.jpg) must not become one file.
+QString projectArtPath(const QString& stored, const QString& imageFolder, const QString& pid)
 {
     if (stored.isEmpty())
         return QString();
@@ -125,15 +127,30 @@ QString projectArtPath(const QString& stored, const QString& imageFolder)
         if (clean.startsWith(folder) && !clean.mid(folder.size()).contains(QLatin1Char('/')))
             return stored;
     }
-    return imageFolder + QLatin1Char('/') + name;
+    return imageFolder + QLatin1Char('/') + pid + QLatin1Char('_') + name;
 }
 
 // Moves a file back after a later step failed; never over a file that appeared meanwhile.
-void moveBack(const QString& from, const QString& to)
+// False when the file stays at from.
+bool moveBack(const QString& from, const QString& to)
 {
     const fm::MoveResult back = fm::MoveFile(from, to, true);
-    if (!back.ok())
+    if (!back.ok()) {
         WriteLog(QStringLiteral("%1 Move back to %2 Failed! %3").arg(from, to, back.detail));
+        qDebug() << "cannot move back, the file stays at" << from << back.detail;
+    }
+    return back.ok();
+}
+
+// A track's location may come from a project file: only an absolute path names a file of the
+// collection, never one that depends on the folder the program runs in.
+bool movableLocation(const QString& location, const QString& trashPath)
+{
+    if (!location.isEmpty() && QFileInfo(location).isAbsolute())
+        return true;
+    WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
+    qDebug() << "refusing to move a file without an absolute location:" << location;
+    return false;
 }
 
 } // namespace
@@ -175,6 +192,8 @@ int CiTunesCtl::LoadiTunesInfomationToSave(const char* libraryXmlPath)
     const int r = CreateAgent_kvt(libraryXmlPath);
     if (r != 0) {
         WriteLog(QStringLiteral("CreateAgent_kvt Failed:%1 ").arg(r));
+        // The controller is discarded and nothing loads: free what the failed parse kept.
+        DestroyAgent_kvt();
         return r;
     }
     WriteLog(QStringLiteral("CreateAgent_kvt And Enter iTunes Com!"));
@@ -355,7 +374,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
             type = modeFromInt(toInt(col("Type")));
             group = toInt64(col("RepeatID"));
             if (const char* art = col("ArtPath"))
-                picture = projectArtPath(fromU8(art), imageFolder);
+                picture = projectArtPath(fromU8(art), imageFolder, current.PersistentID);
         }
 
         CMusicObj* obj = CreateMuisicObj(&current, loadTime);
@@ -774,6 +793,8 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
 
     // The file moves first; the database and then the player follow, and a failure there moves
     // the file back, so a track is never out of the player while its file is lost.
+    if (!movableLocation(record->Location, trashPath))
+        return -1;
     const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
     if (!moved.ok()) {
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
@@ -791,10 +812,13 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
         const int prc = DeleteTrackFromITunes_kvt(pid.constData());
         if (prc != 0) {
             WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            moveBack(finalPath, record->Location);
-            const char* column[] = {"TrashPath"};
-            const char* none[] = {nullptr};
-            UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            // The trash path is forgotten only when the file is back; otherwise it stays
+            // recorded so that a restore can still find the file.
+            if (moveBack(finalPath, record->Location)) {
+                const char* column[] = {"TrashPath"};
+                const char* none[] = {nullptr};
+                UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            }
             return -1;
         }
     }
@@ -817,6 +841,8 @@ int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusic
         return 0;
     }
     record->TrashPath = trashPath;
+    if (!movableLocation(record->Location, trashPath))
+        return -1;
     const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
     if (!moved.ok()) {
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));

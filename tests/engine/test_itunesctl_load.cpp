@@ -154,7 +154,8 @@ TEST_F(LoadTest, SavedProjectRestoresRowsAndChecksThem)
     CMusicObj* out = sink.objects[2].get();
     EXPECT_EQ(out->m_stMusicInfo.PersistentID, QStringLiteral("65538"));
     EXPECT_EQ(out->m_llRepeatID, 123456789012LL);
-    EXPECT_EQ(out->GetCurPixPath(), imageFolder() + QStringLiteral("/evil.jpg"));
+    // Reduced into the image folder under a name of its own track.
+    EXPECT_EQ(out->GetCurPixPath(), imageFolder() + QStringLiteral("/65538_evil.jpg"));
 
     recorder.expectLoad({2500, 5000, 9999}, sink);
 }
@@ -288,4 +289,5 @@ TEST_F(LoadTest, RefusesModesOutsideTheRange)
     CiTunesCtl noDoc(&sink, home.path(QStringLiteral("missing.xml")).toUtf8().constData(),
                      db8().constData(), MM_RUN_ITUNES, &bad);
     EXPECT_EQ(bad, -3);
+    EXPECT_EQ(GetTrackCount_kvt(), -1);   // the unusable controller leaves no agent behind
 }

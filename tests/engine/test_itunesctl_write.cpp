@@ -45,6 +45,26 @@ private:
     std::shared_ptr<ScriptRunner> m_next;
 };
 
+// A player that refuses to delete a track, while a new file appears at the track's location
+// (the user saved a file there), so the removed file cannot move back.
+class RefuseDeleteAndTakeLocation final : public melodrix::playerscript::ScriptRunner {
+public:
+    explicit RefuseDeleteAndTakeLocation(QString location) : m_location(std::move(location)) {}
+    melodrix::playerscript::ScriptResult run(const std::string& source) override
+    {
+        if (source.find("delete (tracks") != std::string::npos) {
+            QFile f(m_location);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("a new file");
+        }
+        return melodrix::playerscript::ScriptResult::failure(
+            melodrix::playerscript::errors::EventFailed, "refused");
+    }
+
+private:
+    QString m_location;
+};
+
 class WriteTest : public ControllerTest {
 protected:
     // A fresh parse of the player's document: the value of key for the track with pid.
@@ -83,12 +103,15 @@ TEST_F(WriteTest, PlayerWriteBackReadThroughAFreshParse)
     int rc = -99;
     CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES, &rc);
     ASSERT_EQ(rc, 0);
-    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), &Recorder::callback, &recorder), 0);
     ASSERT_EQ(sink.objects.size(), 1u);
+    recorder.expectLoad({9999}, sink);   // a single item: 9999, then the final 10000
 
     const QString picture = home.path(QStringLiteral("cover.jpg"));
     ASSERT_TRUE(writeBytes(picture, kJpeg));
     tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+    // Artwork alone with nothing cached: the player call fails and its code is the result.
+    EXPECT_EQ(CiTunesCtl::SetMusicInfo(&rec, nullptr, MM_RUN_ITUNES, 0x8000000), -1);
     ASSERT_EQ(ctl.SaveArtworkPic(&rec, MM_RUN_ITUNES, picture), 0);
     rec.Name = QStringLiteral("New \"quoted\" name");
     rec.Artist.clear();   // empty: never written over the player's artist
@@ -276,6 +299,20 @@ TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
     ASSERT_EQ(sink.objects.size(), 1u);
     const tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
 
+    // A file that cannot be moved leaves the track in the player: the file moves first.
+    fm::Ops ops;
+    ops.renameNoReplace = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    fm::SetOpsForTest(ops);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              -1);
+    fm::ResetOpsForTest();
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_EQ(playerCount(), 1);
+
     playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
     EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
                                       MM_RUN_ITUNES_DUPLICATE),
@@ -283,6 +320,20 @@ TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
     EXPECT_EQ(readAll(song), "the song");
     EXPECT_FALSE(QFileInfo::exists(dated() + QStringLiteral("/song.mp3")));
     EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"), "<none>");
+
+    // The player refuses and the location is taken meanwhile: the file cannot move back, so
+    // its trash path stays recorded for a later restore.
+    playerscript::setScriptRunner(std::make_shared<RefuseDeleteAndTakeLocation>(song));
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              -1);
+    EXPECT_EQ(readAll(song), "a new file");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song.mp3")), "the song");
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"),
+              (dated() + QStringLiteral("/song.mp3")).toUtf8());
+    ASSERT_TRUE(QFile::remove(dated() + QStringLiteral("/song.mp3")));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
 
     // A player track of a cleaning run leaves its file alone; a file run does nothing.
     EXPECT_EQ(CiTunesCtl::DeleteMusic(QString(), &rec, MM_RUN_ITUNES), -1);
@@ -329,6 +380,18 @@ TEST_F(WriteTest, RecordWithoutRowAcrossFileSystems)
     EXPECT_EQ(CiTunesCtl::DeleteMusic2(again, &rec, MM_RUN_FILE_DUPLICATE), -1);
     EXPECT_EQ(readAll(song), "the song");
     fm::ResetOpsForTest();
+
+    // A location that is no absolute path (a project file can hold one) moves nothing, wherever
+    // the program happens to run.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(song).absolutePath()));
+    rec.Location = QStringLiteral("song.mp3");
+    QString relative = dated() + QStringLiteral("/relative.mp3");
+    EXPECT_EQ(CiTunesCtl::DeleteMusic2(relative, &rec, MM_RUN_FILE_DUPLICATE), -1);
+    EXPECT_EQ(CiTunesCtl::DeleteMusic(relative, &rec, MM_RUN_FILE_DUPLICATE), -1);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(dated() + QStringLiteral("/relative.mp3")));
 }
 
 TEST_F(WriteTest, RestoreRefusals)
