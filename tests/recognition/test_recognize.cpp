@@ -20,6 +20,7 @@
 #include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -585,6 +586,43 @@ TEST_F(RecognizeTest, AlbumImageRoadsEmitExactlyOneResult)
     writeConfig();
     for (const Scenario& s : albumImageRows())
         runRow(s);
+}
+
+// A receiver may destroy the recognizer inside its result slot, whichever reply ended the
+// identification (the sanitizers catch a reply, manager or guard used after that).
+TEST_F(RecognizeTest, DeletingTheRecognizerInTheResultSlotIsSafe)
+{
+    writeConfig();
+    const std::vector<Scenario> rows{
+        Scenario{.name = "identify_500", .identify = json("{}", 500)},
+        Scenario{.name = "identify_stall", .identify = action(HttpResponse::Action::Stall),
+                 .identifyTimeoutMs = 300},
+        Scenario{.name = "no_spotify",
+                 .identify = json(identifyAnswer({Match{.spotifyId = nullptr}}))},
+        Scenario{.name = "token_401", .token = json("{}", 401)},
+        Scenario{.name = "track_stall", .track = action(HttpResponse::Action::Stall),
+                 .webTimeoutMs = 300},
+        Scenario{.name = "image_declared_too_large", .imageDeclaredLength = 64 * 1024 * 1024},
+        Scenario{.name = "full"}};
+    for (const Scenario& s : rows) {
+        SCOPED_TRACE(s.name);
+        route(s);
+        int results = 0;
+        QPointer<CACRrecognize> r = new CACRrecognize;
+        r->setTimeouts(s.identifyTimeoutMs, s.webTimeoutMs);
+        CACRrecognize* raw = r.data();
+        QObject::connect(raw, &CACRrecognize::signalGetResult, raw,
+                         [&results, raw](const QMap<QString, QVariant>&) {
+                             ++results;
+                             delete raw;
+                         });
+        EXPECT_EQ(r->recognizeByFile(*s_audio, 1), 0);
+        spin([&r] { return r.isNull(); }, 20000);
+        spin([] { return false; }, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(r.isNull());
+        EXPECT_EQ(results, 1);
+    }
 }
 
 // ---- before any request ----------------------------------------------------------------------
