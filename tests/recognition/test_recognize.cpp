@@ -136,14 +136,15 @@ HttpResponse action(HttpResponse::Action a)
     return r;
 }
 
-QByteArray png(int width, int height)
+// The web API's album images are JPEG.
+QByteArray jpeg(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(height % 256, 80, 160));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "JPG");
     return bytes;
 }
 
@@ -349,8 +350,8 @@ protected:
                 ++imageHits;
                 HttpResponse img;
                 img.status = s.imageStatus;
-                img.contentType = "image/png";
-                img.body = png(s.imageWidth, r.path.mid(5).toInt());
+                img.contentType = "image/jpeg";
+                img.body = jpeg(s.imageWidth, r.path.mid(5).toInt());
                 img.declaredLength = s.imageDeclaredLength;
                 return img;
             }
@@ -529,6 +530,16 @@ std::vector<Scenario> identifyRows()
         Scenario{.name = "other_message",
                  .identify = json(identifyAnswer({}, "No result")),
                  .expect = noWeb(with(kNothing, [](Expect& e) { e.message = "No result"; }))},
+        // A message other than "Success" ends the walk of its own object only.
+        Scenario{.name = "other_message_stops_its_object",
+                 .identify = json("{\"status\":{\"msg\":\"Busy\",\"release_date\":\"1999\"},"
+                                  "\"x\":{\"release_date\":\"2000\",\"title\":\"After\"}}"),
+                 .expect = noWeb(with(kNothing,
+                                      [](Expect& e) {
+                                          e.message = "Busy";
+                                          e.releaseDate = "2000";
+                                          e.title = "After";
+                                      }))},
         Scenario{.name = "identify_not_json", .identify = json("<html>busy</html>"),
                  .expect = kNothing},
         Scenario{.name = "identify_401", .identify = json("{}", 401), .expect = kNothing},
