@@ -601,7 +601,7 @@ TEST_F(RecognizeTest, AlbumImageRoadsEmitExactlyOneResult)
 
 // A receiver may destroy the recognizer inside its result slot, whichever reply ended the
 // identification (the sanitizers catch a reply, manager or guard used after that).
-TEST_F(RecognizeTest, DeletingTheRecognizerInTheResultSlotIsSafe)
+TEST_F(RecognizeTest, DestroyingTheRecognizerInItsSlotOrMidRequestIsSafe)
 {
     writeConfig();
     const std::vector<Scenario> rows{
@@ -634,6 +634,18 @@ TEST_F(RecognizeTest, DeletingTheRecognizerInTheResultSlotIsSafe)
         EXPECT_TRUE(r.isNull());
         EXPECT_EQ(results, 1);
     }
+    // Destroyed while its request is still waiting for an answer: no result, nothing left.
+    route(Scenario{.name = "abandoned", .identify = action(HttpResponse::Action::Stall)});
+    int results = 0;
+    auto* r = new CACRrecognize;
+    QObject::connect(r, &CACRrecognize::signalGetResult, r,
+                     [&results](const QMap<QString, QVariant>&) { ++results; });
+    EXPECT_EQ(r->recognizeByFile(*s_audio, 2), 0);
+    spin([this] { return !server->requests.isEmpty(); }, 20000);
+    delete r;
+    spin([] { return false; }, 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(results, 0);
 }
 
 // ---- before any request ----------------------------------------------------------------------
