@@ -500,6 +500,7 @@ std::vector<Scenario> albumImageRows()
         Scenario{.name = "height_400", .heights = {400}, .expect = Expect{.imageHits = 0}},
         Scenario{.name = "image_404", .imageStatus = 404,
                  .expect = Expect{.networkError = 404}},
+        Scenario{.name = "image_body_empty", .imageWidth = 0, .expect = Expect{}},
         Scenario{.name = "image_plain_http", .imageScheme = "http",
                  .expect = Expect{.imageHits = 0}},
         Scenario{.name = "image_declared_too_large", .imageDeclaredLength = 64 * 1024 * 1024,
