@@ -136,12 +136,16 @@ CACRrecognize::CACRrecognize(const melodrix::ServicesConfig& config)
 
 CACRrecognize::~CACRrecognize()
 {
-    // Managers still alive hold replies in flight (or never sent one): drop them quietly.
+    // Managers still alive hold replies in flight (or never sent one): drop them quietly. The
+    // one emitting finished right now must outlive its emission (its reply is still in use).
     for (const QPointer<QNetworkAccessManager>& m : std::as_const(m_managers)) {
-        if (m) {
-            m->disconnect(this);
+        if (!m)
+            continue;
+        m->disconnect(this);
+        if (m == m_delivering)
+            m->deleteLater();
+        else
             delete m.data();
-        }
     }
 }
 
@@ -384,6 +388,7 @@ void CACRrecognize::printReply(QNetworkReply* reply, const QString& label)
 
 void CACRrecognize::slotNetworkReply(QNetworkReply* reply)
 {
+    m_delivering = reply->manager();
     const int status = httpStatus(reply);
     qDebug("Http status: %d", status);
     qDebug("Reply error: %d", int(reply->error()));
@@ -530,6 +535,7 @@ void CACRrecognize::requestImage()
 
 void CACRrecognize::slotSpotifyReply(QNetworkReply* reply)
 {
+    m_delivering = reply->manager();
     const int status = httpStatus(reply);
     reply->deleteLater();
     printReply(reply, QStringLiteral("spotify"));
@@ -581,6 +587,7 @@ void CACRrecognize::handleSpotifyReply(QNetworkReply* reply)
 
 void CACRrecognize::slotImageReply(QNetworkReply* reply)
 {
+    m_delivering = reply->manager();
     const int status = httpStatus(reply);
     reply->deleteLater();
     printReply(reply, QStringLiteral("image"));

@@ -21,8 +21,8 @@
 // the debug stream.
 //
 // Thread: the constructing thread only; its event loop must run until signalFinished. A
-// recognizer serves one recognizeByFile call; the caller destroys it after the result (with
-// deleteLater when that happens inside a slot connected to its signals).
+// recognizer serves one recognizeByFile call; the caller destroys it after the result, also
+// from inside a slot connected to its signals (signalFinished is then not emitted).
 #pragma once
 
 #include "ServicesConfig.h"
@@ -128,4 +128,7 @@ private:
     WebStep m_webStep = WebStep::None;
     bool m_emitted = false;
     QList<QPointer<QNetworkAccessManager>> m_managers;   // every manager still alive
+    // The manager whose finished signal is being handled: a receiver may destroy the
+    // recognizer from inside that signal, so this one is left to its pending deleteLater.
+    QPointer<QNetworkAccessManager> m_delivering;
 };

@@ -20,6 +20,7 @@
 #include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -135,14 +136,15 @@ HttpResponse action(HttpResponse::Action a)
     return r;
 }
 
-QByteArray png(int width, int height)
+// The web API's album images are JPEG.
+QByteArray jpeg(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(height % 256, 80, 160));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "JPG");
     return bytes;
 }
 
@@ -348,8 +350,8 @@ protected:
                 ++imageHits;
                 HttpResponse img;
                 img.status = s.imageStatus;
-                img.contentType = "image/png";
-                img.body = png(s.imageWidth, r.path.mid(5).toInt());
+                img.contentType = "image/jpeg";
+                img.body = jpeg(s.imageWidth, r.path.mid(5).toInt());
                 img.declaredLength = s.imageDeclaredLength;
                 return img;
             }
@@ -498,6 +500,7 @@ std::vector<Scenario> albumImageRows()
         Scenario{.name = "height_400", .heights = {400}, .expect = Expect{.imageHits = 0}},
         Scenario{.name = "image_404", .imageStatus = 404,
                  .expect = Expect{.networkError = 404}},
+        Scenario{.name = "image_body_empty", .imageWidth = 0, .expect = Expect{}},
         Scenario{.name = "image_plain_http", .imageScheme = "http",
                  .expect = Expect{.imageHits = 0}},
         Scenario{.name = "image_declared_too_large", .imageDeclaredLength = 64 * 1024 * 1024,
@@ -528,6 +531,16 @@ std::vector<Scenario> identifyRows()
         Scenario{.name = "other_message",
                  .identify = json(identifyAnswer({}, "No result")),
                  .expect = noWeb(with(kNothing, [](Expect& e) { e.message = "No result"; }))},
+        // A message other than "Success" ends the walk of its own object only.
+        Scenario{.name = "other_message_stops_its_object",
+                 .identify = json("{\"status\":{\"msg\":\"Busy\",\"release_date\":\"1999\"},"
+                                  "\"x\":{\"release_date\":\"2000\",\"title\":\"After\"}}"),
+                 .expect = noWeb(with(kNothing,
+                                      [](Expect& e) {
+                                          e.message = "Busy";
+                                          e.releaseDate = "2000";
+                                          e.title = "After";
+                                      }))},
         Scenario{.name = "identify_not_json", .identify = json("<html>busy</html>"),
                  .expect = kNothing},
         Scenario{.name = "identify_401", .identify = json("{}", 401), .expect = kNothing},
@@ -585,6 +598,55 @@ TEST_F(RecognizeTest, AlbumImageRoadsEmitExactlyOneResult)
     writeConfig();
     for (const Scenario& s : albumImageRows())
         runRow(s);
+}
+
+// A receiver may destroy the recognizer inside its result slot, whichever reply ended the
+// identification (the sanitizers catch a reply, manager or guard used after that).
+TEST_F(RecognizeTest, DestroyingTheRecognizerInItsSlotOrMidRequestIsSafe)
+{
+    writeConfig();
+    const std::vector<Scenario> rows{
+        Scenario{.name = "identify_500", .identify = json("{}", 500)},
+        Scenario{.name = "identify_stall", .identify = action(HttpResponse::Action::Stall),
+                 .identifyTimeoutMs = 300},
+        Scenario{.name = "no_spotify",
+                 .identify = json(identifyAnswer({Match{.spotifyId = nullptr}}))},
+        Scenario{.name = "token_401", .token = json("{}", 401)},
+        Scenario{.name = "track_stall", .track = action(HttpResponse::Action::Stall),
+                 .webTimeoutMs = 300},
+        Scenario{.name = "image_declared_too_large", .imageDeclaredLength = 64 * 1024 * 1024},
+        Scenario{.name = "full"}};
+    for (const Scenario& s : rows) {
+        SCOPED_TRACE(s.name);
+        route(s);
+        int results = 0;
+        QPointer<CACRrecognize> r = new CACRrecognize;
+        r->setTimeouts(s.identifyTimeoutMs, s.webTimeoutMs);
+        CACRrecognize* raw = r.data();
+        QObject::connect(raw, &CACRrecognize::signalGetResult, raw,
+                         [&results, raw](const QMap<QString, QVariant>&) {
+                             ++results;
+                             delete raw;
+                         });
+        EXPECT_EQ(r->recognizeByFile(*s_audio, 1), 0);
+        spin([&r] { return r.isNull(); }, 20000);
+        spin([] { return false; }, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(r.isNull());
+        EXPECT_EQ(results, 1);
+    }
+    // Destroyed while its request is still waiting for an answer: no result, nothing left.
+    route(Scenario{.name = "abandoned", .identify = action(HttpResponse::Action::Stall)});
+    int results = 0;
+    auto* r = new CACRrecognize;
+    QObject::connect(r, &CACRrecognize::signalGetResult, r,
+                     [&results](const QMap<QString, QVariant>&) { ++results; });
+    EXPECT_EQ(r->recognizeByFile(*s_audio, 2), 0);
+    spin([this] { return !server->requests.isEmpty(); }, 20000);
+    delete r;
+    spin([] { return false; }, 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(results, 0);
 }
 
 // ---- before any request ----------------------------------------------------------------------
