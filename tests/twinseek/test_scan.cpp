@@ -12,6 +12,8 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace twinseek;
@@ -254,6 +256,19 @@ TEST_F(ScanTest, CallbackCannotWaitForItself)
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 0), 0);
     ASSERT_TRUE(probe.waitForStep(3));
     EXPECT_EQ(fromCallback.load(), -4);
+}
+
+TEST_F(ScanTest, PipeNamedLikeAudioDoesNotBlockTheScan)
+{
+    const std::string pipe = home.stdPath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(finder.AddToDedupeLists(pipe.c_str(), 1), 0);
+    ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 0), 0);
+    const bool ended = probe.waitForStep(2);
+    // A reader stuck in open() is let go, so a failure here cannot hang the test.
+    if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+        ::close(fd);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(ScanTest, ListingRules)
