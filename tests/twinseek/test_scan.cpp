@@ -248,14 +248,15 @@ TEST_F(ScanTest, CallbackCannotWaitForItself)
     listTagged(2);
     std::atomic<int> fromCallback{0};
     probe.onStep = [&](int step) {
-        if (step == 1)
-            fromCallback = finder.GetLoadCounts() + finder.DedupeDealloc() +
-                           finder.GetGroupIdCounts() +
-                           finder.Start(nullptr, nullptr, kTitle, 60, 0);
+        if (step == 1 || step == 3) // a per-file call and the end call
+            fromCallback += finder.GetLoadCounts() + finder.DedupeDealloc() +
+                            finder.GetGroupIdCounts() +
+                            finder.Start(nullptr, nullptr, kTitle, 60, 0);
     };
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 0), 0);
     ASSERT_TRUE(probe.waitForStep(3));
-    EXPECT_EQ(fromCallback.load(), -4);
+    finder.DedupeDealloc(); // waits for the end call
+    EXPECT_EQ(fromCallback.load(), -8);
 }
 
 TEST_F(ScanTest, PipeNamedLikeAudioDoesNotBlockTheScan)
