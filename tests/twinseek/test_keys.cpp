@@ -362,6 +362,21 @@ TEST_F(ListingTest, UnreadableFileLeavesValuesAsTheyWere)
     EXPECT_EQ(info.iSize, 7);
 }
 
+TEST_F(ListingTest, TagWithoutAudioGivesZeroDurationAndBitrate)
+{
+    touch(QStringLiteral("only-tag.mp3"));
+    melodrix::test::Tags tags;
+    tags.title = QStringLiteral("Just a tag");
+    ASSERT_TRUE(melodrix::test::writeTags(home.path(QStringLiteral("only-tag.mp3")), tags));
+    DupMusicInfo info;
+    info.iDuration = info.iBitrate = 99;
+    ASSERT_EQ(GetDupMusicInfo(home.stdPath("only-tag.mp3").c_str(), info), 0);
+    EXPECT_EQ(info.strTitle, "Just a tag");
+    EXPECT_GT(info.iSize, 0);
+    EXPECT_EQ(info.iDuration, 0);
+    EXPECT_EQ(info.iBitrate, 0);
+}
+
 TEST(Helpers, ShortNameExtensionAndText)
 {
     struct Row {
