@@ -114,7 +114,7 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
     ASSERT_EQ(finder.AddToDedupeLists(a.c_str(), 5), 0);
     tagInMusicDedupInfo gone{};
     gone.pTitle = "x";
-    gone.pFilePath = "/nowhere/c.mp3";
+    gone.pFilePath = "/!nowhere/c.mp3";
     gone.iId = 9;
     ASSERT_EQ(finder.AddToDedupeListsByInfo(&gone), 0); // not tested until keyed
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle | kArtist, 60, 0), 0);
@@ -124,10 +124,10 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
     EXPECT_EQ(calls[0].step, -1);
     EXPECT_EQ(calls[0].value, 3);
     EXPECT_EQ(calls[0].path, "");
-    // Path order (bytes): "/nowhere/..." before the home folder's "/tmp/...", a before b.
+    // Path order (bytes): "/!nowhere/..." before any temporary home folder, a before b.
     EXPECT_EQ(calls[1].step, 1);
     EXPECT_EQ(calls[1].value, 9);
-    EXPECT_EQ(calls[1].path, "/nowhere/c.mp3");
+    EXPECT_EQ(calls[1].path, "/!nowhere/c.mp3");
     EXPECT_EQ(calls[2].value, 5);
     EXPECT_EQ(calls[2].path, a);
     EXPECT_EQ(calls[3].value, 7);
