@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <random>
 #include <set>
@@ -204,18 +205,22 @@ TEST(Grouping, ThresholdIsStrictAndFirstMatchInMapOrderWins)
 {
     const auto base = randomItems(3, 90);
     GroupMap groups;
-    // Two groups that both match the newcomer; keys order by count, so the shorter comes first.
-    auto shortGroup = printed(std::vector<int32_t>(base.begin(), base.begin() + 60));
+    // Two groups that both match the newcomer; keys order by count, so the shorter comes first,
+    // although the longer one matches it better.
+    const auto noisy = flip(base, 0x7);
+    auto shortGroup = printed(std::vector<int32_t>(noisy.begin(), noisy.begin() + 60));
     auto longGroup = printed(base);
     AddToReaptList(groups, longGroup, kFingerprint, 0.75f);
     AddToReaptList(groups, shortGroup, kFingerprint, 1.0f); // opens its own group
     ASSERT_EQ(groups.size(), 2u);
-    auto newcomer = printed(flip(base, 0x3)); // 14/16 = 0.875 against either group
+    auto newcomer = printed(base); // 13/16 = 0.8125 against the short group, 1.0 the long one
     AddToReaptList(groups, newcomer, kFingerprint, 0.75f);
-    EXPECT_EQ(groups.begin()->second.size(), 2u); // the first in order took it
-    EXPECT_FLOAT_EQ(newcomer.fSimilarity, 0.875f);
+    ASSERT_EQ(groups.begin()->second.size(), 2u); // the first in order took it
+    EXPECT_EQ(groups.begin()->second.back(), &newcomer);
+    EXPECT_FLOAT_EQ(newcomer.fSimilarity, 0.8125f);
 
-    auto exact = printed(flip(base, 0xF)); // 12/16 = 0.75: equal to the threshold, no match
+    // 12/16 = 0.75 against the long group: equal to the threshold, no match (9/16 the short one)
+    auto exact = printed(flip(base, 0xF0));
     AddToReaptList(groups, exact, kFingerprint, 0.75f);
     EXPECT_EQ(groups.size(), 3u);
 }
@@ -301,6 +306,75 @@ TEST_F(ListingTest, LongNamesAndPathsAreSkipped)
     std::vector<std::string> out;
     GetDirAllAudioFiles(std::string(1024, '/').c_str(), out);
     EXPECT_TRUE(out.empty());
+}
+
+struct TagReadRow {
+    const char* name;
+    const char* title; // written to the file's tag
+    const char* artist;
+    std::string expectedTitle;
+};
+
+class TagReadTest : public HomeTest, public ::testing::WithParamInterface<TagReadRow> {};
+
+TEST_P(TagReadTest, ReadsTagsSizeAndDuration)
+{
+    const TagReadRow& row = GetParam();
+    const QString path = home.path(QStringLiteral("My Track.mp3"));
+    melodrix::test::AudioSpec spec;
+    spec.seconds = 3;
+    ASSERT_TRUE(melodrix::test::makeAudio(path, spec));
+    melodrix::test::Tags tags;
+    tags.title = QString::fromUtf8(row.title);
+    tags.artist = QString::fromUtf8(row.artist);
+    tags.album = QStringLiteral("Disc");
+    ASSERT_TRUE(melodrix::test::writeTags(path, tags));
+
+    DupMusicInfo info;
+    ASSERT_EQ(GetDupMusicInfo(home.stdPath("My Track.mp3").c_str(), info), 0);
+    EXPECT_EQ(info.strTitle, row.expectedTitle);
+    EXPECT_EQ(info.strArtist, row.artist);
+    EXPECT_EQ(info.strAlbum, "Disc");
+    EXPECT_EQ(info.iSize, QFileInfo(path).size());
+    EXPECT_EQ(info.iDuration, 3000);
+    EXPECT_GT(info.iBitrate, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TagReadTest,
+    ::testing::Values(TagReadRow{"plain", "Song", "Band", "Song"},
+                      TagReadRow{"empty_title", "", "Band", "My Track"},
+                      TagReadRow{"spaces_title", "   ", "", "My Track"},
+                      // Unicode text is taken as it is, never re-decoded as GBK.
+                      TagReadRow{"accented", "Caf\xC3\xA9 \xC3\xA0 la", "\xC3\x89t\xC3\xA9",
+                                 "Caf\xC3\xA9 \xC3\xA0 la"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ListingTest, UnreadableFileLeavesValuesAsTheyWere)
+{
+    touch(QStringLiteral("notes.txt")); // no audio file type
+    DupMusicInfo info;
+    info.strTitle = "kept";
+    info.iSize = 7;
+    EXPECT_EQ(GetDupMusicInfo(home.stdPath("notes.txt").c_str(), info), -1);
+    EXPECT_EQ(GetDupMusicInfo(home.stdPath("absent.mp3").c_str(), info), -1);
+    EXPECT_EQ(info.strTitle, "kept");
+    EXPECT_EQ(info.iSize, 7);
+}
+
+TEST_F(ListingTest, TagWithoutAudioGivesZeroDurationAndBitrate)
+{
+    touch(QStringLiteral("only-tag.mp3"));
+    melodrix::test::Tags tags;
+    tags.title = QStringLiteral("Just a tag");
+    ASSERT_TRUE(melodrix::test::writeTags(home.path(QStringLiteral("only-tag.mp3")), tags));
+    DupMusicInfo info;
+    info.iDuration = info.iBitrate = 99;
+    ASSERT_EQ(GetDupMusicInfo(home.stdPath("only-tag.mp3").c_str(), info), 0);
+    EXPECT_EQ(info.strTitle, "Just a tag");
+    EXPECT_GT(info.iSize, 0);
+    EXPECT_EQ(info.iDuration, 0);
+    EXPECT_EQ(info.iBitrate, 0);
 }
 
 TEST(Helpers, ShortNameExtensionAndText)

@@ -12,6 +12,8 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace twinseek;
@@ -112,7 +114,7 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
     ASSERT_EQ(finder.AddToDedupeLists(a.c_str(), 5), 0);
     tagInMusicDedupInfo gone{};
     gone.pTitle = "x";
-    gone.pFilePath = "/nowhere/c.mp3";
+    gone.pFilePath = "/!nowhere/c.mp3";
     gone.iId = 9;
     ASSERT_EQ(finder.AddToDedupeListsByInfo(&gone), 0); // not tested until keyed
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle | kArtist, 60, 0), 0);
@@ -122,10 +124,10 @@ TEST_F(ScanTest, CallbacksCarryStepsIdsAndPathsAndFailedKeysStillReport)
     EXPECT_EQ(calls[0].step, -1);
     EXPECT_EQ(calls[0].value, 3);
     EXPECT_EQ(calls[0].path, "");
-    // Path order (bytes): "/nowhere/..." before the home folder's "/tmp/...", a before b.
+    // Path order (bytes): "/!nowhere/..." before any temporary home folder, a before b.
     EXPECT_EQ(calls[1].step, 1);
     EXPECT_EQ(calls[1].value, 9);
-    EXPECT_EQ(calls[1].path, "/nowhere/c.mp3");
+    EXPECT_EQ(calls[1].path, "/!nowhere/c.mp3");
     EXPECT_EQ(calls[2].value, 5);
     EXPECT_EQ(calls[2].path, a);
     EXPECT_EQ(calls[3].value, 7);
@@ -246,14 +248,28 @@ TEST_F(ScanTest, CallbackCannotWaitForItself)
     listTagged(2);
     std::atomic<int> fromCallback{0};
     probe.onStep = [&](int step) {
-        if (step == 1)
-            fromCallback = finder.GetLoadCounts() + finder.DedupeDealloc() +
-                           finder.GetGroupIdCounts() +
-                           finder.Start(nullptr, nullptr, kTitle, 60, 0);
+        if (step == 1 || step == 3) // a per-file call and the end call
+            fromCallback += finder.GetLoadCounts() + finder.DedupeDealloc() +
+                            finder.GetGroupIdCounts() +
+                            finder.Start(nullptr, nullptr, kTitle, 60, 0);
     };
     ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 0), 0);
     ASSERT_TRUE(probe.waitForStep(3));
-    EXPECT_EQ(fromCallback.load(), -4);
+    finder.DedupeDealloc(); // waits for the end call
+    EXPECT_EQ(fromCallback.load(), -8);
+}
+
+TEST_F(ScanTest, PipeNamedLikeAudioDoesNotBlockTheScan)
+{
+    const std::string pipe = home.stdPath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(finder.AddToDedupeLists(pipe.c_str(), 1), 0);
+    ASSERT_EQ(finder.Start(&ScanProbe::callback, &probe, kTitle, 60, 0), 0);
+    const bool ended = probe.waitForStep(2);
+    // A reader stuck in open() is let go, so a failure here cannot hang the test.
+    if (const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+        ::close(fd);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(ScanTest, ListingRules)

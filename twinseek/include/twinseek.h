@@ -49,8 +49,9 @@ typedef struct tagInMusicDedupInfo {
 // Progress: start (value -> number of listed files, step -1, path ""), one call per file (value
 // -> the file's id, step 1..n, its path) and the end (value -> 0, step n + 1, path ""). Runs on
 // the worker thread; value and path are valid only during the call; the result is ignored. The
-// start and per-file calls run while the scan holds the run lock: a callback must not call
-// GetLoadCounts, GetGroupIdCounts, GetGroupRef or DedupeDealloc (they return -1 there).
+// start and per-file calls run while the scan holds the run lock, so on the worker thread (in
+// every callback, the end call included) GetLoadCounts, GetGroupIdCounts, GetGroupRef,
+// DedupeDealloc and StartDedupeThread return -1 instead of waiting for the scan that calls them.
 typedef int (*DedupeProgressCallback)(const void* value, int step, const char* path, void* user);
 
 // criteria: 0x20000 fingerprint mode; else a tag key of title 0x1000000, artist 0x400,

@@ -59,6 +59,10 @@ int GetDupMusicInfo(const char* path, DupMusicInfo& info)
 {
     if (!path)
         return -1;
+    // Only regular files: TagLib's open of a pipe waits for a writer, and would hold the scan.
+    struct stat st {};
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
     try {
         TagLib::FileRef file(path, true, TagLib::AudioProperties::Average);
         if (file.isNull() || !file.tag())
@@ -73,7 +77,6 @@ int GetDupMusicInfo(const char* path, DupMusicInfo& info)
             info.strTitle = path;
             GetPathShortName(info.strTitle);
         }
-        struct stat st {};
         info.iSize = stat(path, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
         if (const TagLib::AudioProperties* props = file.audioProperties()) {
             info.iDuration = static_cast<int64_t>(props->length()) * 1000;

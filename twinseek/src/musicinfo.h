@@ -28,7 +28,7 @@ struct DupMusicInfo {
 // Appends the full paths of the folder's supported audio files (regular files, symlinks
 // followed; no sub-folders) and prints "load[<path>]" for each. Always 0.
 int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out);
-// 0 read; -1 not a tagged audio file; -2 the reader threw. TagLib's text is taken as UTF-8 as it
+// 0 read; -1 not a regular, tagged audio file; -2 the reader threw. TagLib's text is taken as UTF-8 as it
 // is: 8-bit tag text is not re-decoded as GBK.
 int GetDupMusicInfo(const char* path, DupMusicInfo& info);
 // The file name without its last extension. A backslash is a file-name byte on Linux.
