@@ -5,7 +5,10 @@
 #include "FileUrl.h"
 #include "TestSupport.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -200,6 +203,49 @@ TEST_F(EmulatedPlayerTest, UnreadableLibraryIsNeverOverwritten)
     EXPECT_EQ(r.errorNumber, errors::EventFailed);
     std::ifstream in(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict>");
+}
+
+// While it lives, no file of this process can grow beyond the limit (EFBIG, also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(EmulatedPlayerTest, DeleteThatCannotBeWrittenKeepsTheTrackAndItsArtwork)
+{
+    ASSERT_TRUE(run("set pict_data to \xC2\xAB" "data rdatFFD8\xC2\xBB\n" + kTell
+                    + "    set data of artwork 1 of track 1 of " + kSel + "to pict_data\n" + kEnd)
+                    .ok);
+    ScriptResult deleted;
+    {
+        FileSizeLimit limit(64); // the rewritten document cannot be written
+        deleted = run(kTell + "    delete " + kSel + "\n" + kEnd);
+    }
+    EXPECT_FALSE(deleted.ok);
+    EXPECT_EQ(deleted.errorNumber, errors::EventFailed);
+    EXPECT_EQ(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).answer.text,
+              "Say \"hi\" \\ there");
+    const ScriptResult art = run(kTell + "    get raw data of artwork 1 of track 1 of " + kSel + "\n" + kEnd);
+    ASSERT_TRUE(art.ok) << art.errorMessage;
+    EXPECT_EQ(art.answer.data, (std::vector<std::uint8_t>{0xFF, 0xD8}));
 }
 
 TEST_F(EmulatedPlayerTest, BusyPlayerTimesOut)
