@@ -6,7 +6,6 @@
 #include "librarybridge.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
 
@@ -210,10 +209,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 // standard string types written short.
 std::set<std::string> exportedSymbols()
 {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&CreateAgent_kvt), &info) == 0 || !info.dli_fname)
-        return {};
-    std::ifstream in(info.dli_fname, std::ios::binary);
+    // The loaded copy, found among the process's objects (never through a PLT stub's address).
+    std::string file;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/liblibrarybridge.so") == std::string::npos)
+                return 0;
+            *static_cast<std::string*>(out) = name;
+            return 1;
+        },
+        &file);
+    std::ifstream in(file, std::ios::binary);
     const std::string elf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (elf.size() < sizeof(ElfW(Ehdr)) || elf.compare(0, SELFMAG, ELFMAG) != 0)
         return {};
