@@ -555,6 +555,10 @@ std::vector<Scenario> identifyRows()
                  .expect = noWeb(Expect{})}};
 }
 
+// The token request shares the web API time-out with the stalled track request and must still
+// finish within it under a sanitizer on a loaded machine.
+constexpr int kWebStallTimeoutMs = 3000;
+
 // The token and track requests of the music web API.
 std::vector<Scenario> webApiRows()
 {
@@ -575,7 +579,7 @@ std::vector<Scenario> webApiRows()
         Scenario{.name = "track_500", .track = json("{}", 500),
                  .expect = Expect{.networkError = 500, .imageHits = 0}},
         Scenario{.name = "track_stall", .track = action(HttpResponse::Action::Stall),
-                 .webTimeoutMs = 300,
+                 .webTimeoutMs = kWebStallTimeoutMs,
                  .expect = Expect{.imageHits = 0, .logLine = "Timeout"}}};
 }
 
@@ -613,7 +617,7 @@ TEST_F(RecognizeTest, DestroyingTheRecognizerInItsSlotOrMidRequestIsSafe)
                  .identify = json(identifyAnswer({Match{.spotifyId = nullptr}}))},
         Scenario{.name = "token_401", .token = json("{}", 401)},
         Scenario{.name = "track_stall", .track = action(HttpResponse::Action::Stall),
-                 .webTimeoutMs = 300},
+                 .webTimeoutMs = kWebStallTimeoutMs},
         Scenario{.name = "image_declared_too_large", .imageDeclaredLength = 64 * 1024 * 1024},
         Scenario{.name = "full"}};
     for (const Scenario& s : rows) {
