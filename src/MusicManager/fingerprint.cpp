@@ -147,8 +147,9 @@ struct SourceRecord {
 
 template <typename T> void put(std::vector<char>& out, T v)
 {
-    const char* p = reinterpret_cast<const char*>(&v);
-    out.insert(out.end(), p, p + sizeof v);
+    const size_t at = out.size();
+    out.resize(at + sizeof v);
+    std::memcpy(out.data() + at, &v, sizeof v);
 }
 
 template <typename T> bool take(const std::vector<char>& in, size_t& pos, T& v)
