@@ -277,7 +277,13 @@ TEST(LibraryExportsTest, ExportsExactlyTheAgentAndThePlayerLayer)
     for (const char* cls : {"ScriptRunner", "FailingRunner", "EmulatedPlayer"})
         for (const char* what : {"vtable for ", "typeinfo for ", "typeinfo name for "})
             expected.insert(what + ps + cls);
-    EXPECT_EQ(exportedSymbols(), expected);
+    // An optimising build may emit no vtable for the abstract base at all (no constructor
+    // of it survives inlining); whether it is there says nothing about the exported surface.
+    const std::string optional = "vtable for " + ps + "ScriptRunner";
+    expected.erase(optional);
+    std::set<std::string> exported = exportedSymbols();
+    exported.erase(optional);
+    EXPECT_EQ(exported, expected);
 }
 
 } // namespace
