@@ -2,7 +2,9 @@
 // test of its own (test_engine_audio), never inside a test process that has started the engine's
 // threads: starting a process there is slow per test and undefined for the thread checker. The
 // tests copy the templates from MELODRIX_TEST_AUDIO_DIR. A test binary run by hand (no such
-// variable) makes them once into a folder of its own, before its first engine starts.
+// variable) makes them once into a folder of its own, before its first engine starts; under the
+// thread checker run it through CTest (or set the variable), since once the test process has
+// started a process the checker misses that process's own locks and reports false races.
 #pragma once
 
 #include <TestSupport.h>
