@@ -99,7 +99,7 @@ private:
                         const xmlChar**, int, int, const xmlChar**);
     static void onEnd(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*);
     static void onCharacters(void* ctx, const xmlChar* ch, int len);
-    static void onError(void* ctx, const xmlError* error);
+    static void onError(const xmlError* error);
 
     void StartElementMySAX2Func(std::string_view name);
     void EndElementMySAX2Func(std::string_view name);
@@ -171,7 +171,7 @@ void LibraryParser::onCharacters(void* ctx, const xmlChar* ch, int len)
     }
 }
 
-void LibraryParser::onError(void*, const xmlError* error)
+void LibraryParser::onError(const xmlError* error)
 {
     if (error && error->level == XML_ERR_FATAL) {
         agentLog("library document error at line " + std::to_string(error->line) + ": "
@@ -459,7 +459,9 @@ int LibraryParser::parse(const char* path)
     sax.startElementNs = &LibraryParser::onStart;
     sax.endElementNs = &LibraryParser::onEnd;
     sax.characters = &LibraryParser::onCharacters;
-    sax.serror = reinterpret_cast<xmlStructuredErrorFunc>(&LibraryParser::onError);
+    // The handler's error parameter is const in newer libxml2 only; the generic lambda takes the
+    // type this header declares, so libxml2 never calls through a mismatched function type.
+    sax.serror = [](void*, auto error) { LibraryParser::onError(error); };
 
     std::vector<char> buffer(kReadChunk);
     size_t n = std::fread(buffer.data(), 1, 4, file.get());

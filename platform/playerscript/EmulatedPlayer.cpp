@@ -690,12 +690,11 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
     }
     case K::Delete: {
         std::set<std::string> ids;
+        std::vector<std::string> artwork;
         for (const Track& t : found) {
             ids.insert(textOf(t.key));
-            if (const std::string pid = textOf(dictValue(t.dict, "Persistent ID")); isHexId(pid)) {
-                std::error_code ec;
-                std::filesystem::remove(artworkFolderFor(path) + "/" + pid + ".rdat", ec);
-            }
+            if (const std::string pid = textOf(dictValue(t.dict, "Persistent ID")); isHexId(pid))
+                artwork.push_back(artworkFolderFor(path) + "/" + pid + ".rdat");
             xmlUnlinkNode(t.key);
             xmlFreeNode(t.key);
             xmlUnlinkNode(t.dict);
@@ -713,7 +712,11 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
             }
         }
         if (!lib.save())
-            return writeFailed();
+            return writeFailed(); // the tracks stay, and so does their artwork
+        for (const std::string& file : artwork) {
+            std::error_code ec;
+            std::filesystem::remove(file, ec);
+        }
         return ScriptResult::success(ScriptAnswer::none());
     }
     case K::HasArtwork:

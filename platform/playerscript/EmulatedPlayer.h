@@ -55,11 +55,12 @@ public:
     struct Library; // the cached document (EmulatedPlayer.cpp)
 
 private:
-    ScriptResult runLocked(const std::string& source);
+    // Internal to the library, not exported with the class.
+    __attribute__((visibility("hidden"))) ScriptResult runLocked(const std::string& source);
+    __attribute__((visibility("hidden"))) static std::timed_mutex& busyMutex();
 
     const std::string m_path;
     const std::chrono::milliseconds m_timeout;
-    static std::timed_mutex& busyMutex();
 
     std::unique_ptr<Library> m_library; // guarded by busyMutex()
 };

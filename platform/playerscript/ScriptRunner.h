@@ -84,7 +84,9 @@ struct ScriptResult {
     }
 };
 
-class ScriptRunner {
+// Exported with its vtable and type information, so a runner made on either side of the
+// shared library is one type.
+class MELODRIX_PLAYERSCRIPT_API ScriptRunner {
 public:
     virtual ~ScriptRunner() = default;
     // Compiles and runs source (UTF-8). Never throws.

@@ -5,13 +5,15 @@
 #include "FileUrl.h"
 #include "TestSupport.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <thread>
 
 using namespace melodrix::playerscript;
 using namespace std::chrono_literals;
@@ -203,41 +205,100 @@ TEST_F(EmulatedPlayerTest, UnreadableLibraryIsNeverOverwritten)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict>");
 }
 
+// While it lives, no file of this process can grow beyond the limit (EFBIG, also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(EmulatedPlayerTest, DeleteThatCannotBeWrittenKeepsTheTrackAndItsArtwork)
+{
+    ASSERT_TRUE(run("set pict_data to \xC2\xAB" "data rdatFFD8\xC2\xBB\n" + kTell
+                    + "    set data of artwork 1 of track 1 of " + kSel + "to pict_data\n" + kEnd)
+                    .ok);
+    ScriptResult deleted;
+    {
+        FileSizeLimit limit(64); // the rewritten document cannot be written
+        deleted = run(kTell + "    delete " + kSel + "\n" + kEnd);
+    }
+    EXPECT_FALSE(deleted.ok);
+    EXPECT_EQ(deleted.errorNumber, errors::EventFailed);
+    EXPECT_EQ(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).answer.text,
+              "Say \"hi\" \\ there");
+    const ScriptResult art = run(kTell + "    get raw data of artwork 1 of track 1 of " + kSel + "\n" + kEnd);
+    ASSERT_TRUE(art.ok) << art.errorMessage;
+    EXPECT_EQ(art.answer.data, (std::vector<std::uint8_t>{0xFF, 0xD8}));
+}
+
 TEST_F(EmulatedPlayerTest, BusyPlayerTimesOut)
 {
-    auto busy = std::async(std::launch::async, [this] {
-        auto lock = player().holdBusy();
-        std::this_thread::sleep_for(600ms);
+    EmulatedPlayer& p = player();
+    // The player is held until this thread has had its answer, however slowly threads start.
+    std::promise<void> held;
+    std::promise<void> release;
+    auto busy = std::async(std::launch::async, [&p, &held, done = release.get_future()] {
+        auto lock = p.holdBusy();
+        held.set_value();
+        done.wait_for(60s); // bounded, so a failed assertion below cannot hang the test
     });
-    std::this_thread::sleep_for(50ms);
-    auto call = std::async(std::launch::async, [this] {
-        return run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd);
-    });
-    ASSERT_EQ(call.wait_for(5s), std::future_status::ready); // a hang fails instead of blocking
-    const ScriptResult r = call.get();
+    ASSERT_EQ(held.get_future().wait_for(60s), std::future_status::ready);
+    const ScriptResult r = run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd);
+    release.set_value();
+    busy.get();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, errors::TimedOut);
-    busy.get();
     EXPECT_TRUE(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).ok);
 }
 
 TEST_F(EmulatedPlayerTest, ConcurrentCallsAreSerialised)
 {
-    EmulatedPlayer patient(path, 20s); // each call rewrites and syncs the document
+    // One player per thread on one document: unserialised, each would rewrite the document from
+    // its own copy and all but one change would be lost. The calls queue behind each other's
+    // rewrites (each synced to disk, seconds on a loaded machine), so they wait as long as the
+    // real player would; the time-out itself is BusyPlayerTimesOut's subject.
+    const std::pair<std::string, std::string> changes[] = {
+        {"name", "N"}, {"artist", "A"}, {"album", "L"}, {"genre", "G"}};
+    std::vector<std::unique_ptr<EmulatedPlayer>> players;
     std::vector<std::future<ScriptResult>> calls;
-    for (int i = 0; i < 4; ++i) {
-        calls.push_back(std::async(std::launch::async, [&patient, i] {
-            return patient.run(kTell + "    set genre of track 1 of " + kSel + " to \"G" + std::to_string(i)
-                       + "\"\n" + kEnd);
-        }));
+    {
+        auto lock = player().holdBusy(); // let the four calls pile up, then go at once
+        for (const auto& [attr, value] : changes) {
+            players.push_back(std::make_unique<EmulatedPlayer>(path, EmulatedPlayer::kDefaultTimeout));
+            const std::string script =
+                kTell + "    set " + attr + " of track 1 of " + kSel + " to \"" + value + "\"\n" + kEnd;
+            calls.push_back(std::async(std::launch::async,
+                                       [p = players.back().get(), script] { return p->run(script); }));
+        }
     }
     for (auto& c : calls) {
-        ASSERT_EQ(c.wait_for(60s), std::future_status::ready);
-        EXPECT_TRUE(c.get().ok);
+        // Beyond the callers' own time-out: a call that neither answers nor times out is a hang.
+        ASSERT_EQ(c.wait_for(2 * EmulatedPlayer::kDefaultTimeout), std::future_status::ready);
+        const ScriptResult r = c.get();
+        EXPECT_TRUE(r.ok) << r.errorNumber << " " << r.errorMessage;
     }
-    const std::string genre = patient.run(kTell + "    get genre of track 1 of " + kSel + "\n" + kEnd).answer.text;
-    EXPECT_EQ(genre.size(), 2u);
-    EXPECT_EQ(genre[0], 'G');
+    EmulatedPlayer fresh(path);
+    for (const auto& [attr, value] : changes)
+        EXPECT_EQ(fresh.run(kTell + "    get " + attr + " of track 1 of " + kSel + "\n" + kEnd).answer.text,
+                  value)
+            << attr;
 }
 
 TEST(FailingRunnerTest, FailsEveryScript)
