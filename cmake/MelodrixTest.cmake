@@ -1,9 +1,11 @@
-# melodrix_add_test(<name> LABEL <component> SOURCES ... LIBS ...)
+# melodrix_add_test(<name> LABEL <component> SOURCES ... LIBS ... [ENVIRONMENT var=value ...]
+#                   [FIXTURES_SETUP <fixture>] [FIXTURES_REQUIRED <fixture>])
 # One GoogleTest binary per behaviour area, registered with CTest under its component label.
 # Tests never touch the real home: the support library gives each test its own HOME and XDG_*
 # folders, and the environment below keeps Qt off any display and the sanitizers strict.
 function(melodrix_add_test name)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT;FIXTURES_SETUP;FIXTURES_REQUIRED"
+    "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -17,9 +19,26 @@ function(melodrix_add_test name)
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
+    ${T_ENVIRONMENT})
+  set(_props LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
+  foreach(_fixture SETUP REQUIRED)
+    if(T_FIXTURES_${_fixture})
+      list(APPEND _props FIXTURES_${_fixture} "${T_FIXTURES_${_fixture}}")
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${_env}")
+    TEST_LIST ${name}_TESTS
+    PROPERTIES ${_props})
+  # gtest_discover_tests passes a list-valued property on as separate arguments (only the first
+  # variable would arrive), so the environment is set by a script CTest reads after the
+  # discovered tests.
+  set(_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${_script}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_script}")
 endfunction()

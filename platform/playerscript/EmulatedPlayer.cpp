@@ -11,10 +11,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -387,6 +389,49 @@ struct Track {
     xmlNode* dict = nullptr; // the track dict
 };
 
+// The player's busy gate: calls of every instance take turns. A flag under a plain mutex, waited
+// for with a time-out on a condition variable (a timed mutex locks through a call the thread
+// checker cannot follow).
+struct BusyGate {
+    std::mutex mutex;
+    std::condition_variable freed;
+    bool busy = false;
+};
+
+BusyGate& busyGate()
+{
+    static BusyGate gate;
+    return gate;
+}
+
+bool enterBusy(std::chrono::milliseconds timeout)
+{
+    BusyGate& gate = busyGate();
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    if (!gate.freed.wait_for(lock, timeout, [&] { return !gate.busy; }))
+        return false;
+    gate.busy = true;
+    return true;
+}
+
+void enterBusy()
+{
+    BusyGate& gate = busyGate();
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    gate.freed.wait(lock, [&] { return !gate.busy; });
+    gate.busy = true;
+}
+
+void leaveBusy()
+{
+    BusyGate& gate = busyGate();
+    {
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.busy = false;
+    }
+    gate.freed.notify_one();
+}
+
 } // namespace
 
 struct EmulatedPlayer::Library {
@@ -470,15 +515,10 @@ EmulatedPlayer::EmulatedPlayer(std::string libraryPath, std::chrono::millisecond
 
 EmulatedPlayer::~EmulatedPlayer() = default;
 
-std::timed_mutex& EmulatedPlayer::busyMutex()
+std::shared_ptr<void> EmulatedPlayer::holdBusy()
 {
-    static std::timed_mutex mutex;
-    return mutex;
-}
-
-std::unique_lock<std::timed_mutex> EmulatedPlayer::holdBusy()
-{
-    return std::unique_lock<std::timed_mutex>(busyMutex());
+    enterBusy();
+    return std::shared_ptr<void>(nullptr, [](void*) { leaveBusy(); });
 }
 
 std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
@@ -488,9 +528,11 @@ std::string EmulatedPlayer::artworkFolderFor(const std::string& libraryPath)
 
 ScriptResult EmulatedPlayer::run(const std::string& source)
 {
-    std::unique_lock lock(busyMutex(), std::defer_lock);
-    if (!lock.try_lock_for(m_timeout))
+    if (!enterBusy(m_timeout))
         return ScriptResult::failure(errors::TimedOut, "iTunes got an error: AppleEvent timed out.");
+    struct Leave {
+        ~Leave() { leaveBusy(); }
+    } leave;
     logOnce();
     try {
         return runLocked(source);

@@ -18,16 +18,14 @@
 // property that is not set reads as "0"; it keeps no other library files.
 //
 // Threads: run() may be called from any thread. As with the one real player, calls of every
-// instance in the process are serialised (one process-wide mutex, busyMutex()); a call that
-// cannot get the player within the time-out fails with -1712. The cached document is guarded
-// by that mutex.
+// instance in the process are serialised (one process-wide busy gate); a call that cannot get
+// the player within the time-out fails with -1712. The cached document is guarded by that gate.
 #pragma once
 
 #include "ScriptRunner.h"
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace melodrix::playerscript {
@@ -45,9 +43,9 @@ public:
 
     ScriptResult run(const std::string& source) override;
 
-    // Keeps the player busy (as a modal dialog would) while the lock is held; calls made
+    // Keeps the player busy (as a modal dialog would) while the returned hold lives; calls made
     // meanwhile time out. For tests.
-    std::unique_lock<std::timed_mutex> holdBusy();
+    std::shared_ptr<void> holdBusy();
 
     // The artwork folder that belongs to a library document.
     static std::string artworkFolderFor(const std::string& libraryPath);
@@ -57,12 +55,11 @@ public:
 private:
     // Internal to the library, not exported with the class.
     __attribute__((visibility("hidden"))) ScriptResult runLocked(const std::string& source);
-    __attribute__((visibility("hidden"))) static std::timed_mutex& busyMutex();
 
     const std::string m_path;
     const std::chrono::milliseconds m_timeout;
 
-    std::unique_ptr<Library> m_library; // guarded by busyMutex()
+    std::unique_ptr<Library> m_library; // guarded by the busy gate
 };
 
 } // namespace melodrix::playerscript

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <memory>
 
-QMutex g_mutexMLoad;
-QWaitCondition g_mycondMLoad;
+std::mutex g_mutexMLoad;
+std::condition_variable g_mycondMLoad;
 
 namespace {
 
@@ -241,7 +241,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         BeginTransaction();
     WriteLog(QStringLiteral("Music Num = %1").arg(count));
     {
-        QMutexLocker lock(&g_mutexMLoad);
+        std::lock_guard<std::mutex> lock(g_mutexMLoad);
         m_iRunState = MM_STATE_RUN;
     }
 
@@ -253,9 +253,9 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         }
         int runState;
         {
-            QMutexLocker lock(&g_mutexMLoad);
+            std::unique_lock<std::mutex> lock(g_mutexMLoad);
             while (m_bPause && !m_bExit)
-                g_mycondMLoad.wait(&g_mutexMLoad);
+                g_mycondMLoad.wait(lock);
             runState = m_iRunState;
         }
         if (runState == MM_STATE_STOP || m_bExit) {
@@ -435,7 +435,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
     if (fromFiles)
         m_listFiles.clear();
     {
-        QMutexLocker lock(&g_mutexMLoad);
+        std::lock_guard<std::mutex> lock(g_mutexMLoad);
         m_iRunState = MM_STATE_IDLE;
         m_bPause = 0;
     }
@@ -444,14 +444,14 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
 int CiTunesCtl::CtlCmdState(tagCtlState state)
 {
-    QMutexLocker lock(&g_mutexMLoad);
+    std::lock_guard<std::mutex> lock(g_mutexMLoad);
     if (state == m_iRunState)
         return 0;
     switch (state) {
     case MM_STATE_STOP:
         if (m_iRunState == MM_STATE_PAUSE) {
             m_bPause = 0;
-            g_mycondMLoad.wakeAll();
+            g_mycondMLoad.notify_all();
         }
         m_iRunState = MM_STATE_STOP;
         break;
@@ -463,7 +463,7 @@ int CiTunesCtl::CtlCmdState(tagCtlState state)
     case MM_STATE_RUN:
         if (m_iRunState == MM_STATE_PAUSE)
             m_bPause = 0;
-        g_mycondMLoad.wakeAll();
+        g_mycondMLoad.notify_all();
         m_iRunState = MM_STATE_RUN;
         break;
     default:
@@ -474,9 +474,9 @@ int CiTunesCtl::CtlCmdState(tagCtlState state)
 
 void CiTunesCtl::SetExit(bool exit)
 {
-    QMutexLocker lock(&g_mutexMLoad);
+    std::lock_guard<std::mutex> lock(g_mutexMLoad);
     m_bExit = exit;
-    g_mycondMLoad.wakeAll();
+    g_mycondMLoad.notify_all();
 }
 
 int CiTunesCtl::OpenDB(const char* path)

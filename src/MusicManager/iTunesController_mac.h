@@ -13,16 +13,16 @@
 #include "enginetypes.h"
 #include "musicobj.h"
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
-// The load pause of every controller.
-extern QMutex g_mutexMLoad;
-extern QWaitCondition g_mycondMLoad;
+// The load pause of every controller (standard types: the thread checker sees their waits).
+extern std::mutex g_mutexMLoad;
+extern std::condition_variable g_mycondMLoad;
 
 // What a controller needs of its owner (the engine's manager): it receives every new track
 // object, owns it from then on and returns its handle.

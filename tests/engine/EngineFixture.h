@@ -3,6 +3,7 @@
 // with chosen tags, and time-outs on everything that waits for the engine's threads.
 #pragma once
 
+#include "AudioTemplates.h"
 #include "arctic.h"
 #include "iTunesController_mac.h"
 #include "operatingsqlite3.h"
@@ -162,6 +163,7 @@ protected:
     void SetUp() override
     {
         playerscript::setScriptRunner(nullptr);
+        audioTemplateDir();   // before the engine exists
         QDir().mkpath(logDir());
         QDir().mkpath(imageDir());
         QDir().mkpath(musicDir());
@@ -191,27 +193,15 @@ protected:
     QString musicDir() const { return home.path(QStringLiteral("music")); }
     QByteArray dbPath() const { return (logDir() + QStringLiteral("/MusicLibrary.db")).toUtf8(); }
 
-    // A one-second MP3 copied from a per-process template (ffmpeg runs once per bit rate) with
-    // these tags and, when art is true, an embedded picture.
+    // A one-second MP3 copied from a ready-made template of that bit rate, with these tags and,
+    // when art is true, an embedded picture.
     QString makeTrack(const QString& name, const Tags& tags, bool art, int bitrate = 128)
     {
-        // MELODRIX_TEST_AUDIO_DIR may hold ready-made templates (t<kbps>.mp3): thread-checker
-        // runs use it, since starting a process from the test confuses that checker.
-        static QTemporaryDir templates;
-        const QString folder = qEnvironmentVariableIsEmpty("MELODRIX_TEST_AUDIO_DIR")
-            ? templates.path()
-            : qEnvironmentVariable("MELODRIX_TEST_AUDIO_DIR");
-        const QString source = folder + QStringLiteral("/t%1.mp3").arg(bitrate);
-        if (!QFileInfo::exists(source)) {
-            AudioSpec spec;
-            spec.seconds = 1.0;
-            spec.bitrateKbps = bitrate;
-            EXPECT_TRUE(makeAudio(source, spec));
-        }
+        AudioSpec spec;
+        spec.seconds = 1.0;
+        spec.bitrateKbps = bitrate;
         const QString path = musicDir() + QLatin1Char('/') + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(source, path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_TRUE(copyAudioTemplate(spec, path));
         EXPECT_TRUE(writeTags(path, tags));
         if (art) {
             QByteArray jpeg = jpegBytes();

@@ -1,5 +1,6 @@
 // Duplicate detection by audio fingerprint through the engine's function interface: a run over
 // generated audio files groups the same melody as WAV and as MP3 and leaves another melody out.
+#include "AudioTemplates.h"
 #include "arctic.h"
 
 #include <TestSupport.h>
@@ -60,6 +61,7 @@ protected:
     {
         for (const char* dir : {"log", "img", "trash", "db", "music"})
             ASSERT_TRUE(QDir().mkpath(home.path(QString::fromLatin1(dir))));
+        audioTemplateDir();   // before the engine exists
     }
     void TearDown() override
     {
@@ -74,7 +76,7 @@ protected:
         spec.format = format;
         spec.bitrateKbps = kbps;
         const QString path = home.path(QStringLiteral("music/") + QString::fromLatin1(name));
-        EXPECT_TRUE(makeAudio(path, spec));
+        EXPECT_TRUE(copyAudioTemplate(spec, path));
         return path;
     }
     // Loads the files as a duplicate run over folders and analyses them with options.

@@ -192,7 +192,7 @@ TEST_F(LoadTest, PauseThenStopEndsWithoutFinalRecord)
     ASSERT_EQ(firstSeen.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(load.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     {
-        QMutexLocker lock(&g_mutexMLoad);
+        std::lock_guard<std::mutex> lock(g_mutexMLoad);
         EXPECT_EQ(ctl.m_iRunState, MM_STATE_PAUSE);
     }
     ctl.CtlCmdState(MM_STATE_STOP);
