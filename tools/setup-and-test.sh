@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test through CTest. Pass -DMELODRIX_TSAN=ON ... through MELODRIX_CMAKE_ARGS for other builds.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
+# threaded components (engine, duplicate finder, library agent) once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-build="${MELODRIX_BUILD_DIR:-build-asan}"
-# shellcheck disable=SC2086
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_SANITIZE=ON \
-  -DMELODRIX_BUILD_BENCH=OFF ${MELODRIX_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+jobs="$(nproc)"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_SANITIZE=ON \
+  -DMELODRIX_BUILD_BENCH=OFF
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
+  -DMELODRIX_BUILD_BENCH=OFF
+cmake --build build-tsan --parallel "$jobs"
+ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
+  -L 'engine|twinseek|librarybridge'
