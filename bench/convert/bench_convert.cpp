@@ -89,11 +89,11 @@ int main()
     printf("ms per audio minute (best of 3, %.0f s files)\n", seconds);
     for (const Row& row : rows) {
         const QString path = home.path(QStringLiteral("bench.") + QLatin1String(row.name));
-        AudioSpec spec;
-        spec.melody = 4;
-        spec.seconds = seconds;
-        spec.format = row.format;
-        if (!makeAudio(path, spec))
+        AudioSpec clip;
+        clip.melody = 4;
+        clip.seconds = seconds;
+        clip.format = row.format;
+        if (!makeAudio(path, clip))
             return 1;
         const std::string p = path.toStdString();
         const double decode = decodeOnce(p, false);

@@ -24,12 +24,12 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
     static const std::vector<AudioSpec> specs = [] {
         std::vector<AudioSpec> out;
         auto add = [&](int melody, double seconds, AudioFormat format, int kbps) {
-            AudioSpec spec;
-            spec.melody = melody;
-            spec.seconds = seconds;
-            spec.format = format;
-            spec.bitrateKbps = kbps;
-            out.push_back(spec);
+            AudioSpec clip;
+            clip.melody = melody;
+            clip.seconds = seconds;
+            clip.format = format;
+            clip.bitrateKbps = kbps;
+            out.push_back(clip);
         };
         for (int kbps : {96, 128, 192})   // the fixture's one-second tracks
             add(0, 1.0, AudioFormat::Mp3, kbps);
@@ -42,16 +42,16 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
     return specs;
 }
 
-inline QString audioTemplateName(const AudioSpec& spec)
+inline QString audioTemplateName(const AudioSpec& clip)
 {
     static const char* const ext[] = {"wav", "mp3", "m4a", "flac"};
     return QStringLiteral("m%1-%2s-%3Hz-%4ch-%5k.%6")
-        .arg(spec.melody)
-        .arg(spec.seconds)
-        .arg(spec.sampleRate)
-        .arg(spec.channels)
-        .arg(spec.bitrateKbps)
-        .arg(QLatin1String(ext[static_cast<int>(spec.format)]));
+        .arg(clip.melody)
+        .arg(clip.seconds)
+        .arg(clip.sampleRate)
+        .arg(clip.channels)
+        .arg(clip.bitrateKbps)
+        .arg(QLatin1String(ext[static_cast<int>(clip.format)]));
 }
 
 // Makes every template into folder; each appears whole (made under a temporary name).
@@ -59,11 +59,11 @@ inline bool makeAudioTemplates(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return false;
-    for (const AudioSpec& spec : engineAudioSpecs()) {
-        const QString name = audioTemplateName(spec);
+    for (const AudioSpec& clip : engineAudioSpecs()) {
+        const QString name = audioTemplateName(clip);
         const QString part = folder + QStringLiteral("/part-") + name;
         const QString target = folder + QLatin1Char('/') + name;
-        if (!makeAudio(part, spec))
+        if (!makeAudio(part, clip))
             return false;
         QFile::remove(target);
         if (!QFile::rename(part, target))
@@ -86,14 +86,14 @@ inline QString audioTemplateDir()
     return dir;
 }
 
-// Copies the template of spec to path (writable by the owner); false, with a failure, when
+// Copies the template of clip to path (writable by the owner); false, with a failure, when
 // there is none.
-inline bool copyAudioTemplate(const AudioSpec& spec, const QString& path)
+inline bool copyAudioTemplate(const AudioSpec& clip, const QString& path)
 {
-    const QString source = audioTemplateDir() + QLatin1Char('/') + audioTemplateName(spec);
+    const QString source = audioTemplateDir() + QLatin1Char('/') + audioTemplateName(clip);
     if (!QFileInfo::exists(source)) {
         ADD_FAILURE() << "no audio template " << source.toStdString()
-                      << " (add its spec to engineAudioSpecs)";
+                      << " (add its clip to engineAudioSpecs)";
         return false;
     }
     QFile::remove(path);

@@ -197,11 +197,11 @@ protected:
     // when art is true, an embedded picture.
     QString makeTrack(const QString& name, const Tags& tags, bool art, int bitrate = 128)
     {
-        AudioSpec spec;
-        spec.seconds = 1.0;
-        spec.bitrateKbps = bitrate;
+        AudioSpec clip;
+        clip.seconds = 1.0;
+        clip.bitrateKbps = bitrate;
         const QString path = musicDir() + QLatin1Char('/') + name;
-        EXPECT_TRUE(copyAudioTemplate(spec, path));
+        EXPECT_TRUE(copyAudioTemplate(clip, path));
         EXPECT_TRUE(writeTags(path, tags));
         if (art) {
             QByteArray jpeg = jpegBytes();

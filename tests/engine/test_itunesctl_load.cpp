@@ -74,10 +74,10 @@ TEST_F(LoadTest, FilesSkipTheUnreadableOne)
     const QString a = home.path(QStringLiteral("music/a.mp3"));
     const QString b = home.path(QStringLiteral("music/b.m4a"));   // not an MP4 inside
     const QString c = home.path(QStringLiteral("music/c.mp3"));
-    AudioSpec spec;
-    spec.seconds = 1.0;
-    ASSERT_TRUE(makeAudio(a, spec));
-    ASSERT_TRUE(makeAudio(c, spec));
+    AudioSpec clip;
+    clip.seconds = 1.0;
+    ASSERT_TRUE(makeAudio(a, clip));
+    ASSERT_TRUE(makeAudio(c, clip));
     ASSERT_TRUE(writeTags(a, {QStringLiteral("Alpha"), QStringLiteral("X"), QStringLiteral("Y"),
                               QString(), 1999}));
     QFile bad(b);

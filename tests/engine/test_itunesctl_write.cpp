@@ -151,9 +151,9 @@ TEST_F(WriteTest, PlayerWriteBackReadThroughAFreshParse)
 TEST_F(WriteTest, FileWriteBackAndPartialFailure)
 {
     const QString file = home.path(QStringLiteral("music/a.mp3"));
-    AudioSpec spec;
-    spec.seconds = 1.0;
-    ASSERT_TRUE(makeAudio(file, spec));
+    AudioSpec clip;
+    clip.seconds = 1.0;
+    ASSERT_TRUE(makeAudio(file, clip));
     const QByteArray path8 = file.toUtf8();
     const char* paths[] = {path8.constData()};
     int rc = -99;
@@ -209,9 +209,9 @@ TEST_F(WriteTest, FileWriteBackAndPartialFailure)
 TEST_F(WriteTest, ArtworkIsFetchedOnceThenServedFromTheCache)
 {
     const QString file = home.path(QStringLiteral("music/a.mp3"));
-    AudioSpec spec;
-    spec.seconds = 1.0;
-    ASSERT_TRUE(makeAudio(file, spec));
+    AudioSpec clip;
+    clip.seconds = 1.0;
+    ASSERT_TRUE(makeAudio(file, clip));
     const QByteArray path8 = file.toUtf8();
     QByteArray jpeg = kJpeg;
     ASSERT_EQ(SetMusicArtwork_tag(path8.constData(), jpeg.data(), static_cast<int>(jpeg.size()),

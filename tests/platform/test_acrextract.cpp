@@ -71,7 +71,7 @@ double peak(const QByteArray& wav)
 
 struct FormatRow {
     const char* name;
-    AudioSpec spec;
+    AudioSpec clip;
     double seconds;   // expected excerpt length
 };
 
@@ -86,7 +86,7 @@ TEST_P(AcrExtractFormats, GivesTheOpeningSecondsAsSmallMonoWav)
 {
     const FormatRow& row = GetParam();
     const QString file = home.path(QStringLiteral("in.") + QLatin1String(row.name));
-    ASSERT_TRUE(melodrix::test::makeAudio(file, row.spec));
+    ASSERT_TRUE(melodrix::test::makeAudio(file, row.clip));
     const Wav w = extract(file);
     ASSERT_GT(w.size, 0);
     const int samples = wavSamples(w.bytes);

@@ -83,12 +83,12 @@ TEST_P(ConvertFormatTest, DecodesWholeFileAtSourceRateAndChannels)
 {
     const FormatRow row = GetParam();
     const QString path = home.path(QStringLiteral("tune.") + QLatin1String(row.suffix));
-    AudioSpec spec;
-    spec.format = row.format;
-    spec.seconds = 3;
-    spec.sampleRate = row.sampleRate;
-    spec.channels = row.channels;
-    ASSERT_TRUE(makeAudio(path, spec));
+    AudioSpec clip;
+    clip.format = row.format;
+    clip.seconds = 3;
+    clip.sampleRate = row.sampleRate;
+    clip.channels = row.channels;
+    ASSERT_TRUE(makeAudio(path, clip));
 
     Collector c;
     ASSERT_EQ(decode(path, c), CONVERT_OK);
@@ -122,10 +122,10 @@ protected:
     {
         const QString path = home.path(QStringLiteral("other.wav"));
         if (!QFile::exists(path)) {
-            AudioSpec spec;
-            spec.format = AudioFormat::Wav;
-            spec.seconds = 2;
-            EXPECT_TRUE(makeAudio(path, spec));
+            AudioSpec clip;
+            clip.format = AudioFormat::Wav;
+            clip.seconds = 2;
+            EXPECT_TRUE(makeAudio(path, clip));
         }
         return path;
     }

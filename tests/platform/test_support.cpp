@@ -40,10 +40,10 @@ TEST_P(AudioFixtureTest, MakesTaggedFileWithExpectedLength)
 {
     const FormatCase c = GetParam();
     const QString path = home.path(QStringLiteral("melody.") + QLatin1String(c.suffix));
-    AudioSpec spec;
-    spec.format = c.format;
-    spec.seconds = 3;
-    ASSERT_TRUE(makeAudio(path, spec));
+    AudioSpec clip;
+    clip.format = c.format;
+    clip.seconds = 3;
+    ASSERT_TRUE(makeAudio(path, clip));
     ASSERT_TRUE(writeTags(path, {QStringLiteral("Title é"), QStringLiteral("Artist"),
                                  QStringLiteral("Album"), QStringLiteral("Rock"), 2001}));
     TagLib::FileRef f(QFile::encodeName(path).constData());

@@ -133,16 +133,16 @@ QString melodyExpression(int melody, int channels)
 }
 } // namespace
 
-bool makeAudio(const QString& path, const AudioSpec& spec)
+bool makeAudio(const QString& path, const AudioSpec& clip)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QStringLiteral("aevalsrc=exprs='%1':s=%2:d=%3")
-                         .arg(melodyExpression(spec.melody, spec.channels))
-                         .arg(spec.sampleRate)
-                         .arg(spec.seconds)};
-    switch (spec.format) {
+                         .arg(melodyExpression(clip.melody, clip.channels))
+                         .arg(clip.sampleRate)
+                         .arg(clip.seconds)};
+    switch (clip.format) {
     case AudioFormat::Wav:
         args << QStringLiteral("-c:a") << QStringLiteral("pcm_s16le");
         break;
@@ -157,8 +157,8 @@ bool makeAudio(const QString& path, const AudioSpec& spec)
         args << QStringLiteral("-c:a") << QStringLiteral("flac");
         break;
     }
-    if (spec.bitrateKbps > 0)
-        args << QStringLiteral("-b:a") << QStringLiteral("%1k").arg(spec.bitrateKbps);
+    if (clip.bitrateKbps > 0)
+        args << QStringLiteral("-b:a") << QStringLiteral("%1k").arg(clip.bitrateKbps);
     args << path;
     QByteArray out;
     const int rc = runProgram(QStringLiteral("ffmpeg"), args, &out, 120000);

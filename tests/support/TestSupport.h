@@ -58,7 +58,7 @@ struct AudioSpec {
 
 // Writes the file (via the ffmpeg tool) and returns true on success; a failure is also recorded
 // as a gtest failure with ffmpeg's output.
-bool makeAudio(const QString& path, const AudioSpec& spec);
+bool makeAudio(const QString& path, const AudioSpec& clip);
 
 struct Tags {
     QString title, artist, album, genre;

@@ -321,9 +321,9 @@ TEST_P(TagReadTest, ReadsTagsSizeAndDuration)
 {
     const TagReadRow& row = GetParam();
     const QString path = home.path(QStringLiteral("My Track.mp3"));
-    melodrix::test::AudioSpec spec;
-    spec.seconds = 3;
-    ASSERT_TRUE(melodrix::test::makeAudio(path, spec));
+    melodrix::test::AudioSpec clip;
+    clip.seconds = 3;
+    ASSERT_TRUE(melodrix::test::makeAudio(path, clip));
     melodrix::test::Tags tags;
     tags.title = QString::fromUtf8(row.title);
     tags.artist = QString::fromUtf8(row.artist);

@@ -38,12 +38,12 @@ protected:
 
     std::string audio(const QString& rel, int melody, AudioFormat format, int kbps = 0)
     {
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = 12;
-        spec.format = format;
-        spec.bitrateKbps = kbps;
-        EXPECT_TRUE(makeAudio(home.path(rel), spec));
+        AudioSpec clip;
+        clip.melody = melody;
+        clip.seconds = 12;
+        clip.format = format;
+        clip.bitrateKbps = kbps;
+        EXPECT_TRUE(makeAudio(home.path(rel), clip));
         return home.stdPath(rel.toStdString());
     }
 
