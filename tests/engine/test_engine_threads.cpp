@@ -98,6 +98,22 @@ TEST_F(ThreadsTest, PauseThenResumeRunsToTheEnd)
     EXPECT_EQ(records[2].progress, 9999);
 }
 
+// A second start while the analysis runs starts nothing and leaves its pause as it was: the
+// resume still reaches it.
+TEST_F(ThreadsTest, SecondStartWhilePausedKeepsThePause)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    startAnalysis(kMissingArtist);
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_PAUSE);
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_RUN), 0);
+    ASSERT_TRUE(progress.waitForEnd(2, std::chrono::seconds(10)));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(2).size(), 4u);
+}
+
 TEST_F(ThreadsTest, StopWithoutPauseIsSeenBeforeTheNextTrack)
 {
     loadLibrary(3, [](int) { return false; });
