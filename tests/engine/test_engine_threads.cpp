@@ -140,6 +140,25 @@ TEST_F(ThreadsTest, ExitWhilePausedWakesTheAnalysis)
     EXPECT_EQ(progress.of(3).size(), 0u);   // downloads never report
 }
 
+// A new library while the analysis of the last one is paused: the old run is stopped and waited
+// for first, then its tracks are freed.
+TEST_F(ThreadsTest, LoadingANewLibraryStopsAPausedAnalysis)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    void* old = listed(0).track;
+    runWithin("MMLoadMusicLibrary", [this] {
+        EXPECT_EQ(MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), MM_RUN_FILES), 0);
+    });
+    EXPECT_TRUE(mm->WaitForThreads(0));
+    EXPECT_EQ(progress.of(2).size(), 1u);
+    EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 0);
+    EXPECT_EQ(MMGetMusicState(mm, old), -1);
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_IDLE);
+}
+
 TEST_F(ThreadsTest, AllCompleteSendsOnlyTheClosingRecordAndTheSaveDropsEveryRow)
 {
     loadLibrary(5, [](int) { return true; });
