@@ -254,6 +254,14 @@ TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
     EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), MM_RESTORE_LOCATION_TAKEN);
     EXPECT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(QFileInfo(song).size(), 0);
+
+    // A trash path outside the trash folder is never moved anywhere.
+    ASSERT_TRUE(QFile::remove(song));
+    const QString outside = makeTrack(QStringLiteral("outside.mp3"), kFull, false);
+    record.TrashPath = outside;
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), -3);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo::exists(song));
 }
 
 TEST_F(EditsTest, TakenTrashNameWithoutADotFails)
