@@ -99,7 +99,8 @@ MM_EXPORT int MMGetiTunesArtwork(CMusicManage* mm, void* track, void** data, int
 MM_EXPORT int MMReleaseiTunesArtwork(CMusicManage* mm, void** data);
 
 // flags 0x4000 or 0x10000: into the trash; 0x40000: restore (-2 when a file now sits at the
-// location: the trash copy stays); otherwise write the fields of flags.
+// location: the trash copy stays; -3 when the recorded trash path lies outside the trash
+// folder: nothing moves); otherwise write the fields of flags.
 MM_EXPORT int MMApplyiTunesMusicInfo(CMusicManage* mm, void* track, int flags, int replace);
 // 1 written, 0 not eligible, -1 nothing to write / bad index / no controller, else the write error.
 MM_EXPORT int MMApplyMusicInfo(CMusicManage* mm, int index, int replace);

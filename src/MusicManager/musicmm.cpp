@@ -401,6 +401,11 @@ int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
     WriteLog(QStringLiteral("CMusicManage::LoadMusicList()"));
     if (m_bExitState || !param)
         return 0;
+    if (m_pLoadThread->isRunning()) {
+        // One load at a time; its command state stays as it is.
+        WriteLog(QStringLiteral("LoadMusicList: a load is still running"));
+        return 0;
+    }
     m_eCurCmd = param->eCmd;
     {
         std::unique_lock<std::mutex> lock(m_mutexAnaly);
@@ -429,6 +434,12 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
     WriteLog(QStringLiteral("CMusicManage::AnalyzeMusicList()"));
     if (!param)
         return 0;
+    if (m_pAnalyzeThread->isRunning()) {
+        // One analysis at a time: a second start would reset the run state of the running one
+        // and lose its pause or stop.
+        WriteLog(QStringLiteral("AnalyzeMusicList: an analysis is still running"));
+        return 0;
+    }
     m_iAnalyzeOption = options;
     m_eCurCmd = param->eCmd;
     {

@@ -147,6 +147,75 @@ TEST(DuplicateLevel, FromTheOptionBits)
     EXPECT_EQ(FingerprintLevel(0), 2);
 }
 
+// The group id comes from the earlier track's persistent ID read as hex, else from the current
+// track's; the search runs straight on the manager's list (no library needed).
+struct GroupRow {
+    const char* name;
+    const char* earlierId;
+    const char* currentId;
+    long long expected;
+};
+
+class GroupId : public EngineTest, public ::testing::WithParamInterface<GroupRow> {};
+
+TEST_P(GroupId, FromTheFirstMemberElseTheCurrentTrack)
+{
+    const GroupRow& r = GetParam();
+    tagMMusicInfo earlier;
+    earlier.PersistentID = QString::fromLatin1(r.earlierId);
+    earlier.Name = QStringLiteral("Song");
+    earlier.Location = QStringLiteral("/m/1.mp3");
+    tagMMusicInfo current = earlier;
+    current.PersistentID = QString::fromLatin1(r.currentId);
+    current.Location = QStringLiteral("/m/2.mp3");
+    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
+    CMusicObj* e = mm->AddMusic(CreateMuisicObj(&earlier, earlier));
+    e->m_eRunMode = MM_RUN_ITUNES_DUPLICATE;
+    long long group = 0;
+    bool markCurrent = false;
+    ASSERT_EQ(mm->RepeatMusicList_kvt(&current, 0, 0x1000000, &group, markCurrent), 1);
+    EXPECT_EQ(group, r.expected);
+    EXPECT_EQ(e->m_llRepeatID, r.expected);
+    EXPECT_EQ(e->m_iAbsenceType, 0x104000);
+    EXPECT_TRUE(markCurrent);   // all equal: the current track is proposed
+    EXPECT_EQ(mm->RepeatMusicList_kvt(&current, -1, 0x1000000, &group, markCurrent), 0);
+    EXPECT_EQ(mm->RepeatMusicList_kvt(&current, 1, 0x1000000, &group, markCurrent), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GroupId,
+    ::testing::Values(GroupRow{"earlierHex", "00000000000000B1", "00000000000000B2", 0xB1},
+                      GroupRow{"earlierNotHex", "zz", "00000000000000B2", 0xB2},
+                      GroupRow{"neitherHex", "zz", "yy", 0}),
+    [](const ::testing::TestParamInfo<GroupRow>& i) { return std::string(i.param.name); });
+
+// A duplicate run over files: the first track, unlike the others, stays out of any group; a group
+// grows by tracks that match a kept member and keeps the id of its first member.
+TEST_F(EngineTest, GroupGrowsThroughItsKeptMember)
+{
+    const Tags same{QStringLiteral("Song"), QStringLiteral("Band"), {}, {}, 0};
+    const QString other = makeTrack(QStringLiteral("other.mp3"),
+                                    {QStringLiteral("Other"), QStringLiteral("Band"), {}, {}, 0}, false);
+    const QString d1 = makeTrack(QStringLiteral("d1.mp3"), same, false, 96);
+    const QString d2 = makeTrack(QStringLiteral("d2.mp3"), same, false, 192);
+    const QString d3 = makeTrack(QStringLiteral("d3.mp3"), same, false, 192);
+    ASSERT_TRUE(loadFiles(MM_RUN_FILE_DUPLICATE, {other, d1, d2, d3}));
+    ASSERT_TRUE(analyse(0x1000000 | 0x400));
+    const Listed o = listed(0), first = listed(1), kept = listed(2), last = listed(3);
+    EXPECT_EQ(o.absence, 0x100000);
+    EXPECT_EQ(o.group, 0);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, first.track, &info, MM_INFO_CURRENT), 0);
+    const long long id = static_cast<long long>(info->PersistentID.toULongLong(nullptr, 16));
+    for (const Listed& l : {first, kept, last}) {
+        EXPECT_EQ(l.group, id);
+        EXPECT_EQ(l.absence, 0x104000);
+    }
+    EXPECT_EQ(first.state, 0x4000);   // lower bit rate than d2
+    EXPECT_EQ(kept.state, 0);
+    EXPECT_EQ(last.state, 0x4000);    // equal to d2: the later copy
+}
+
 // A duplicate run over files with a player library: the copy that is a player track is kept,
 // even though the tie-break would have proposed it; the snapshot has its own database file.
 class SnapshotTest : public EngineTest {};

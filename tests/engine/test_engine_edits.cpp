@@ -117,6 +117,28 @@ TEST_F(EditsTest, UserValuesFollowTheBitOrder)
     EXPECT_EQ(MMSetUserMusicInfo(mm, track, 0, withPicture), -1);
 }
 
+TEST_F(EditsTest, AValueEqualToTheCurrentOneWritesNothing)
+{
+    void* track = loadOne({kFull.title, {}, kFull.album, kFull.genre, kFull.year}, false, kArtist);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(MMGetMusicInfo(mm, track, &info, MM_INFO_CURRENT), 0);
+    const QByteArray pid = info->PersistentID.toUtf8();
+    auto storedName = [&] {
+        char* value = nullptr;
+        EXPECT_EQ(SelectValueFromDB(pid.constData(), MM_RUN_FILES, "Name", &value), 0);
+        const QByteArray text(value);
+        std::free(value);
+        return text;
+    };
+    ASSERT_EQ(UpdateValueToDB(pid.constData(), MM_RUN_FILES, "Name", "Marker", 0), 0);
+    const char* same[] = {"Name"};
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, kName, same), 0);
+    EXPECT_EQ(storedName(), QByteArray("Marker"));
+    const char* other[] = {"Other"};
+    EXPECT_EQ(MMSetUserMusicInfo(mm, track, kName, other), 0);
+    EXPECT_EQ(storedName(), QByteArray("Other"));
+}
+
 TEST_F(EditsTest, ArtworkIsExtractedUnderThePersistentId)
 {
     void* track = loadOne({kFull.title, kFull.artist, {}, kFull.genre, kFull.year}, true, kAlbum);
@@ -187,6 +209,23 @@ TEST_F(EditsTest, MissingFileTrackLeavesThePlayer)
     DestroyAgent_kvt();
 }
 
+// A cleaning run of music files: removing the track of a missing file moves nothing, marks the
+// track removed and returns 0; a second removal does nothing.
+TEST_F(EditsTest, MissingFileTrackOfAFilesRunMovesNothing)
+{
+    file = makeTrack(QStringLiteral("two.mp3"), kFull, false);
+    ASSERT_TRUE(loadFiles(MM_RUN_FILES, {file}));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(analyse(kMissing | kArtist));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    const Listed l = listed(0);
+    EXPECT_EQ(l.absence, kMissing | kAnalysed);
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, l.track, kMissing, 0), 0);
+    EXPECT_TRUE(object(l.track)->isApplyDelete());
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, l.track, kMissing, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(datedTrash() + QStringLiteral("/two.mp3")));
+}
+
 // Folder duplicate runs hand in their own records; no library is loaded.
 TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
 {
@@ -215,6 +254,14 @@ TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
     EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), MM_RESTORE_LOCATION_TAKEN);
     EXPECT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(QFileInfo(song).size(), 0);
+
+    // A trash path outside the trash folder is never moved anywhere.
+    ASSERT_TRUE(QFile::remove(song));
+    const QString outside = makeTrack(QStringLiteral("outside.mp3"), kFull, false);
+    record.TrashPath = outside;
+    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), -3);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo::exists(song));
 }
 
 TEST_F(EditsTest, TakenTrashNameWithoutADotFails)

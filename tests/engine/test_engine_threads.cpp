@@ -2,6 +2,8 @@
 // flag, complete tracks dropped by the save thread, and the interface's answers to bad handles.
 #include "EngineFixture.h"
 
+#include <sqlite3.h>
+
 using namespace melodrix::test;
 
 namespace {
@@ -96,6 +98,22 @@ TEST_F(ThreadsTest, PauseThenResumeRunsToTheEnd)
     EXPECT_EQ(records[2].progress, 9999);
 }
 
+// A second start while the analysis runs starts nothing and leaves its pause as it was: the
+// resume still reaches it.
+TEST_F(ThreadsTest, SecondStartWhilePausedKeepsThePause)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    startAnalysis(kMissingArtist);
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_PAUSE);
+    EXPECT_EQ(MMControlCommand(mm, MM_CMD_ANALYZE, MM_STATE_RUN), 0);
+    ASSERT_TRUE(progress.waitForEnd(2, std::chrono::seconds(10)));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(2).size(), 4u);
+}
+
 TEST_F(ThreadsTest, StopWithoutPauseIsSeenBeforeTheNextTrack)
 {
     loadLibrary(3, [](int) { return false; });
@@ -120,6 +138,25 @@ TEST_F(ThreadsTest, ExitWhilePausedWakesTheAnalysis)
     runWithin("MMSetExitState", [this] { EXPECT_EQ(MMSetExitState(mm, 1), 0); });
     EXPECT_EQ(progress.of(2).size(), 1u);
     EXPECT_EQ(progress.of(3).size(), 0u);   // downloads never report
+}
+
+// A new library while the analysis of the last one is paused: the old run is stopped and waited
+// for first, then its tracks are freed.
+TEST_F(ThreadsTest, LoadingANewLibraryStopsAPausedAnalysis)
+{
+    loadLibrary(3, [](int) { return false; });
+    pauseAtFirstRecord();
+    startAnalysis(kMissingArtist);
+    ASSERT_TRUE(progress.waitForCount(2, 1));
+    void* old = listed(0).track;
+    runWithin("MMLoadMusicLibrary", [this] {
+        EXPECT_EQ(MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), MM_RUN_FILES), 0);
+    });
+    EXPECT_TRUE(mm->WaitForThreads(0));
+    EXPECT_EQ(progress.of(2).size(), 1u);
+    EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 0);
+    EXPECT_EQ(MMGetMusicState(mm, old), -1);
+    EXPECT_EQ(mm->GetRunState(), MM_STATE_IDLE);
 }
 
 TEST_F(ThreadsTest, AllCompleteSendsOnlyTheClosingRecordAndTheSaveDropsEveryRow)
@@ -154,6 +191,80 @@ TEST_F(ThreadsTest, SaveWritesTheAnalysisResults)
     EXPECT_EQ(QByteArray(stored), QByteArray::number(only.absence));
     std::free(stored);
     EXPECT_EQ(SelectTrackCountFromDB(), 1);
+}
+
+// A cleaning run over files, then the same working database resumed (run mode 3): a track that
+// was analysed before keeps its flags and reports nothing; a track whose file was missing is
+// analysed again and, its file back and nothing else missing, becomes complete. Year and Genre
+// alone never make a track a problem.
+TEST_F(ThreadsTest, ResumedRunAnalysesOnlyMissingFilesAgain)
+{
+    const QString noArtist = makeTrack(QStringLiteral("a.mp3"),
+                                       {QStringLiteral("A"), {}, QStringLiteral("Al"),
+                                        QStringLiteral("Pop"), 2001},
+                                       false);
+    const QString gone = makeTrack(QStringLiteral("b.mp3"),
+                                   {QStringLiteral("B"), QStringLiteral("Ar"), QStringLiteral("Al"),
+                                    QStringLiteral("Pop"), 2001},
+                                   false);
+    const QString onlyYearGenre = makeTrack(
+        QStringLiteral("c.mp3"), {QStringLiteral("C"), QStringLiteral("Ar"), QStringLiteral("Al"), {}, 0},
+        false);
+    ASSERT_TRUE(loadFiles(MM_RUN_FILES, {noArtist, gone, onlyYearGenre}));
+    const QString kept = home.path(QStringLiteral("b.kept"));
+    ASSERT_TRUE(QFile::rename(gone, kept));
+    ASSERT_TRUE(analyse(0x10000 | kMissingArtist));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    ASSERT_EQ(progress.of(2).size(), 3u);   // c is complete: no record
+    ASSERT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 2);
+    EXPECT_EQ(listed(0).absence, kMissingArtist | 0x100000);
+    EXPECT_EQ(listed(1).absence, 0x10000 | 0x100000);
+    EXPECT_EQ(SelectTrackCountFromDB(), 2);
+
+    ASSERT_TRUE(QFile::rename(kept, gone));
+    progress.clear();
+    ASSERT_EQ(MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), MM_RUN_PROJECT), 0);
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_TRUE(progress.waitForEnd(1));
+    ASSERT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 2);
+    tagMusicRunMode mode = MM_RUN_NONE;
+    MMGetMusicCountAMode(mm, nullptr, &mode);
+    EXPECT_EQ(mode, MM_RUN_FILES);   // every track keeps the mode it was loaded under
+
+    ASSERT_TRUE(analyse(0x10000 | kMissingArtist));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_EQ(progress.of(2).size(), 1u);   // only the closing record
+    ASSERT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 1);
+    const Listed a = listed(0);
+    EXPECT_EQ(location(a.track), noArtist);
+    EXPECT_EQ(a.absence, kMissingArtist | 0x100000);
+    EXPECT_EQ(SelectTrackCountFromDB(), 1);
+}
+
+// A saved result from an older program (its table without Year and Genre) is migrated when it
+// is resumed; the analysis then does not report the missing Genre and Year it cannot know.
+TEST_F(ThreadsTest, MigratedDatabaseReportsNoGenreOrYear)
+{
+    const QString song = makeTrack(QStringLiteral("old.mp3"), {QStringLiteral("Old"), {}, {}, {}, 0}, false);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().constData(), &db), SQLITE_OK);
+    const QByteArray sql =
+        "create table TracksTable(TrackID integer, PersistentID text, Name text, TotalTime text, "
+        "Artist text, Album text, Size text, Location text, ArtData blob, ArtPath text, "
+        "Absence integer, State integer, RepeatID integer, Type integer);"
+        "insert into TracksTable values(1, '00000000000000A1', 'Old', '1000', '', 'Al', '10', '"
+        + song.toUtf8() + "', null, '', 0, 0, 0, 2);";
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_EQ(MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), MM_RUN_PROJECT), 0);
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_TRUE(progress.waitForEnd(1));
+    ASSERT_TRUE(analyse(kMissingArtist));
+    ASSERT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 1);
+    EXPECT_EQ(listed(0).absence, kMissingArtist | 0x100000);
 }
 
 TEST_F(ThreadsTest, NothingStartsWhileExiting)
