@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -51,13 +53,13 @@ std::vector<int32_t> delayed(const std::vector<int32_t>& early, int shift)
     return late;
 }
 
-enum class Kind { Same, Bits, BDelayed, ADelayed, Unrelated };
+enum class Kind { Same, Bits, HeadBits, BDelayed, ADelayed, Unrelated };
 
 struct CompareRow {
     const char* name;
     int n;
     Kind kind;
-    int amount;     // bits per value, or the delay
+    int amount;     // bits per value (HeadBits: in the first 8 blocks only), or the delay
     int options;
     int expected;
 };
@@ -73,6 +75,10 @@ TEST_P(SimilarCompareTable, GivesTheResultCode)
     switch (row.kind) {
     case Kind::Same: b = base; break;
     case Kind::Bits: b = flipBits(base, row.amount); break;
+    case Kind::HeadBits:
+        b = flipBits(base, row.amount);
+        std::copy(base.begin() + 400, base.end(), b.begin() + 400);
+        break;
     case Kind::BDelayed: b = delayed(base, row.amount); break;
     case Kind::ADelayed: b = base; a = delayed(base, row.amount); break;
     case Kind::Unrelated: b = randomValues(row.n, 8); break;
@@ -104,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         // With 100 values a run must end before index 90: shift 40 fits, 41 does not.
         CompareRow{"Shift40Fits100", 100, Kind::BDelayed, 40, kNormal, 1},
         CompareRow{"Shift41TooLateFor100", 100, Kind::BDelayed, 41, kNormal, 0},
-        CompareRow{"Unrelated", 300, Kind::Unrelated, 0, kLoose, 0}),
+        CompareRow{"Unrelated", 300, Kind::Unrelated, 0, kLoose, 0},
+        // 6 bits in each of the first 400 values: blocks 0-7 are over the rate and have no
+        // alignment, so only the blocks from the ninth on can align; the whole overlap is then
+        // within it (2400 / 32000 bits).
+        CompareRow{"OnlyNinthBlockOnwardAlign", 1000, Kind::HeadBits, 6, kStrict, 1}),
     [](const ::testing::TestParamInfo<CompareRow>& row) { return std::string(row.param.name); });
 
 TEST(SimilarCompare, NullFingerprint)
@@ -151,26 +161,52 @@ TEST(FingerprintCacheName, OnlyHexPersistentIds)
     EXPECT_FALSE(fp::IsCacheNameValid(nullptr));
 }
 
-// Real audio made at test time. Fingerprints come at about eight values per second.
+// Real audio made at test time. Fingerprints come at about eight values per second. Making
+// audio costs more than fingerprinting it, so the clips are made once for the whole binary and
+// each test copies the ones it needs into its own HOME.
 class FingerprintAudioTest : public HomeTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir().mkpath(img())); }
+    static void SetUpTestSuite()
+    {
+        // The melodies are computed once each, mono at 22050 Hz (a quarter of the samples),
+        // and encoded from there to the usual 44.1 kHz stereo files.
+        const QStringList cd{QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-ac"),
+                             QStringLiteral("2")};
+        const QStringList kbps96{QStringLiteral("-b:a"), QStringLiteral("96k")};
+        const QStringList seconds4{QStringLiteral("-t"), QStringLiteral("4")};
+        const QStringList seconds30{QStringLiteral("-t"), QStringLiteral("30")};
+        s_clips = new QTemporaryDir;
+        s_ready = s_clips->isValid()
+            && make("m1src.wav", 1, 20) && make("m2src.wav", 2, 20)
+            && encode("m1src.wav", "m1.wav", cd)
+            && encode("m1src.wav", "m1.mp3", cd + kbps96)
+            && encode("m2src.wav", "m2.mp3", cd + kbps96)
+            // More than 200 fingerprint values: m1 played one and a half times.
+            && encode("m1src.wav", "long.mp3", cd + seconds30, true)
+            && encode("m2src.wav", "short.wav", cd + seconds4);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_clips;
+        s_clips = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready) << "the audio clips could not be made";
+        ASSERT_TRUE(QDir().mkpath(img()));
+    }
+
     QString img() const { return home.path(QStringLiteral("img")); }
     std::string cache(const char* pid) const
     {
         return (img() + QLatin1Char('/') + QString::fromLatin1(pid)
                 + QStringLiteral("fingerprint.bin")).toStdString();
     }
-    std::string audio(const char* name, int melody, double seconds, AudioFormat format,
-                      int kbps = 0)
+    // A copy of a shared clip under this test's HOME.
+    std::string audio(const char* name, const char* clip)
     {
         const QString path = home.path(QString::fromLatin1(name));
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = seconds;
-        spec.format = format;
-        spec.bitrateKbps = kbps;
-        EXPECT_TRUE(makeAudio(path, spec));
+        EXPECT_TRUE(QFile::copy(clipPath(clip), path)) << clip;
         return path.toStdString();
     }
     static int compare(const std::string& a, const std::string& ca, const std::string& b,
@@ -188,13 +224,46 @@ protected:
         fp::Release(&info);
         return n;
     }
+
+private:
+    static QString clipPath(const char* clip)
+    {
+        return s_clips->filePath(QString::fromLatin1(clip));
+    }
+    static bool make(const char* clip, int melody, double seconds)
+    {
+        AudioSpec spec;
+        spec.melody = melody;
+        spec.seconds = seconds;
+        spec.sampleRate = 22050;
+        spec.channels = 1;
+        spec.format = AudioFormat::Wav;
+        return makeAudio(clipPath(clip), spec);
+    }
+    // Re-encodes a clip with ffmpeg (much cheaper than making the melody again).
+    static bool encode(const char* from, const char* to, const QStringList& options,
+                       bool loop = false)
+    {
+        QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                         QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
+        if (loop)
+            args << QStringLiteral("-stream_loop") << QStringLiteral("1");
+        args << QStringLiteral("-i") << clipPath(from) << options << clipPath(to);
+        QByteArray out;
+        const int rc = runProgram(QStringLiteral("ffmpeg"), args, &out, 120000);
+        EXPECT_EQ(rc, 0) << out.toStdString();
+        return rc == 0;
+    }
+
+    static inline QTemporaryDir* s_clips = nullptr;
+    static inline bool s_ready = false;
 };
 
 TEST_F(FingerprintAudioTest, SameMelodyAsWavAndMp3IsSimilarOtherMelodyIsNot)
 {
-    const std::string wav = audio("one.wav", 1, 20, AudioFormat::Wav);
-    const std::string mp3 = audio("one.mp3", 1, 20, AudioFormat::Mp3, 96);
-    const std::string other = audio("two.mp3", 2, 20, AudioFormat::Mp3, 96);
+    const std::string wav = audio("one.wav", "m1.wav");
+    const std::string mp3 = audio("one.mp3", "m1.mp3");
+    const std::string other = audio("two.mp3", "m2.mp3");
 
     EXPECT_EQ(compare(wav, cache("A1"), mp3, cache("B2")), 1);
     EXPECT_EQ(compare(mp3, cache("B2"), wav, cache("A1")), 1);   // both from the cache now
@@ -205,7 +274,7 @@ TEST_F(FingerprintAudioTest, SameMelodyAsWavAndMp3IsSimilarOtherMelodyIsNot)
 
 TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
 {
-    const std::string mp3 = audio("long.mp3", 3, 30, AudioFormat::Mp3);
+    const std::string mp3 = audio("long.mp3", "long.mp3");
     fp::Source src {};
     const int computed = count(mp3, cache("AB"), &src);
     EXPECT_EQ(src, fp::Source::Computed);
@@ -226,8 +295,8 @@ TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
 
 TEST_F(FingerprintAudioTest, StaleTruncatedOrUnrecordedCacheIsRecomputed)
 {
-    const std::string mp3 = audio("song.mp3", 4, 20, AudioFormat::Mp3);
-    const std::string other = audio("other.mp3", 5, 20, AudioFormat::Mp3);
+    const std::string mp3 = audio("song.mp3", "m1.mp3");
+    const std::string other = audio("other.mp3", "m2.mp3");
     fp::Source src {};
     const int full = count(mp3, cache("AB"), &src);
     ASSERT_GT(full, 100);
@@ -263,8 +332,8 @@ TEST_F(FingerprintAudioTest, StaleTruncatedOrUnrecordedCacheIsRecomputed)
 
 TEST_F(FingerprintAudioTest, FailuresNameTheFileThatFailed)
 {
-    const std::string good = audio("good.mp3", 6, 15, AudioFormat::Mp3);
-    const std::string shortOne = audio("short.wav", 6, 4, AudioFormat::Wav);
+    const std::string good = audio("good.mp3", "m1.mp3");
+    const std::string shortOne = audio("short.wav", "short.wav");
     const std::string junk = home.stdPath("junk.mp3");
     {
         QFile f(QString::fromStdString(junk));
@@ -283,7 +352,7 @@ TEST_F(FingerprintAudioTest, FailuresNameTheFileThatFailed)
 
 TEST_F(FingerprintAudioTest, CacheNamedByNonHexIdIsNeverWritten)
 {
-    const std::string mp3 = audio("x.mp3", 7, 15, AudioFormat::Mp3);
+    const std::string mp3 = audio("x.mp3", "m1.mp3");
     const std::string bad = (img() + QStringLiteral("/../zzfingerprint.bin")).toStdString();
     EXPECT_EQ(compare(mp3, bad, mp3, bad), 1);
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("zzfingerprint.bin"))));
