@@ -2,12 +2,13 @@
 // fingerprints, real audio through the decoder, and when a cache file may be trusted.
 #include "fingerprint.h"
 
+#include "FingerprintClips.h"
+
 #include <TestSupport.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -161,35 +162,12 @@ TEST(FingerprintCacheName, OnlyHexPersistentIds)
     EXPECT_FALSE(fp::IsCacheNameValid(nullptr));
 }
 
-// Real audio made at test time. Fingerprints come at about eight values per second. Making
-// audio costs more than fingerprinting it, so the clips are made once for the whole binary and
-// each test copies the ones it needs into its own HOME.
+// Real audio made at test time (once for the binary: FingerprintClips.h). Fingerprints come at
+// about eight values per second.
 class FingerprintAudioTest : public HomeTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The melodies are computed once each, mono at 22050 Hz (a quarter of the samples),
-        // and encoded from there to the usual 44.1 kHz stereo files.
-        const QStringList cd{QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-ac"),
-                             QStringLiteral("2")};
-        const QStringList kbps96{QStringLiteral("-b:a"), QStringLiteral("96k")};
-        const QStringList seconds4{QStringLiteral("-t"), QStringLiteral("4")};
-        const QStringList seconds30{QStringLiteral("-t"), QStringLiteral("30")};
-        s_clips = new QTemporaryDir;
-        s_ready = s_clips->isValid()
-            && make("m1src.wav", 1, 20) && make("m2src.wav", 2, 20)
-            && encode("m1src.wav", "m1.wav", cd)
-            && encode("m1src.wav", "m1.mp3", cd + kbps96)
-            && encode("m2src.wav", "m2.mp3", cd + kbps96)
-            // More than 200 fingerprint values: m1 played one and a half times.
-            && encode("m1src.wav", "long.mp3", cd + seconds30, true)
-            && encode("m2src.wav", "short.wav", cd + seconds4);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_clips;
-        s_clips = nullptr;
-    }
+    static void SetUpTestSuite() { s_ready = FingerprintClips::make(); }
+    static void TearDownTestSuite() { FingerprintClips::release(); }
     void SetUp() override
     {
         ASSERT_TRUE(s_ready) << "the audio clips could not be made";
@@ -206,7 +184,7 @@ protected:
     std::string audio(const char* name, const char* clip)
     {
         const QString path = home.path(QString::fromLatin1(name));
-        EXPECT_TRUE(QFile::copy(clipPath(clip), path)) << clip;
+        FingerprintClips::copy(clip, path);
         return path.toStdString();
     }
     static int compare(const std::string& a, const std::string& ca, const std::string& b,
@@ -225,37 +203,6 @@ protected:
         return n;
     }
 
-private:
-    static QString clipPath(const char* clip)
-    {
-        return s_clips->filePath(QString::fromLatin1(clip));
-    }
-    static bool make(const char* clip, int melody, double seconds)
-    {
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = seconds;
-        spec.sampleRate = 22050;
-        spec.channels = 1;
-        spec.format = AudioFormat::Wav;
-        return makeAudio(clipPath(clip), spec);
-    }
-    // Re-encodes a clip with ffmpeg (much cheaper than making the melody again).
-    static bool encode(const char* from, const char* to, const QStringList& options,
-                       bool loop = false)
-    {
-        QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
-                         QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")};
-        if (loop)
-            args << QStringLiteral("-stream_loop") << QStringLiteral("1");
-        args << QStringLiteral("-i") << clipPath(from) << options << clipPath(to);
-        QByteArray out;
-        const int rc = runProgram(QStringLiteral("ffmpeg"), args, &out, 120000);
-        EXPECT_EQ(rc, 0) << out.toStdString();
-        return rc == 0;
-    }
-
-    static inline QTemporaryDir* s_clips = nullptr;
     static inline bool s_ready = false;
 };
 

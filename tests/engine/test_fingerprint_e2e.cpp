@@ -2,6 +2,8 @@
 // generated audio files groups the same melody as WAV and as MP3 and leaves another melody out.
 #include "arctic.h"
 
+#include "FingerprintClips.h"
+
 #include <TestSupport.h>
 
 #include <QDir>
@@ -56,8 +58,11 @@ struct Track {
 
 class FingerprintDuplicateRun : public HomeTest {
 protected:
+    static void SetUpTestSuite() { s_ready = FingerprintClips::make(); }
+    static void TearDownTestSuite() { FingerprintClips::release(); }
     void SetUp() override
     {
+        ASSERT_TRUE(s_ready) << "the audio clips could not be made";
         for (const char* dir : {"log", "img", "trash", "db", "music"})
             ASSERT_TRUE(QDir().mkpath(home.path(QString::fromLatin1(dir))));
     }
@@ -66,15 +71,11 @@ protected:
         if (m_mm)
             MMDestroyManager(m_mm);
     }
-    QString audio(const char* name, int melody, AudioFormat format, int kbps)
+    // A copy of a shared clip (FingerprintClips.h) in this test's music folder.
+    QString audio(const char* name, const char* clip)
     {
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = 20;
-        spec.format = format;
-        spec.bitrateKbps = kbps;
         const QString path = home.path(QStringLiteral("music/") + QString::fromLatin1(name));
-        EXPECT_TRUE(makeAudio(path, spec));
+        FingerprintClips::copy(clip, path);
         return path;
     }
     // Loads the files as a duplicate run over folders and analyses them with options.
@@ -131,13 +132,14 @@ protected:
     }
 
     CMusicManage* m_mm = nullptr;
+    static inline bool s_ready = false;
 };
 
 TEST_F(FingerprintDuplicateRun, GroupsTheSameMelodyAcrossFormats)
 {
-    const QString wav = audio("one.wav", 1, AudioFormat::Wav, 0);
-    const QString mp3 = audio("one.mp3", 1, AudioFormat::Mp3, 96);
-    const QString other = audio("two.mp3", 2, AudioFormat::Mp3, 96);
+    const QString wav = audio("one.wav", "m1.wav");
+    const QString mp3 = audio("one.mp3", "m1.mp3");
+    const QString other = audio("two.mp3", "m2.mp3");
 
     const std::vector<Track> tracks = run({wav, other, mp3}, 0x20000 | 0x20);
     ASSERT_EQ(tracks.size(), 3u);
@@ -166,7 +168,7 @@ TEST_F(FingerprintDuplicateRun, GroupsTheSameMelodyAcrossFormats)
 // A file that cannot be decoded fails its own check; the other file is not grouped with it.
 TEST_F(FingerprintDuplicateRun, UndecodableFileFailsItsCheck)
 {
-    const QString good = audio("good.mp3", 3, AudioFormat::Mp3, 0);
+    const QString good = audio("good.mp3", "m2.mp3");
     const QString junk = home.path(QStringLiteral("music/junk.mp3"));
     {
         QFile f(junk);
