@@ -225,11 +225,11 @@ TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
     fp::Source src {};
     const int computed = count(mp3, cache("AB"), &src);
     EXPECT_EQ(src, fp::Source::Computed);
-    EXPECT_GT(computed, 200);
+    ASSERT_GT(computed, 200);
 
     QFile f(QString::fromStdString(cache("AB")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 8 + 4 * computed);
     int32_t header[2] = {};
     std::memcpy(header, bytes.constData(), sizeof header);
@@ -238,6 +238,17 @@ TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
 
     EXPECT_EQ(count(mp3, cache("AB"), &src), 200);
     EXPECT_EQ(src, fp::Source::Cache);
+
+    // A fresh fingerprint against a cached one compares only the 200 values read back: values
+    // past them in the cache file, here inverted, play no part.
+    for (qsizetype i = 8 + 4 * 200; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(~bytes[i]);
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    const std::string copy = audio("copy.mp3", "long.mp3");
+    EXPECT_EQ(compare(copy, cache("CD"), mp3, cache("AB"), kStrict), 1);
+    EXPECT_EQ(count(copy, cache("CD"), &src), 200);   // its own cache, written in full
 }
 
 TEST_F(FingerprintAudioTest, StaleTruncatedOrUnrecordedCacheIsRecomputed)
