@@ -162,17 +162,11 @@ TEST(FingerprintCacheName, OnlyHexPersistentIds)
     EXPECT_FALSE(fp::IsCacheNameValid(nullptr));
 }
 
-// Real audio made at test time (once for the binary: FingerprintClips.h). Fingerprints come at
+// Real audio made at test time (FingerprintClips.h). Fingerprints come at
 // about eight values per second.
 class FingerprintAudioTest : public HomeTest {
 protected:
-    static void SetUpTestSuite() { s_ready = FingerprintClips::make(); }
-    static void TearDownTestSuite() { FingerprintClips::release(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_ready) << "the audio clips could not be made";
-        ASSERT_TRUE(QDir().mkpath(img()));
-    }
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(img())); }
 
     QString img() const { return home.path(QStringLiteral("img")); }
     std::string cache(const char* pid) const
@@ -203,7 +197,6 @@ protected:
         return n;
     }
 
-    static inline bool s_ready = false;
 };
 
 TEST_F(FingerprintAudioTest, SameMelodyAsWavAndMp3IsSimilarOtherMelodyIsNot)

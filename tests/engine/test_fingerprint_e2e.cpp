@@ -58,11 +58,8 @@ struct Track {
 
 class FingerprintDuplicateRun : public HomeTest {
 protected:
-    static void SetUpTestSuite() { s_ready = FingerprintClips::make(); }
-    static void TearDownTestSuite() { FingerprintClips::release(); }
     void SetUp() override
     {
-        ASSERT_TRUE(s_ready) << "the audio clips could not be made";
         for (const char* dir : {"log", "img", "trash", "db", "music"})
             ASSERT_TRUE(QDir().mkpath(home.path(QString::fromLatin1(dir))));
     }
@@ -132,7 +129,6 @@ protected:
     }
 
     CMusicManage* m_mm = nullptr;
-    static inline bool s_ready = false;
 };
 
 TEST_F(FingerprintDuplicateRun, GroupsTheSameMelodyAcrossFormats)
@@ -165,9 +161,15 @@ TEST_F(FingerprintDuplicateRun, GroupsTheSameMelodyAcrossFormats)
     EXPECT_EQ(cached.size(), 3);
 }
 
-// A file that cannot be decoded fails its own check; the other file is not grouped with it.
-TEST_F(FingerprintDuplicateRun, UndecodableFileFailsItsCheck)
+// A file that cannot be decoded fails its check whether it is the track being analysed (its own
+// comparison fails) or the earlier track (marked by the later track's comparison); the other
+// file is not grouped with it and keeps no failure.
+class UndecodableFile : public FingerprintDuplicateRun,
+                        public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UndecodableFile, FailsItsCheck)
 {
+    const bool junkFirst = GetParam();
     const QString good = audio("good.mp3", "m2.mp3");
     const QString junk = home.path(QStringLiteral("music/junk.mp3"));
     {
@@ -175,13 +177,21 @@ TEST_F(FingerprintDuplicateRun, UndecodableFileFailsItsCheck)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
-    const std::vector<Track> tracks = run({good, junk}, 0x20000 | 0x20);
+    const std::vector<Track> tracks = run(junkFirst ? QStringList{junk, good}
+                                                    : QStringList{good, junk},
+                                          0x20000 | 0x20);
     const Track* j = find(tracks, junk);
     const Track* g = find(tracks, good);
     ASSERT_TRUE(j && g);
     EXPECT_EQ(j->absence & 0x8000, 0x8000);
+    EXPECT_EQ(g->absence & 0x8000, 0);
     EXPECT_EQ(j->group, 0);
     EXPECT_EQ(g->group, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Order, UndecodableFile, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "AsEarlierTrack" : "AsCurrentTrack");
+                         });
 
 } // namespace
