@@ -162,8 +162,8 @@ TEST(FingerprintCacheName, OnlyHexPersistentIds)
     EXPECT_FALSE(fp::IsCacheNameValid(nullptr));
 }
 
-// Real audio made at test time (FingerprintClips.h). Fingerprints come at
-// about eight values per second.
+// Real audio made at test time (FingerprintClips.h); fingerprints come at about eight values per
+// second.
 class FingerprintAudioTest : public HomeTest {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(img())); }
