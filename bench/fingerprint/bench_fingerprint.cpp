@@ -29,13 +29,13 @@ std::vector<int32_t> fingerprintOf(const QString& path)
 std::vector<int32_t> make(const TempHome& home, const char* name, int melody, double seconds,
                           AudioFormat format, int kbps)
 {
-    AudioSpec spec;
-    spec.melody = melody;
-    spec.seconds = seconds;
-    spec.format = format;
-    spec.bitrateKbps = kbps;
+    AudioSpec clip;
+    clip.melody = melody;
+    clip.seconds = seconds;
+    clip.format = format;
+    clip.bitrateKbps = kbps;
     const QString path = home.path(QString::fromLatin1(name));
-    if (!makeAudio(path, spec))
+    if (!makeAudio(path, clip))
         return {};
     return fingerprintOf(path);
 }

@@ -36,7 +36,6 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
         add(1, 20.0, AudioFormat::Wav, 0);   // the fingerprint run over formats
         add(1, 20.0, AudioFormat::Mp3, 96);
         add(2, 20.0, AudioFormat::Mp3, 96);
-        add(3, 20.0, AudioFormat::Mp3, 0);
         return out;
     }();
     return specs;

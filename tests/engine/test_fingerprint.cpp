@@ -2,12 +2,15 @@
 // fingerprints, real audio through the decoder, and when a cache file may be trusted.
 #include "fingerprint.h"
 
+#include "FingerprintClips.h"
+
 #include <TestSupport.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -51,13 +54,13 @@ std::vector<int32_t> delayed(const std::vector<int32_t>& early, int shift)
     return late;
 }
 
-enum class Kind { Same, Bits, BDelayed, ADelayed, Unrelated };
+enum class Kind { Same, Bits, HeadBits, BDelayed, ADelayed, Unrelated };
 
 struct CompareRow {
     const char* name;
     int n;
     Kind kind;
-    int amount;     // bits per value, or the delay
+    int amount;     // bits per value (HeadBits: in the first 8 blocks only), or the delay
     int options;
     int expected;
 };
@@ -73,6 +76,10 @@ TEST_P(SimilarCompareTable, GivesTheResultCode)
     switch (row.kind) {
     case Kind::Same: b = base; break;
     case Kind::Bits: b = flipBits(base, row.amount); break;
+    case Kind::HeadBits:
+        b = flipBits(base, row.amount);
+        std::copy(base.begin() + 400, base.end(), b.begin() + 400);
+        break;
     case Kind::BDelayed: b = delayed(base, row.amount); break;
     case Kind::ADelayed: b = base; a = delayed(base, row.amount); break;
     case Kind::Unrelated: b = randomValues(row.n, 8); break;
@@ -104,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         // With 100 values a run must end before index 90: shift 40 fits, 41 does not.
         CompareRow{"Shift40Fits100", 100, Kind::BDelayed, 40, kNormal, 1},
         CompareRow{"Shift41TooLateFor100", 100, Kind::BDelayed, 41, kNormal, 0},
-        CompareRow{"Unrelated", 300, Kind::Unrelated, 0, kLoose, 0}),
+        CompareRow{"Unrelated", 300, Kind::Unrelated, 0, kLoose, 0},
+        // 6 bits in each of the first 400 values: blocks 0-7 are over the rate and have no
+        // alignment, so only the blocks from the ninth on can align; the whole overlap is then
+        // within it (2400 / 32000 bits).
+        CompareRow{"OnlyNinthBlockOnwardAlign", 1000, Kind::HeadBits, 6, kStrict, 1}),
     [](const ::testing::TestParamInfo<CompareRow>& row) { return std::string(row.param.name); });
 
 TEST(SimilarCompare, NullFingerprint)
@@ -151,26 +162,23 @@ TEST(FingerprintCacheName, OnlyHexPersistentIds)
     EXPECT_FALSE(fp::IsCacheNameValid(nullptr));
 }
 
-// Real audio made at test time. Fingerprints come at about eight values per second.
+// Real audio made at test time (FingerprintClips.h); fingerprints come at about eight values per
+// second.
 class FingerprintAudioTest : public HomeTest {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(img())); }
+
     QString img() const { return home.path(QStringLiteral("img")); }
     std::string cache(const char* pid) const
     {
         return (img() + QLatin1Char('/') + QString::fromLatin1(pid)
                 + QStringLiteral("fingerprint.bin")).toStdString();
     }
-    std::string audio(const char* name, int melody, double seconds, AudioFormat format,
-                      int kbps = 0)
+    // A copy of a shared clip under this test's HOME.
+    std::string audio(const char* name, const char* clip)
     {
         const QString path = home.path(QString::fromLatin1(name));
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = seconds;
-        spec.format = format;
-        spec.bitrateKbps = kbps;
-        EXPECT_TRUE(makeAudio(path, spec));
+        FingerprintClips::copy(clip, path);
         return path.toStdString();
     }
     static int compare(const std::string& a, const std::string& ca, const std::string& b,
@@ -188,13 +196,14 @@ protected:
         fp::Release(&info);
         return n;
     }
+
 };
 
 TEST_F(FingerprintAudioTest, SameMelodyAsWavAndMp3IsSimilarOtherMelodyIsNot)
 {
-    const std::string wav = audio("one.wav", 1, 20, AudioFormat::Wav);
-    const std::string mp3 = audio("one.mp3", 1, 20, AudioFormat::Mp3, 96);
-    const std::string other = audio("two.mp3", 2, 20, AudioFormat::Mp3, 96);
+    const std::string wav = audio("one.wav", "m1.wav");
+    const std::string mp3 = audio("one.mp3", "m1.mp3");
+    const std::string other = audio("two.mp3", "m2.mp3");
 
     EXPECT_EQ(compare(wav, cache("A1"), mp3, cache("B2")), 1);
     EXPECT_EQ(compare(mp3, cache("B2"), wav, cache("A1")), 1);   // both from the cache now
@@ -205,15 +214,15 @@ TEST_F(FingerprintAudioTest, SameMelodyAsWavAndMp3IsSimilarOtherMelodyIsNot)
 
 TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
 {
-    const std::string mp3 = audio("long.mp3", 3, 30, AudioFormat::Mp3);
+    const std::string mp3 = audio("long.mp3", "long.mp3");
     fp::Source src {};
     const int computed = count(mp3, cache("AB"), &src);
     EXPECT_EQ(src, fp::Source::Computed);
-    EXPECT_GT(computed, 200);
+    ASSERT_GT(computed, 200);
 
     QFile f(QString::fromStdString(cache("AB")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 8 + 4 * computed);
     int32_t header[2] = {};
     std::memcpy(header, bytes.constData(), sizeof header);
@@ -222,12 +231,23 @@ TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
 
     EXPECT_EQ(count(mp3, cache("AB"), &src), 200);
     EXPECT_EQ(src, fp::Source::Cache);
+
+    // A fresh fingerprint against a cached one compares only the 200 values read back: values
+    // past them in the cache file, here inverted, play no part.
+    for (qsizetype i = 8 + 4 * 200; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(~bytes[i]);
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    const std::string copy = audio("copy.mp3", "long.mp3");
+    EXPECT_EQ(compare(copy, cache("CD"), mp3, cache("AB"), kStrict), 1);
+    EXPECT_EQ(count(copy, cache("CD"), &src), 200);   // its own cache, written in full
 }
 
 TEST_F(FingerprintAudioTest, StaleTruncatedOrUnrecordedCacheIsRecomputed)
 {
-    const std::string mp3 = audio("song.mp3", 4, 20, AudioFormat::Mp3);
-    const std::string other = audio("other.mp3", 5, 20, AudioFormat::Mp3);
+    const std::string mp3 = audio("song.mp3", "m1.mp3");
+    const std::string other = audio("other.mp3", "m2.mp3");
     fp::Source src {};
     const int full = count(mp3, cache("AB"), &src);
     ASSERT_GT(full, 100);
@@ -263,8 +283,8 @@ TEST_F(FingerprintAudioTest, StaleTruncatedOrUnrecordedCacheIsRecomputed)
 
 TEST_F(FingerprintAudioTest, FailuresNameTheFileThatFailed)
 {
-    const std::string good = audio("good.mp3", 6, 15, AudioFormat::Mp3);
-    const std::string shortOne = audio("short.wav", 6, 4, AudioFormat::Wav);
+    const std::string good = audio("good.mp3", "m1.mp3");
+    const std::string shortOne = audio("short.wav", "short.wav");
     const std::string junk = home.stdPath("junk.mp3");
     {
         QFile f(QString::fromStdString(junk));
@@ -283,7 +303,7 @@ TEST_F(FingerprintAudioTest, FailuresNameTheFileThatFailed)
 
 TEST_F(FingerprintAudioTest, CacheNamedByNonHexIdIsNeverWritten)
 {
-    const std::string mp3 = audio("x.mp3", 7, 15, AudioFormat::Mp3);
+    const std::string mp3 = audio("x.mp3", "m1.mp3");
     const std::string bad = (img() + QStringLiteral("/../zzfingerprint.bin")).toStdString();
     EXPECT_EQ(compare(mp3, bad, mp3, bad), 1);
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("zzfingerprint.bin"))));

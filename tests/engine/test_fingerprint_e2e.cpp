@@ -68,15 +68,16 @@ protected:
         if (m_mm)
             MMDestroyManager(m_mm);
     }
+    // A copy of a ready-made template (AudioTemplates.h) in this test's music folder.
     QString audio(const char* name, int melody, AudioFormat format, int kbps)
     {
-        AudioSpec spec;
-        spec.melody = melody;
-        spec.seconds = 20;
-        spec.format = format;
-        spec.bitrateKbps = kbps;
+        AudioSpec clip;
+        clip.melody = melody;
+        clip.seconds = 20;
+        clip.format = format;
+        clip.bitrateKbps = kbps;
         const QString path = home.path(QStringLiteral("music/") + QString::fromLatin1(name));
-        EXPECT_TRUE(copyAudioTemplate(spec, path));
+        EXPECT_TRUE(copyAudioTemplate(clip, path));
         return path;
     }
     // Loads the files as a duplicate run over folders and analyses them with options.
@@ -165,23 +166,37 @@ TEST_F(FingerprintDuplicateRun, GroupsTheSameMelodyAcrossFormats)
     EXPECT_EQ(cached.size(), 3);
 }
 
-// A file that cannot be decoded fails its own check; the other file is not grouped with it.
-TEST_F(FingerprintDuplicateRun, UndecodableFileFailsItsCheck)
+// A file that cannot be decoded fails its check whether it is the track being analysed (its own
+// comparison fails) or the earlier track (marked by the later track's comparison); the other
+// file is not grouped with it and keeps no failure.
+class UndecodableFile : public FingerprintDuplicateRun,
+                        public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UndecodableFile, FailsItsCheck)
 {
-    const QString good = audio("good.mp3", 3, AudioFormat::Mp3, 0);
+    const bool junkFirst = GetParam();
+    const QString good = audio("good.mp3", 2, AudioFormat::Mp3, 96);
     const QString junk = home.path(QStringLiteral("music/junk.mp3"));
     {
         QFile f(junk);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
-    const std::vector<Track> tracks = run({good, junk}, 0x20000 | 0x20);
+    const std::vector<Track> tracks = run(junkFirst ? QStringList{junk, good}
+                                                    : QStringList{good, junk},
+                                          0x20000 | 0x20);
     const Track* j = find(tracks, junk);
     const Track* g = find(tracks, good);
     ASSERT_TRUE(j && g);
     EXPECT_EQ(j->absence & 0x8000, 0x8000);
+    EXPECT_EQ(g->absence & 0x8000, 0);
     EXPECT_EQ(j->group, 0);
     EXPECT_EQ(g->group, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Order, UndecodableFile, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "AsEarlierTrack" : "AsCurrentTrack");
+                         });
 
 } // namespace
