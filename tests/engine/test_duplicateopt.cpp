@@ -279,7 +279,7 @@ TEST(SnapshotPath, NeverTheWorkingDatabase)
 {
     EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x/MusicLibrary.db")),
               QStringLiteral("/x/MusicLibraryz.db"));
-    EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x/work.db")), QStringLiteral("/x/workz.db"));
+    EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x/run.db")), QStringLiteral("/x/runz.db"));
     EXPECT_EQ(CMusicManage::SnapshotDBPath(QStringLiteral("/x.d/work")), QStringLiteral("/x.d/workz"));
 }
 
