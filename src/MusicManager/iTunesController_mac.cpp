@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 std::mutex g_mutexMLoad;
 std::condition_variable g_mycondMLoad;
@@ -151,6 +152,50 @@ bool movableLocation(const QString& location, const QString& trashPath)
     WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
     qDebug() << "refusing to move a file without an absolute location:" << location;
     return false;
+}
+
+// What a delete does in a run mode: take the track out of the player, move its file to the trash.
+bool removesFromPlayer(tagMusicRunMode mode)
+{
+    return mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
+}
+
+bool movesToTrash(tagMusicRunMode mode)
+{
+    return mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
+}
+
+// Takes a track out of the player; false (logged) when the player refuses.
+bool deleteFromPlayer(const QByteArray& pid, const QString& location)
+{
+    const int prc = DeleteTrackFromITunes_kvt(pid.constData());
+    if (prc != 0) {
+        WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(location).arg(prc));
+        return false;
+    }
+    return true;
+}
+
+// A delete in a mode that leaves the file where it is: only the player (if any) loses the track.
+int deleteKeepingFile(const tagMMusicInfo& record, tagMusicRunMode mode)
+{
+    if (!removesFromPlayer(mode))
+        return 0;
+    return deleteFromPlayer(u8(record.PersistentID), record.Location) ? 0 : -1;
+}
+
+// Moves a track's file into the trash under a free name; where it now is, or nothing (logged).
+std::optional<QString> moveToTrash(const QString& location, const QString& trashPath)
+{
+    if (!movableLocation(location, trashPath))
+        return std::nullopt;
+    const fm::MoveResult moved = fm::MoveFileToFreeName(location, trashPath);
+    if (!moved.ok()) {
+        WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
+        qDebug() << "move to the trash failed:" << location << moved.detail;
+        return std::nullopt;
+    }
+    return moved.finalPath;
 }
 
 } // namespace
@@ -778,49 +823,31 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
 {
     if (!record || mode == MM_RUN_NONE)
         return -1;
+    if (!movesToTrash(mode))
+        return deleteKeepingFile(*record, mode);
+
     const QByteArray pid = u8(record->PersistentID);
-    const bool player = mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
-    const bool moves = mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
-
-    if (!moves) {
-        const int prc = player ? DeleteTrackFromITunes_kvt(pid.constData()) : 0;
-        if (prc != 0) {
-            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            return -1;
-        }
-        return 0;
-    }
-
     // The file moves first; the database and then the player follow, and a failure there moves
     // the file back, so a track is never out of the player while its file is lost.
-    if (!movableLocation(record->Location, trashPath))
+    const std::optional<QString> moved = moveToTrash(record->Location, trashPath);
+    if (!moved)
         return -1;
-    const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
-    if (!moved.ok()) {
-        WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
-        qDebug() << "move to the trash failed:" << record->Location << moved.detail;
-        return -1;
-    }
-    const QString finalPath = moved.finalPath;
+    const QString& finalPath = *moved;
     const int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", u8(finalPath).constData(), 0);
     if (rc != 0) {
         WriteLog(QStringLiteral("DeleteMusic UpdateValueToDB Failed:%1 %2").arg(rc).arg(record->Location));
         moveBack(finalPath, record->Location);
         return -1;
     }
-    if (player) {
-        const int prc = DeleteTrackFromITunes_kvt(pid.constData());
-        if (prc != 0) {
-            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            // The trash path is forgotten only when the file is back; otherwise it stays
-            // recorded so that a restore can still find the file.
-            if (moveBack(finalPath, record->Location)) {
-                const char* column[] = {"TrashPath"};
-                const char* none[] = {nullptr};
-                UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
-            }
-            return -1;
+    if (removesFromPlayer(mode) && !deleteFromPlayer(pid, record->Location)) {
+        // The trash path is forgotten only when the file is back; otherwise it stays
+        // recorded so that a restore can still find the file.
+        if (moveBack(finalPath, record->Location)) {
+            const char* column[] = {"TrashPath"};
+            const char* none[] = {nullptr};
+            UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
         }
+        return -1;
     }
     return 0;
 }
@@ -829,35 +856,19 @@ int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusic
 {
     if (!record || mode == MM_RUN_NONE)
         return -1;
+    if (!movesToTrash(mode))
+        return deleteKeepingFile(*record, mode);
     const QByteArray pid = u8(record->PersistentID);
-    const bool player = mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE;
-    const bool moves = mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
-    if (!moves) {
-        const int prc = player ? DeleteTrackFromITunes_kvt(pid.constData()) : 0;
-        if (prc != 0) {
-            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            return -1;
-        }
-        return 0;
-    }
     record->TrashPath = trashPath;
-    if (!movableLocation(record->Location, trashPath))
+    const std::optional<QString> moved = moveToTrash(record->Location, trashPath);
+    if (!moved)
         return -1;
-    const fm::MoveResult moved = fm::MoveFileToFreeName(record->Location, trashPath);
-    if (!moved.ok()) {
-        WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(record->Location, trashPath));
-        qDebug() << "move to the trash failed:" << record->Location << moved.detail;
+    const QString& finalPath = *moved;
+    trashPath = finalPath;
+    record->TrashPath = finalPath;
+    if (removesFromPlayer(mode) && !deleteFromPlayer(pid, record->Location)) {
+        moveBack(finalPath, record->Location);
         return -1;
-    }
-    trashPath = moved.finalPath;
-    record->TrashPath = moved.finalPath;
-    if (player) {
-        const int prc = DeleteTrackFromITunes_kvt(pid.constData());
-        if (prc != 0) {
-            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2").arg(record->Location).arg(prc));
-            moveBack(moved.finalPath, record->Location);
-            return -1;
-        }
     }
     return 0;
 }
