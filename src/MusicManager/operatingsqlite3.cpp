@@ -202,6 +202,27 @@ void addColumns(sqlite3* db, std::initializer_list<const char*> names)
     }
 }
 
+// Opens (or creates) the database file at path into a new handle: 0, -2 when out of memory,
+// -3 when SQLite cannot open it.
+int openHandle(const char* path, std::unique_ptr<CSqliteHandle>& handle)
+{
+    handle.reset(new (std::nothrow) CSqliteHandle);
+    if (!handle)
+        return -2;
+    try {
+        handle->path = path;
+    } catch (const std::bad_alloc&) {
+        return -2;
+    }
+    const int rc = sqlite3_open_v2(path, &handle->db, kOpenFlags, nullptr);
+    if (rc != SQLITE_OK) {
+        qDebug("Can't open database: %s\n iRet = %d",
+               handle->db ? sqlite3_errmsg(handle->db) : "out of memory", rc);
+        return -3;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool IsTracksTableColumn(const char* name)
@@ -214,21 +235,11 @@ int OpenSqlite3DB(const char* path)
     if (!path)
         return -1;
     CloseSqlite3DB();
-    std::unique_ptr<CSqliteHandle> handle(new (std::nothrow) CSqliteHandle);
-    if (!handle)
-        return -2;
-    try {
-        handle->path = path;
-    } catch (const std::bad_alloc&) {
-        return -2;
-    }
+    // Checked before the open, which creates a missing file.
     const bool existed = fileExists(path);
-    const int rc = sqlite3_open_v2(path, &handle->db, kOpenFlags, nullptr);
-    if (rc != SQLITE_OK) {
-        qDebug("Can't open database: %s\n iRet = %d",
-               handle->db ? sqlite3_errmsg(handle->db) : "out of memory", rc);
-        return -3;
-    }
+    std::unique_ptr<CSqliteHandle> handle;
+    if (const int opened = openHandle(path, handle); opened != 0)
+        return opened;
     int result = 0;
     if (existed) {
         const int columns = firstRowColumns(handle->db);
@@ -261,20 +272,9 @@ int OpenSqlite3TempDB(const char* path)
     if (!path)
         return -1;
     CloseSqlite3TempDB();
-    std::unique_ptr<CSqliteHandle> handle(new (std::nothrow) CSqliteHandle);
-    if (!handle)
-        return -2;
-    try {
-        handle->path = path;
-    } catch (const std::bad_alloc&) {
-        return -2;
-    }
-    const int rc = sqlite3_open_v2(path, &handle->db, kOpenFlags, nullptr);
-    if (rc != SQLITE_OK) {
-        qDebug("Can't open database: %s\n iRet = %d",
-               handle->db ? sqlite3_errmsg(handle->db) : "out of memory", rc);
-        return -3;
-    }
+    std::unique_ptr<CSqliteHandle> handle;
+    if (const int opened = openHandle(path, handle); opened != 0)
+        return opened;
     pGlobal = std::move(handle);
     return 0;
 }
