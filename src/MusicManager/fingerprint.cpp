@@ -74,34 +74,33 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
-bool readAll(int fd, void* buf, size_t size)
+// Calls step(done, left) until size bytes are through, again after EINTR; false on an error or
+// when a step makes no progress (end of file).
+template <typename Step>
+bool transferAll(size_t size, Step step)
 {
-    auto* p = static_cast<char*>(buf);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = step(done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
-        size -= static_cast<size_t>(n);
+        done += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool readAll(int fd, void* buf, size_t size)
+{
+    auto* p = static_cast<char*>(buf);
+    return transferAll(size, [&](size_t done, size_t left) { return ::read(fd, p + done, left); });
 }
 
 bool writeAll(int fd, const void* buf, size_t size)
 {
     const auto* p = static_cast<const char*>(buf);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return transferAll(size, [&](size_t done, size_t left) { return ::write(fd, p + done, left); });
 }
 
 // Writes bytes to a temporary file beside path, then renames it over path.
