@@ -2,6 +2,7 @@
 //   - 50,000 generated rows: insert time in one transaction, full paged read time, peak memory;
 //   - 1,000 music files (copies of a few generated ones): tag reads per second.
 // Usage: bench_engine [rows] [files]. Everything happens in a temporary folder.
+#include "bench_measure.h"
 #include "operatingsqlite3.h"
 #include "taglibio.h"
 
@@ -15,36 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-long peakRssKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Current resident set in KiB, from /proc/self/statm.
-long currentRssKiB()
-{
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long pages = 0, resident = 0;
-    const int n = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return n == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
+using namespace bench;
 
 int benchDatabase(const QString& dir, int rows)
 {

@@ -7,6 +7,7 @@
 // player is not asked anything per track: the runner that answers scripts fails at once, so the
 // figures are the engine's and not the emulated player's.
 #include "arctic.h"
+#include "bench_measure.h"
 
 #include <ScriptRunner.h>
 #include <librarybridge.h>
@@ -25,23 +26,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-long peakRssKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using namespace bench;
 
 // CPU seconds of the whole process (user + system).
 double cpuSeconds()
@@ -50,17 +38,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-long currentRssKiB()
-{
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return -1;
-    long pages = 0, resident = 0;
-    const int n = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return n == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
 struct Waiter {
