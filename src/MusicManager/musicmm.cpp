@@ -396,6 +396,19 @@ void CMusicManage::DestroyMusicList()
 // ---------------------------------------------------------------------------------------------
 // Load and analysis
 
+// Records the caller's command and callback, marks the run as running and starts its thread.
+void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread)
+{
+    m_eCurCmd = param->eCmd;
+    {
+        std::unique_lock<std::mutex> lock(m_mutexAnaly);
+        m_eRunState = MM_STATE_RUN;
+    }
+    callback = param->pCallBack;
+    m_pUserData = param->pUserData;
+    thread->start(QThread::InheritPriority);
+}
+
 int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
 {
     WriteLog(QStringLiteral("CMusicManage::LoadMusicList()"));
@@ -406,14 +419,7 @@ int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
         WriteLog(QStringLiteral("LoadMusicList: a load is still running"));
         return 0;
     }
-    m_eCurCmd = param->eCmd;
-    {
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_eRunState = MM_STATE_RUN;
-    }
-    m_pLoadCallBack = param->pCallBack;
-    m_pUserData = param->pUserData;
-    m_pLoadThread->start(QThread::InheritPriority);
+    startCommand(param, m_pLoadCallBack, m_pLoadThread);
     return 0;
 }
 
@@ -441,14 +447,7 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
         return 0;
     }
     m_iAnalyzeOption = options;
-    m_eCurCmd = param->eCmd;
-    {
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_eRunState = MM_STATE_RUN;
-    }
-    m_pAnalyzeCallBack = param->pCallBack;
-    m_pUserData = param->pUserData;
-    m_pAnalyzeThread->start(QThread::InheritPriority);
+    startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeThread);
     return 0;
 }
 

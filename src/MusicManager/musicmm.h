@@ -219,6 +219,7 @@ public:
     void MarkThreadDone() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }
 
 private:
+    void startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread);
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
     QString trashPathFor(const QString& location, bool* ok) const;
