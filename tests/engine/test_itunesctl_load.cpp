@@ -160,6 +160,34 @@ TEST_F(LoadTest, SavedProjectRestoresRowsAndChecksThem)
     recorder.expectLoad({2500, 5000, 9999}, sink);
 }
 
+// A load on a thread of its own that pauses itself from its first progress record.
+struct SelfPausingLoad {
+    CiTunesCtl* ctl;
+    Recorder* recorder;
+    std::promise<void> firstSeen;
+    std::future<int> result;
+
+    static int callback(tagAnaluyzeInfo* info, void* user)
+    {
+        auto* self = static_cast<SelfPausingLoad*>(user);
+        Recorder::callback(info, self->recorder);
+        if (self->recorder->records.size() == 1) {
+            self->ctl->CtlCmdState(MM_STATE_PAUSE);
+            self->firstSeen.set_value();
+        }
+        return 0;
+    }
+
+    // Starts the load; true once it has paused itself (bounded, so a hang fails the test).
+    bool start(const QString& images)
+    {
+        std::future<void> seen = firstSeen.get_future();
+        result = std::async(std::launch::async,
+                            [this, images] { return ctl->LoadMusicList(images, &callback, this); });
+        return seen.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    }
+};
+
 TEST_F(LoadTest, PauseThenStopEndsWithoutFinalRecord)
 {
     writeLibrary({{1, "00000000000000C1", "a", "x", QStringLiteral("/m/a.mp3")},
@@ -171,25 +199,9 @@ TEST_F(LoadTest, PauseThenStopEndsWithoutFinalRecord)
     ASSERT_EQ(rc, 0);
 
     // The first record pauses the load from its own callback; the test then stops it.
-    struct Ctx {
-        CiTunesCtl* ctl;
-        Recorder* recorder;
-        std::promise<void> firstSeen;
-    } ctx{&ctl, &recorder, {}};
-    auto callback = [](tagAnaluyzeInfo* info, void* user) -> int {
-        auto* c = static_cast<Ctx*>(user);
-        Recorder::callback(info, c->recorder);
-        if (c->recorder->records.size() == 1) {
-            c->ctl->CtlCmdState(MM_STATE_PAUSE);
-            c->firstSeen.set_value();
-        }
-        return 0;
-    };
-    std::future<void> firstSeen = ctx.firstSeen.get_future();
-    std::future<int> load = std::async(std::launch::async, [&] {
-        return ctl.LoadMusicList(imageFolder(), callback, &ctx);
-    });
-    ASSERT_EQ(firstSeen.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    SelfPausingLoad paused{&ctl, &recorder, {}, {}};
+    ASSERT_TRUE(paused.start(imageFolder()));
+    std::future<int>& load = paused.result;
     EXPECT_EQ(load.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     {
         std::lock_guard<std::mutex> lock(g_mutexMLoad);
@@ -219,25 +231,9 @@ TEST_F(LoadTest, ResumeAndExitWakeAPausedLoad)
         int rc = -99;
         CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES, &rc);
         ASSERT_EQ(rc, 0);
-        struct Ctx {
-            CiTunesCtl* ctl;
-            Recorder* recorder;
-            std::promise<void> firstSeen;
-        } ctx{&ctl, &recorder, {}};
-        auto callback = [](tagAnaluyzeInfo* info, void* user) -> int {
-            auto* c = static_cast<Ctx*>(user);
-            Recorder::callback(info, c->recorder);
-            if (c->recorder->records.size() == 1) {
-                c->ctl->CtlCmdState(MM_STATE_PAUSE);
-                c->firstSeen.set_value();
-            }
-            return 0;
-        };
-        std::future<void> firstSeen = ctx.firstSeen.get_future();
-        std::future<int> load = std::async(std::launch::async, [&] {
-            return ctl.LoadMusicList(imageFolder(), callback, &ctx);
-        });
-        ASSERT_EQ(firstSeen.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        SelfPausingLoad paused{&ctl, &recorder, {}, {}};
+        ASSERT_TRUE(paused.start(imageFolder()));
+        std::future<int>& load = paused.result;
         if (viaExit)
             ctl.SetExit(true);
         else
