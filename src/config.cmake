@@ -25,5 +25,5 @@ add_library(melodrix_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/appguide.cpp ${CMAKE_CURRENT_LIST_DIR}/appguide.h)
 target_include_directories(melodrix_shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(melodrix_shell
-  PUBLIC melodrix_config Qt6::Widgets
+  PUBLIC melodrix_config Qt6::Widgets melodrix_resources
   PRIVATE Qt6::DBus melodrix::options)
