@@ -22,6 +22,7 @@ target_link_libraries(melodrix_config
 
 add_library(melodrix_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/commonui.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stylesheet.cpp ${CMAKE_CURRENT_LIST_DIR}/stylesheet.h
   ${CMAKE_CURRENT_LIST_DIR}/appguide.cpp ${CMAKE_CURRENT_LIST_DIR}/appguide.h)
 target_include_directories(melodrix_shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(melodrix_shell

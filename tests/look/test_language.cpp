@@ -48,10 +48,10 @@ TEST_P(LanguageSwitch, TextsFollowTheInstalledTranslationAndReturnToEnglish)
 }
 
 INSTANTIATE_TEST_SUITE_P(Look, LanguageSwitch, ::testing::Values(
-    LanguageCase{"jp", "ようこそ！", "iTunes のクリーンアップを開始"},
+    LanguageCase{"jp", "ようこそ！", "iTunes を整理"},
     LanguageCase{"ar", "مرحبًا!", "ابدأ تنظيف iTunes"},
     LanguageCase{"en", "Welcome!", "Start to Clean iTunes"}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.code); });
+    [](const ::testing::TestParamInfo<LanguageCase>& p) { return std::string(p.param.code); });
 
 TEST(LanguageFolder, EveryLanguageHasItsCatalogBesideBin)
 {
