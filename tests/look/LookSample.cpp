@@ -1,6 +1,6 @@
 #include "LookSample.h"
 
-#include "common.h"
+#include "commonui.h"
 #include "stylesheet.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "stylesheet.h"
 
-#include "common.h"
+#include "appInfo.h"
 
 #include <QFile>
 
