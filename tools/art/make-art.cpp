@@ -144,6 +144,16 @@ void fillPath(QPainter& p, const QPainterPath& path, const QColor& c)
     p.restore();
 }
 
+// A filled shape whose corners are rounded by the stroke, like every outline glyph.
+void solidPolygon(QPainter& p, const QPolygonF& shape, const QColor& c)
+{
+    p.save();
+    p.setPen(pen(c));
+    p.setBrush(c);
+    p.drawPolygon(shape);
+    p.restore();
+}
+
 void gPause(QPainter& p, const QColor& c)
 {
     QPainterPath path;
@@ -154,16 +164,7 @@ void gPause(QPainter& p, const QColor& c)
 
 void gPlay(QPainter& p, const QColor& c)
 {
-    QPainterPath path;
-    path.moveTo(8.5, 5);
-    path.lineTo(19, 12);
-    path.lineTo(8.5, 19);
-    path.closeSubpath();
-    p.save();
-    p.setPen(pen(c));
-    p.setBrush(c);
-    p.drawPath(path);
-    p.restore();
+    solidPolygon(p, QPolygonF() << QPointF(8.5, 5) << QPointF(19, 12) << QPointF(8.5, 19), c);
 }
 
 void gCheck(QPainter& p, const QColor&)
@@ -280,9 +281,13 @@ void gApply(QPainter& p, const QColor& c)
     arrowHead(p, QPointF(12, 14), QPointF(0, 1), 6.5, c);
 }
 
-void gCards(QPainter& p, const QColor& c)
+void gCardBack(QPainter& p, const QColor&)
 {
     p.drawRoundedRect(QRectF(3.5, 3.5, 11, 13), 2, 2);
+}
+
+void gCardFront(QPainter& p, const QColor& c)
+{
     p.save();
     p.setBrush(kWhite);
     p.drawRoundedRect(QRectF(9.5, 7.5, 11, 13), 2, 2);
@@ -295,6 +300,12 @@ void gCards(QPainter& p, const QColor& c)
     p.drawLine(QPointF(15.4, 16.4), QPointF(15.4, 10.5));
     p.drawLine(QPointF(15.4, 10.5), QPointF(17.6, 11.6));
     p.restore();
+}
+
+void gCards(QPainter& p, const QColor& c)
+{
+    gCardBack(p, c);
+    gCardFront(p, c);
 }
 
 void gDocumentUp(QPainter& p, const QColor& c)
@@ -419,15 +430,8 @@ void gLibrary(QPainter& p, const QColor& c)
 
 void gWarning(QPainter& p, const QColor& c)
 {
-    QPainterPath tri;
-    tri.moveTo(12, 3.5);
-    tri.lineTo(21, 19.5);
-    tri.lineTo(3, 19.5);
-    tri.closeSubpath();
+    solidPolygon(p, QPolygonF() << QPointF(12, 3.5) << QPointF(21, 19.5) << QPointF(3, 19.5), c);
     p.save();
-    p.setPen(pen(c));
-    p.setBrush(c);
-    p.drawPath(tri);
     p.setPen(pen(kWhite));
     p.drawLine(QPointF(12, 9), QPointF(12, 14));
     p.drawPoint(QPointF(12, 17.2));
@@ -1192,24 +1196,11 @@ void animations()
         const qreal dx = 7 * std::sin(2 * M_PI * t);
         p.save();
         p.translate(-dx / 2, 0);
-        drawGlyph(p, QRectF(18, 18, 53, 53), [](QPainter& q, const QColor&) {
-            q.drawRoundedRect(QRectF(3.5, 3.5, 11, 13), 2, 2);
-        }, kPurple.lighter(130));
+        drawGlyph(p, QRectF(18, 18, 53, 53), gCardBack, kPurple.lighter(130));
         p.restore();
         p.save();
         p.translate(dx, 0);
-        drawGlyph(p, QRectF(18, 18, 53, 53), [](QPainter& q, const QColor& c) {
-            q.save();
-            q.setBrush(kWhite);
-            q.drawRoundedRect(QRectF(9.5, 7.5, 11, 13), 2, 2);
-            q.restore();
-            QPainterPath head;
-            head.addEllipse(QPointF(13.6, 16.6), 1.9, 1.5);
-            fillPath(q, head, c);
-            q.setPen(pen(c, 0.75));
-            q.drawLine(QPointF(15.4, 16.4), QPointF(15.4, 10.5));
-            q.drawLine(QPointF(15.4, 10.5), QPointF(17.6, 11.6));
-        }, kPurple);
+        drawGlyph(p, QRectF(18, 18, 53, 53), gCardFront, kPurple);
         p.restore();
     });
     // Fixing: a gear turns by one tooth per loop while the wand sparkles.
