@@ -1,9 +1,11 @@
 // The translation pipeline end to end: the sample's .ts files from the tree, combined by lrelease
 // into the build tree's language folder, switch a window's texts when the language changes.
 #include "LookSample.h"
+#include "language.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
@@ -60,4 +62,11 @@ TEST(LanguageFolder, EveryLanguageHasItsCatalogBesideBin)
         EXPECT_TRUE(translator.load(catalog(QString::fromLatin1(code)))) << code;
         EXPECT_FALSE(translator.isEmpty()) << code;
     }
+}
+
+TEST(LanguageFolder, IsShareMelodrixLanguageBesideBin)
+{
+    // Tests run from the build tree's bin/, like the program.
+    EXPECT_EQ(LanguageFolder(), QDir::cleanPath(QStringLiteral(MELODRIX_LANGUAGE_DIR)));
+    EXPECT_TRUE(LanguageFile(QStringLiteral("jp")).endsWith(QLatin1String("/share/melodrix/language/melodrix_jp.qm")));
 }

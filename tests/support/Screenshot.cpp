@@ -4,6 +4,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
+#include "language.h"
 #include "stylesheet.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ QStringList languages()
 
 QString languageDir()
 {
-    return QStringLiteral(MELODRIX_SHOT_LANGUAGE_DIR);
+    return LanguageFolder();
 }
 
 int setLanguage(const QString& code)
