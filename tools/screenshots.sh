@@ -5,12 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-rel}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+if [ -f "$BUILD/CMakeCache.txt" ]; then
+  cmake -S . -B "$BUILD" >/dev/null            # an existing tree keeps its own settings
+else
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$BUILD" --target screenshots --parallel 3
 OUT="$BUILD/screenshots"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0   # a sanitizer tree's programs end without a leak report
 "$BUILD/bin/melodrix_contact_sheet" "$OUT/resources.png"
 while IFS= read -r program; do
   [ -n "$program" ] && "$program" "$OUT" >/dev/null

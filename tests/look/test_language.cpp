@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +25,12 @@ struct LanguageCase {
     const char* welcome;
     const char* clean;
 };
+
+// Stable test names in CTest (the default prints the struct's bytes, pointers included).
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.code;
+}
 
 class LanguageSwitch : public melodrix::test::HomeTest,
                        public ::testing::WithParamInterface<LanguageCase> {};

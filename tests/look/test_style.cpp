@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,11 @@ struct ScaleCase {
     const char* in;
     const char* out;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScaleStyle : public ::testing::TestWithParam<ScaleCase> {};
 
