@@ -739,7 +739,7 @@ QFont uiFont(qreal px, bool bold = false)
 
 void buttons()
 {
-    const qreal g = 20, x = 11;
+    const qreal g = 17, x = 10;
     actionButton(QStringLiteral("pause"), 132, 43, gPause, kAccent, g, x);
     actionButton(QStringLiteral("continue"), 132, 43, gPlay, kGreen, g, x);
     actionButton(QStringLiteral("fixallbut"), 132, 43, gWand, kAccent, g, x);

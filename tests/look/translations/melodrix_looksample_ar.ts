@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>  Try Again</source>
-        <translation>إعادة المحاولة  </translation>
+        <translation>أعد المحاولة  </translation>
     </message>
     <message>
         <source>   Scan</source>

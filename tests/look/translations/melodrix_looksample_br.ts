@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start to Clean iTunes</source>
-        <translation>Começar a limpar o iTunes</translation>
+        <translation>Limpar o iTunes</translation>
     </message>
     <message>
         <source>Open Music Files</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Carregar resultado salvo</translation>
+        <translation>Carregar resultado</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Corrigir tudo</translation>
+        <translation>   Corrigir</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>  Try Again</source>
-        <translation>  Tentar novamente</translation>
+        <translation>  Repetir</translation>
     </message>
     <message>
         <source>   Scan</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Gespeichertes Ergebnis laden</translation>
+        <translation>Ergebnis laden</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Alle reparieren</translation>
+        <translation>   Reparieren</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>  Try Again</source>
-        <translation>  Erneut versuchen</translation>
+        <translation>  Wiederholen</translation>
     </message>
     <message>
         <source>   Scan</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start to Clean iTunes</source>
-        <translation>Empezar a limpiar iTunes</translation>
+        <translation>Limpiar iTunes</translation>
     </message>
     <message>
         <source>Open Music Files</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Cargar resultado guardado</translation>
+        <translation>Cargar resultado</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Corregir todo</translation>
+        <translation>   Corregir</translation>
     </message>
     <message>
         <source>Apply</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Open Music Files</source>
-        <translation>Ouvrir des fichiers musicaux</translation>
+        <translation>Ouvrir des fichiers</translation>
     </message>
     <message>
         <source>Clean-up Duplicates</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Charger un résultat enregistré</translation>
+        <translation>Charger un résultat</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Tout corriger</translation>
+        <translation>   Corriger</translation>
     </message>
     <message>
         <source>Apply</source>

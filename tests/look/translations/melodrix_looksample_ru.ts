@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Open Music Files</source>
-        <translation>Открыть музыкальные файлы</translation>
+        <translation>Открыть файлы</translation>
     </message>
     <message>
         <source>Clean-up Duplicates</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Загрузить сохранённый результат</translation>
+        <translation>Загрузить результат</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Исправить всё</translation>
+        <translation>   Исправить</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>   Scan</source>
-        <translation>   Сканировать</translation>
+        <translation>   Поиск</translation>
     </message>
     <message>
         <source>   Remove</source>
