@@ -52,11 +52,7 @@ function(melodrix_add_screenshot name)
   target_link_libraries(${name} PRIVATE ${S_LIBS} melodrix_screenshot melodrix::options)
   add_dependencies(${name} melodrix_translations)
   set_property(GLOBAL APPEND PROPERTY MELODRIX_SCREENSHOT_PROGRAMS ${name})
-  get_property(deferred GLOBAL PROPERTY MELODRIX_SCREENSHOTS_DEFERRED)
-  if(NOT deferred)
-    set_property(GLOBAL PROPERTY MELODRIX_SCREENSHOTS_DEFERRED TRUE)
-    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _melodrix_finish_screenshots)
-  endif()
+  melodrix_defer_once(_melodrix_finish_screenshots)   # cmake/MelodrixTranslations.cmake
 endfunction()
 
 function(_melodrix_finish_screenshots)

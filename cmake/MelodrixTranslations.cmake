@@ -66,10 +66,16 @@ function(melodrix_add_translations target)
     set_property(GLOBAL APPEND PROPERTY MELODRIX_CATALOGS ${T_CATALOG})
   endif()
 
-  get_property(deferred GLOBAL PROPERTY MELODRIX_TRANSLATIONS_DEFERRED)
+  melodrix_defer_once(_melodrix_finish_translations)
+endfunction()
+
+# Calls <function> once, at the end of the top-level CMakeLists.txt (when every target has
+# registered), however often it is asked for.
+function(melodrix_defer_once function)
+  get_property(deferred GLOBAL PROPERTY MELODRIX_DEFERRED_${function})
   if(NOT deferred)
-    set_property(GLOBAL PROPERTY MELODRIX_TRANSLATIONS_DEFERRED TRUE)
-    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _melodrix_finish_translations)
+    set_property(GLOBAL PROPERTY MELODRIX_DEFERRED_${function} TRUE)
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL ${function})
   endif()
 endfunction()
 
