@@ -1,0 +1,167 @@
+// Whole finder scans in fingerprint mode over a real-music set (bench/musicset), beside the floor
+// for this work: fpcalc -raw -length 0 run as one process per core over the same files, measured
+// in the same run. Prints wall times, the ratio, the group count, a checksum of the groups (equal
+// checksums: equal results) and the peak memory of the process.
+//
+// Usage: bench_scan SETDIR [percent] [n ...]   (default percent 50; n 35 200 1000 2000)
+#include "twinseek.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+std::vector<std::string> listSet(const std::string& dir)
+{
+    std::vector<std::string> files;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0
+                && name.find(".part") == std::string::npos)
+                files.push_back(dir + "/" + name);
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// fpcalc over the files, `procs` processes at a time; wall seconds.
+double fpcalcWall(const std::vector<std::string>& files, unsigned procs, int* failures)
+{
+    std::atomic<size_t> next{0};
+    std::atomic<int> failed{0};
+    const auto t0 = Clock::now();
+    std::vector<std::thread> runners;
+    for (unsigned p = 0; p < procs; ++p)
+        runners.emplace_back([&] {
+            for (size_t i; (i = next++) < files.size();) {
+                posix_spawn_file_actions_t fa;
+                posix_spawn_file_actions_init(&fa);
+                posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+                posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+                const char* argv[] = {"fpcalc", "-raw", "-length", "0", files[i].c_str(), nullptr};
+                pid_t pid = 0;
+                int status = 0;
+                if (posix_spawnp(&pid, "fpcalc", &fa, nullptr, const_cast<char**>(argv),
+                                 environ) != 0
+                    || waitpid(pid, &status, 0) < 0
+                    || !WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3))
+                    ++failed; // Debian 12's fpcalc ends with 3 after a whole file
+                posix_spawn_file_actions_destroy(&fa);
+            }
+        });
+    for (auto& t : runners)
+        t.join();
+    *failures = failed;
+    return secondsSince(t0);
+}
+
+uint64_t mix(uint64_t h, const char* s)
+{
+    for (; *s; ++s)
+        h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ULL;
+    return (h ^ 0xff) * 1099511628211ULL;
+}
+
+double cpuSeconds()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_scan SETDIR [percent] [n ...]\n");
+        return 2;
+    }
+    char* root = realpath(argv[1], nullptr); // the decoder takes absolute paths only
+    if (!root) {
+        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
+        return 2;
+    }
+    const std::vector<std::string> all = listSet(root);
+    std::free(root);
+    const int percent = argc > 2 ? std::atoi(argv[2]) : 50;
+    std::vector<size_t> sizes;
+    for (int i = 3; i < argc; ++i)
+        sizes.push_back(static_cast<size_t>(std::atol(argv[i])));
+    if (sizes.empty())
+        sizes = {35, 200, 1000, 2000};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::printf("set %s: %zu files; %u cores; threshold %d %%\n", argv[1], all.size(), cores,
+                percent);
+    std::printf("%6s %10s %10s %7s %7s %18s %9s %9s\n", "n", "fpcalc x", "finder", "ratio",
+                "groups", "result checksum", "cpu s", "peak MB");
+    for (size_t n : sizes) {
+        if (n > all.size()) {
+            std::printf("%6zu: the set holds only %zu files\n", n, all.size());
+            continue;
+        }
+        const std::vector<std::string> files(all.begin(), all.begin() + static_cast<long>(n));
+        int fpFailures = 0;
+        const double floor = fpcalcWall(files, cores, &fpFailures);
+
+        DedupeDealloc();
+        for (size_t i = 0; i < n; ++i)
+            AddToDedupeLists(files[i].c_str(), static_cast<int>(i) + 1);
+        const double cpu0 = cpuSeconds();
+        const auto t0 = Clock::now();
+        StartDedupeThread(nullptr, nullptr, 0x20000, 60, percent);
+        const double wall = secondsSince(t0);
+        const double cpu = cpuSeconds() - cpu0;
+        const int groups = GetGroupIdCounts();
+        uint64_t h = 14695981039346656037ULL;
+        for (int g = 0; g < groups; ++g) {
+            int count = 0;
+            tagInMusicDedupInfo* rec = nullptr;
+            GetGroupRef(g, &rec, &count, 0);
+            for (int k = 0; k < count; ++k) {
+                GetGroupRef(g, &rec, &count, k);
+                const char* slash = std::strrchr(rec->pFilePath, '/');
+                h = mix(h, slash ? slash + 1 : rec->pFilePath);
+                char sim[32];
+                std::snprintf(sim, sizeof sim, "%.6f", static_cast<double>(rec->fSimilarity));
+                h = mix(h, sim);
+            }
+            h = mix(h, "|");
+        }
+        rusage u {};
+        getrusage(RUSAGE_SELF, &u);
+        std::printf("%6zu %9.1fs %9.1fs %7.2f %7d %18llx %9.0f %9.0f%s\n", n, floor, wall,
+                    wall / floor, groups, static_cast<unsigned long long>(h), cpu,
+                    static_cast<double>(u.ru_maxrss) / 1024.0,
+                    fpFailures ? "  (fpcalc failed on some files)" : "");
+        std::fflush(stdout);
+    }
+    DedupeDealloc();
+    return 0;
+}
