@@ -6,6 +6,8 @@
 // every comparison result (equal checksums: equal results).
 //
 // Usage: bench_dupscan SETDIR [n ...]   (default n 35 200 1000)
+//        BENCH_DISK=1 bench_dupscan ...  compares through DuplicateCalculate (cache files) even
+//        where the in-memory session exists, for the before/after checksums of one build.
 #include "fingerprint.h"
 #if __has_include("fingerprintsession.h")
 #include "fingerprintsession.h"
@@ -108,8 +110,7 @@ struct Outcome {
 
 // The search of the analysis: track j against tracks 0 .. j-1 until the first match.
 template <typename Compare>
-Outcome search(const std::vector<std::string>& files, const std::vector<std::string>& caches,
-               Compare compare)
+Outcome search(const std::vector<std::string>& files, Compare compare)
 {
     Outcome o;
     const double cpu0 = cpuSeconds();
@@ -175,28 +176,29 @@ int main(int argc, char** argv)
         }
         const double floor = fpcalcWall(files, cores);
         emptyFolder(cacheDir);
-#ifdef HAVE_SESSION
         Outcome o;
-        {
+#ifdef HAVE_SESSION
+        if (!std::getenv("BENCH_DISK")) {
             std::vector<melodrix::fingerprint::Session::Track> tracks;
             for (size_t i = 0; i < n; ++i)
                 tracks.push_back({files[i], caches[i]});
             const double cpu0 = cpuSeconds();
             const auto t0 = Clock::now();
             melodrix::fingerprint::Session session(tracks, [] { return true; }, cores);
-            o = search(files, caches, [&](size_t j, size_t k) {
+            o = search(files, [&](size_t j, size_t k) {
                 return session.Calculate(files[j].c_str(), caches[j].c_str(), files[k].c_str(),
                                          caches[k].c_str(), options);
             });
             o.wall = secondsSince(t0);
             o.cpu = cpuSeconds() - cpu0;
-        }
-#else
-        const Outcome o = search(files, caches, [&](size_t j, size_t k) {
-            return DuplicateCalculate(files[j].c_str(), caches[j].c_str(), files[k].c_str(),
-                                      caches[k].c_str(), options);
-        });
+        } else
 #endif
+        {
+            o = search(files, [&](size_t j, size_t k) {
+                return DuplicateCalculate(files[j].c_str(), caches[j].c_str(), files[k].c_str(),
+                                          caches[k].c_str(), options);
+            });
+        }
         std::printf("%6zu %9.1fs %9.1fs %7.2f %8.0f %8d %18llx\n", n, floor, o.wall,
                     o.wall / floor, o.cpu, o.matched, static_cast<unsigned long long>(o.checksum));
         std::fflush(stdout);
