@@ -6,91 +6,25 @@
 // every comparison result (equal checksums: equal results).
 //
 // Usage: bench_dupscan SETDIR [n ...]   (default n 35 200 1000)
-//        BENCH_DISK=1 bench_dupscan ...  compares through DuplicateCalculate (cache files) even
-//        where the in-memory session exists, for the before/after checksums of one build.
+//        BENCH_DISK=1 bench_dupscan ...  compares through DuplicateCalculate (cache files) instead
+//        of the analysis's in-memory session: the checksums must be equal.
 #include "fingerprint.h"
-#if __has_include("fingerprintsession.h")
 #include "fingerprintsession.h"
-#define HAVE_SESSION 1
-#endif
+
+#include "MusicSet.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-double cpuSeconds()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-std::vector<std::string> listSet(const std::string& dir)
-{
-    std::vector<std::string> files;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0
-                && name.find(".part") == std::string::npos)
-                files.push_back(dir + "/" + name);
-        }
-        closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-double fpcalcWall(const std::vector<std::string>& files, unsigned procs)
-{
-    std::atomic<size_t> next{0};
-    const auto t0 = Clock::now();
-    std::vector<std::thread> runners;
-    for (unsigned p = 0; p < procs; ++p)
-        runners.emplace_back([&] {
-            for (size_t i; (i = next++) < files.size();) {
-                posix_spawn_file_actions_t fa;
-                posix_spawn_file_actions_init(&fa);
-                posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-                posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-                const char* argv[] = {"fpcalc", "-raw", "-length", "0", files[i].c_str(), nullptr};
-                pid_t pid = 0;
-                int status = 0;
-                if (posix_spawnp(&pid, "fpcalc", &fa, nullptr, const_cast<char**>(argv),
-                                 environ) == 0)
-                    waitpid(pid, &status, 0);
-                posix_spawn_file_actions_destroy(&fa);
-            }
-        });
-    for (auto& t : runners)
-        t.join();
-    return secondsSince(t0);
-}
+using namespace musicset;
 
 void emptyFolder(const std::string& dir)
 {
@@ -140,13 +74,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_dupscan SETDIR [n ...]\n");
         return 2;
     }
-    char* root = realpath(argv[1], nullptr);
-    if (!root) {
-        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
+    const std::vector<std::string> all = listSet(argv[1]);
+    if (all.empty()) {
+        std::fprintf(stderr, "no music set in %s\n", argv[1]);
         return 2;
     }
-    const std::vector<std::string> all = listSet(root);
-    std::free(root);
     std::vector<size_t> sizes;
     for (int i = 2; i < argc; ++i)
         sizes.push_back(static_cast<size_t>(std::atol(argv[i])));
@@ -177,7 +109,6 @@ int main(int argc, char** argv)
         const double floor = fpcalcWall(files, cores);
         emptyFolder(cacheDir);
         Outcome o;
-#ifdef HAVE_SESSION
         if (!std::getenv("BENCH_DISK")) {
             std::vector<melodrix::fingerprint::Session::Track> tracks;
             for (size_t i = 0; i < n; ++i)
@@ -191,9 +122,7 @@ int main(int argc, char** argv)
             });
             o.wall = secondsSince(t0);
             o.cpu = cpuSeconds() - cpu0;
-        } else
-#endif
-        {
+        } else {
             o = search(files, [&](size_t j, size_t k) {
                 return DuplicateCalculate(files[j].c_str(), caches[j].c_str(), files[k].c_str(),
                                           caches[k].c_str(), options);

@@ -9,96 +9,27 @@
 #include "dedupe_engine.h"
 #include "twinseek.h"
 
-#include <memory>
-#include <random>
+#include "MusicSet.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <memory>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-std::vector<std::string> listSet(const std::string& dir)
-{
-    std::vector<std::string> files;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string name = e->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0
-                && name.find(".part") == std::string::npos)
-                files.push_back(dir + "/" + name);
-        }
-        closedir(d);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// fpcalc over the files, `procs` processes at a time; wall seconds.
-double fpcalcWall(const std::vector<std::string>& files, unsigned procs, int* failures)
-{
-    std::atomic<size_t> next{0};
-    std::atomic<int> failed{0};
-    const auto t0 = Clock::now();
-    std::vector<std::thread> runners;
-    for (unsigned p = 0; p < procs; ++p)
-        runners.emplace_back([&] {
-            for (size_t i; (i = next++) < files.size();) {
-                posix_spawn_file_actions_t fa;
-                posix_spawn_file_actions_init(&fa);
-                posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-                posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-                const char* argv[] = {"fpcalc", "-raw", "-length", "0", files[i].c_str(), nullptr};
-                pid_t pid = 0;
-                int status = 0;
-                if (posix_spawnp(&pid, "fpcalc", &fa, nullptr, const_cast<char**>(argv),
-                                 environ) != 0
-                    || waitpid(pid, &status, 0) < 0
-                    || !WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3))
-                    ++failed; // Debian 12's fpcalc ends with 3 after a whole file
-                posix_spawn_file_actions_destroy(&fa);
-            }
-        });
-    for (auto& t : runners)
-        t.join();
-    *failures = failed;
-    return secondsSince(t0);
-}
+using namespace musicset;
 
 uint64_t mix(uint64_t h, const char* s)
 {
     for (; *s; ++s)
         h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ULL;
     return (h ^ 0xff) * 1099511628211ULL;
-}
-
-double cpuSeconds()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -145,13 +76,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_scan SETDIR [percent] [n ...]\n");
         return 2;
     }
-    char* root = realpath(argv[1], nullptr); // the decoder takes absolute paths only
-    if (!root) {
-        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
+    const std::vector<std::string> all = listSet(argv[1]);
+    if (all.empty()) {
+        std::fprintf(stderr, "no music set in %s\n", argv[1]);
         return 2;
     }
-    const std::vector<std::string> all = listSet(root);
-    std::free(root);
     const int percent = argc > 2 ? std::atoi(argv[2]) : 50;
     std::vector<size_t> sizes;
     for (int i = 3; i < argc; ++i)

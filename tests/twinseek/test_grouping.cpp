@@ -41,6 +41,20 @@ struct Placed {
     std::vector<float> similarity;
 };
 
+Placed placed(const GroupMap& groups, const std::vector<InerMusicDedupInfo>& recs)
+{
+    Placed out;
+    for (const auto& [key, members] : groups) {
+        std::vector<int> g;
+        for (const InerMusicDedupInfo* m : members)
+            g.push_back(m->iId);
+        out.groups.push_back(g);
+    }
+    for (const auto& r : recs)
+        out.similarity.push_back(r.fSimilarity);
+    return out;
+}
+
 // The definition: for each file, the groups in map order, the first whose literal score is
 // above the threshold takes it.
 Placed exhaustive(std::vector<InerMusicDedupInfo>& recs, float threshold)
@@ -74,16 +88,7 @@ Placed exhaustive(std::vector<InerMusicDedupInfo>& recs, float threshold)
             groups.emplace(rec.pGroupKey, std::vector<InerMusicDedupInfo*>{&rec});
         }
     }
-    Placed out;
-    for (const auto& [key, members] : groups) {
-        std::vector<int> g;
-        for (const InerMusicDedupInfo* m : members)
-            g.push_back(m->iId);
-        out.groups.push_back(g);
-    }
-    for (const auto& r : recs)
-        out.similarity.push_back(r.fSimilarity);
-    return out;
+    return placed(groups, recs);
 }
 
 Placed fast(std::vector<InerMusicDedupInfo>& recs, float threshold, unsigned threads)
@@ -93,16 +98,7 @@ Placed fast(std::vector<InerMusicDedupInfo>& recs, float threshold, unsigned thr
     ParallelSearch search(threads);
     for (auto& rec : recs)
         AddToReaptList(groups, rec, kFingerprint, threshold, &order, &search);
-    Placed out;
-    for (const auto& [key, members] : groups) {
-        std::vector<int> g;
-        for (const InerMusicDedupInfo* m : members)
-            g.push_back(m->iId);
-        out.groups.push_back(g);
-    }
-    for (const auto& r : recs)
-        out.similarity.push_back(r.fSimilarity);
-    return out;
+    return placed(groups, recs);
 }
 
 void expectSameGrouping(const std::vector<InerMusicDedupInfo>& recs, float threshold)
