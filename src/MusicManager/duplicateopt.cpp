@@ -134,12 +134,7 @@ std::unique_ptr<melodrix::fingerprint::Session> CMusicManage::StartFingerprints(
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return std::make_unique<melodrix::fingerprint::Session>(
         std::move(tracks),
-        [this] {
-            if (m_bExitState)
-                return false;
-            std::lock_guard<std::mutex> lock(m_mutexAnaly);
-            return !m_bPauseAnalyze && m_eRunState != MM_STATE_STOP;
-        },
+        [this] { return !m_bExitState && m_gateAnalyze.mayProceed(); },
         cores);
 }
 
