@@ -52,8 +52,23 @@ inline AVFrame* copyParameters(const AVFrame* f)
     return p;
 }
 
+// Gives f the default layout of `channels` channels (mono, stereo, ...).
+inline void setDefaultLayout(AVFrame* f, int channels)
+{
+#if MELODRIX_FF_CH_LAYOUT
+    av_channel_layout_uninit(&f->ch_layout);
+    av_channel_layout_default(&f->ch_layout, channels);
+#else
+    f->channels = channels;
+    f->channel_layout = static_cast<uint64_t>(av_get_default_channel_layout(channels));
+#endif
+}
+
 // A converter from the frame's format to interleaved S16 with outRate and the layout of outRef.
-inline SwrContext* makeResampler(const AVFrame* in, const AVFrame* outRef, int outRate)
+// shortFilter: a down-sampling for analysis (16 taps, linear interpolation, cut-off at 0.8 of
+// the new Nyquist rate, as Chromaprint resamples), several times cheaper than the default.
+inline SwrContext* makeResampler(const AVFrame* in, const AVFrame* outRef, int outRate,
+                                 bool shortFilter)
 {
     SwrContext* swr = nullptr;
 #if MELODRIX_FF_CH_LAYOUT
@@ -88,6 +103,12 @@ inline SwrContext* makeResampler(const AVFrame* in, const AVFrame* outRef, int o
     if (!swr)
         return nullptr;
 #endif
+    if (shortFilter) {
+        av_opt_set_int(swr, "filter_size", 16, 0);
+        av_opt_set_int(swr, "phase_shift", 8, 0);
+        av_opt_set_int(swr, "linear_interp", 1, 0);
+        av_opt_set_double(swr, "cutoff", 0.8, 0);
+    }
     if (swr_init(swr) < 0) {
         swr_free(&swr);
         return nullptr;

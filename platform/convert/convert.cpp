@@ -37,6 +37,8 @@ constexpr const char* kAudioDemuxers =
 
 struct ConvertTask {
     int type = 1;
+    int outRate = 0;     // 0: the source's
+    int outChannels = 0; // 0: the source's
 };
 
 // RAII holders for the FFmpeg objects of one decode.
@@ -142,8 +144,10 @@ void quietLogsOnce()
 // frame's rate and layout, and hand the blocks to the callbacks.
 class Decoder {
 public:
-    Decoder(ConvertFormatProc onFormat, ConvertDataProc onData, void* user)
-        : m_onFormat(onFormat), m_onData(onData), m_user(user)
+    Decoder(const ConvertTask& task, ConvertFormatProc onFormat, ConvertDataProc onData,
+            void* user)
+        : m_onFormat(onFormat), m_onData(onData), m_user(user), m_wantRate(task.outRate),
+          m_wantChannels(task.outChannels)
     {
     }
 
@@ -251,11 +255,13 @@ private:
         if (frame->sample_rate <= 0 || ff::frameChannels(frame) <= 0 || frame->nb_samples < 0)
             return CONVERT_ERR_DECODE;
         if (!m_formatSent) {
-            m_outRate = frame->sample_rate;
-            m_outChannels = ff::frameChannels(frame);
+            m_outRate = m_wantRate > 0 ? m_wantRate : frame->sample_rate;
+            m_outChannels = m_wantChannels > 0 ? m_wantChannels : ff::frameChannels(frame);
             m_outLayoutRef.reset(ff::copyParameters(frame));
             if (!m_outLayoutRef)
                 return CONVERT_ERR_MEMORY;
+            if (m_outChannels != ff::frameChannels(frame))
+                ff::setDefaultLayout(m_outLayoutRef.get(), m_outChannels);
             m_formatSent = true;
             if (m_onFormat(m_user, m_outRate, m_outChannels, kBitsPerSample) != 0)
                 return CONVERT_ERR_CALLBACK;
@@ -267,7 +273,8 @@ private:
                 if (const int rc = flushResampler(maxSeconds); rc != CONVERT_OK)
                     return rc;
             }
-            m_swr.reset(ff::makeResampler(frame, m_outLayoutRef.get(), m_outRate));
+            m_swr.reset(ff::makeResampler(frame, m_outLayoutRef.get(), m_outRate,
+                                          m_outRate < frame->sample_rate));
             if (!m_swr)
                 return CONVERT_ERR_DECODE;
             m_inRef.reset(ff::copyParameters(frame));
@@ -321,6 +328,8 @@ private:
     FramePtr m_inRef;        // parameters the resampler was made for
     SwrPtr m_swr;
     std::vector<int16_t> m_buffer;
+    int m_wantRate;
+    int m_wantChannels;
     int m_outRate = 0;
     int m_outChannels = 0;
     int64_t m_framesOut = 0;
@@ -350,6 +359,17 @@ extern "C" CONVERT_HANDLE CreateConverTask(int type, int flags)
     return new (std::nothrow) ConvertTask{};
 }
 
+extern "C" int SetConvertOutput(CONVERT_HANDLE task, int sampleRate, int channels)
+{
+    if (!task || sampleRate < 0 || (sampleRate > 0 && (sampleRate < 1000 || sampleRate > 384000))
+        || channels < 0 || channels > 8)
+        return CONVERT_ERR_ARGUMENT;
+    auto* t = static_cast<ConvertTask*>(task);
+    t->outRate = sampleRate;
+    t->outChannels = channels;
+    return CONVERT_OK;
+}
+
 extern "C" int DecoderAudio(CONVERT_HANDLE* task, const char* utf8Path, ConvertFormatProc onFormat,
                             ConvertDataProc onData, void* user)
 {
@@ -360,7 +380,8 @@ extern "C" int DecoderAudio(CONVERT_HANDLE* task, const char* utf8Path, ConvertF
         return CONVERT_ERR_ARGUMENT;
     melodrix::convert::quietLogsOnce();
     try {
-        melodrix::convert::Decoder decoder(onFormat, onData, user);
+        melodrix::convert::Decoder decoder(*static_cast<const ConvertTask*>(*task), onFormat,
+                                           onData, user);
         return decoder.run(utf8Path);
     } catch (const std::bad_alloc&) {
         return CONVERT_ERR_MEMORY;

@@ -7,6 +7,10 @@
 // returns only after the last data. A non-zero return from either callback stops decoding and
 // DecoderAudio returns CONVERT_ERR_CALLBACK.
 //
+// A task delivers the source's own rate and channels unless SetConvertOutput asked for others;
+// the resampler (swresample) then converts once, on the way out, and the format callback reports
+// what is delivered.
+//
 // Only an absolute path of a local regular file whose content is an audio container is decoded:
 // playlists, concat lists and anything that would open a second file or a network address are
 // refused (CONVERT_ERR_OPEN). Decoding stops with CONVERT_ERR_TOO_LONG past 12 hours of audio.
@@ -37,6 +41,12 @@ enum {
 
 // type 1 = decode to 16-bit PCM (the only kind); flags must be 0. Null on failure.
 CONVERT_HANDLE CreateConverTask(int type, int flags);
+// Asks the task for another output: sampleRate in Hz (1000 .. 384000) and channels (1 .. 8);
+// 0 keeps the source's value. Consumers that reduce the audio anyway (a fingerprint wants
+// 11,025 Hz mono) save the decoding of samples they would throw away. A rate below the source's
+// is made with a short filter (the kind Chromaprint uses for the same step). 0, or
+// CONVERT_ERR_ARGUMENT for a null task or a value out of range (the task is then unchanged).
+int SetConvertOutput(CONVERT_HANDLE task, int sampleRate, int channels);
 int DecoderAudio(CONVERT_HANDLE* task, const char* utf8Path, ConvertFormatProc onFormat,
                  ConvertDataProc onData, void* user);
 void DestroyConvertTask(CONVERT_HANDLE* task);

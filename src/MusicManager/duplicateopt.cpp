@@ -1,11 +1,14 @@
 #include "duplicateopt.h"
 
+#include "fingerprintsession.h"
 #include "logfile.h"
 #include "musicmm.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -111,6 +114,30 @@ int FingerprintLevel(int options)
     return 2;
 }
 
+// Every track of the list, fingerprinted up front on one thread per core for the search below;
+// the helpers hold while the analysis is paused or stopping. Called with m_mutexTracks held.
+std::unique_ptr<melodrix::fingerprint::Session> CMusicManage::StartFingerprints()
+{
+    std::vector<melodrix::fingerprint::Session::Track> tracks;
+    tracks.reserve(m_vecMusicList.size());
+    for (size_t k = 0; k < m_vecMusicList.size(); ++k) {
+        const CMusicObj* t = m_vecMusicList[k];
+        const tagMMusicInfo* r = nullptr;
+        if (!t || (t->m_eRunMode != MM_RUN_FILE_DUPLICATE && t->m_eRunMode != MM_RUN_ITUNES_DUPLICATE)
+            || t->GetMusicInfo(&r) != 0 || !r || r->Location.isEmpty())
+            continue;
+        tracks.push_back({r->Location.toStdString(),
+                          (m_strDowndImgPath + QLatin1Char('/') + r->PersistentID
+                           + QStringLiteral("fingerprint.bin"))
+                              .toStdString()});
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::make_unique<melodrix::fingerprint::Session>(
+        std::move(tracks),
+        [this] { return !m_bExitState && m_gateAnalyze.mayProceed(); },
+        cores);
+}
+
 // The search for an earlier duplicate of the track being analysed. Called by the analysis with
 // m_mutexTracks held once; the lock is let go only around the fingerprint comparison, during
 // which no other thread changes the list's structure (only the analysis thread removes tracks).
@@ -144,9 +171,12 @@ int CMusicManage::RepeatMusicList_kvt(const tagMMusicInfo* current, int lastInde
                                        + QStringLiteral("fingerprint.bin")).toUtf8();
             const QByteArray eCache = (m_strDowndImgPath + QLatin1Char('/') + r->PersistentID
                                        + QStringLiteral("fingerprint.bin")).toUtf8();
+            if (!m_fingerprints)
+                m_fingerprints = StartFingerprints();
             m_mutexTracks.unlock();
-            const int res = DuplicateCalculate(cFile.constData(), cCache.constData(),
-                                               eFile.constData(), eCache.constData(), options);
+            const int res = m_fingerprints->Calculate(cFile.constData(), cCache.constData(),
+                                                      eFile.constData(), eCache.constData(),
+                                                      options);
             m_mutexTracks.lock();
             if (res == 1) {
                 match = e;

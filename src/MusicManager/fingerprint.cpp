@@ -1,12 +1,15 @@
 #include "fingerprint.h"
 
 #include "duplicateopt.h"
+#include "fingerprintsession.h"
 
 #include <QDebug>
 
 #include <chromaprint.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -208,7 +211,8 @@ bool statFile(const char* file, SourceRecord& r)
 
 // Reads the cache file when its ".source" record matches the audio file as it is now and the
 // cache file is whole. Fills the format values and at most the first 200 values.
-bool readTrustedCache(tagChromaInfo* info, const char* file, const std::string& cache)
+bool readTrustedCache(tagChromaInfo* info, const char* file, const std::string& cache,
+                      SourceRecord* trusted = nullptr)
 {
     SourceRecord now;
     SourceRecord saved;
@@ -238,12 +242,14 @@ bool readTrustedCache(tagChromaInfo* info, const char* file, const std::string& 
     std::memcpy(values, head.data() + kHeaderBytes, 4 * static_cast<size_t>(count));
     info->pData = values;
     info->iCount = count;
+    if (trusted)
+        *trusted = saved;
     return true;
 }
 
 // Writes the cache file and then its ".source" record. source describes the audio file as it
 // was before decoding, so a file changed meanwhile is not trusted later.
-void writeCache(const tagChromaInfo* info, const std::string& cache, SourceRecord source)
+bool writeCache(const tagChromaInfo* info, const std::string& cache, SourceRecord source)
 {
     std::vector<char> bytes;
     bytes.reserve(kHeaderBytes + 4 * static_cast<size_t>(info->iCount));
@@ -259,8 +265,73 @@ void writeCache(const tagChromaInfo* info, const std::string& cache, SourceRecor
     // The old record goes first: a cache file must never be trusted through a record that was
     // written for other values.
     ::unlink((cache + kSourceSuffix).c_str());
-    if (!writeAtomically(cache, bytes) || !writeAtomically(cache + kSourceSuffix, encodeSource(source)))
+    if (!writeAtomically(cache, bytes) || !writeAtomically(cache + kSourceSuffix, encodeSource(source))) {
         qDebug("fingerprint cache %s not written: %s", cache.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool sameSource(const SourceRecord& a, const SourceRecord& b)
+{
+    return a.path == b.path && a.fileSize == b.fileSize && a.mtimeSec == b.mtimeSec
+        && a.mtimeNsec == b.mtimeNsec;
+}
+
+// The decoder's user pointer for a decode that can be stopped from another thread: the
+// fingerprint context first, so the callbacks take it as their tagChromaInfo.
+struct StoppableDecode {
+    tagChromaInfo info;
+    const std::atomic<bool>* stop;
+};
+
+int stoppableData(void* user, const void* data, int bytes)
+{
+    auto* d = static_cast<StoppableDecode*>(user);
+    if (d->stop && d->stop->load(std::memory_order_relaxed))
+        return 1;
+    return GetDecoderDataProc(&d->info, data, bytes);
+}
+
+// Decodes file into a fresh fingerprint in info (pData, iCount, format values).
+int compute(tagChromaInfo* info, const char* file, int decodeFailure, int memoryFailure,
+            const std::atomic<bool>* stop)
+{
+    StoppableDecode d {*info, stop};
+    tagChromaInfo* ctx = &d.info;
+    struct Back {
+        tagChromaInfo* to;
+        tagChromaInfo* from;
+        ~Back() { *to = *from; }
+    } back {info, ctx};
+    ctx->pCtx = chromaprint_new(kAlgorithm);
+    ctx->handle = CreateConverTask(1, 0);
+    if (!ctx->pCtx || !ctx->handle)
+        return memoryFailure;
+    // Decoded straight to the fingerprint's own rate and channel count: one resampling, in the
+    // decoder, instead of Chromaprint's own after a full-rate decode.
+    SetConvertOutput(ctx->handle, chromaprint_get_sample_rate(ctx->pCtx),
+                     chromaprint_get_num_channels(ctx->pCtx));
+    if (DecoderAudio(&ctx->handle, file, GetAudioInfoProc, stoppableData, &d) != 0
+        || ctx->iSampleRate <= 0)
+        return decodeFailure;
+    if (chromaprint_finish(ctx->pCtx) != 1)
+        return decodeFailure;
+    uint32_t* raw = nullptr;
+    int size = 0;
+    if (chromaprint_get_raw_fingerprint(ctx->pCtx, &raw, &size) != 1 || !raw || size < 0) {
+        chromaprint_dealloc(raw);
+        return decodeFailure;
+    }
+    ctx->pData = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(std::max(size, 1))));
+    if (!ctx->pData) {
+        chromaprint_dealloc(raw);
+        return memoryFailure;
+    }
+    std::memcpy(ctx->pData, raw, sizeof(int32_t) * static_cast<size_t>(size));
+    ctx->iCount = size;
+    chromaprint_dealloc(raw);
+    return 0;
 }
 
 } // namespace
@@ -403,31 +474,8 @@ int Obtain(tagChromaInfo* info, const char* file, const char* cache, int decodeF
 
     SourceRecord before;
     const bool known = statFile(file, before);
-
-    info->pCtx = chromaprint_new(kAlgorithm);
-    info->handle = CreateConverTask(1, 0);
-    if (!info->pCtx || !info->handle)
-        return memoryFailure;
-    if (DecoderAudio(&info->handle, file, GetAudioInfoProc, GetDecoderDataProc, info) != 0
-        || info->iSampleRate <= 0)
-        return decodeFailure;
-    if (chromaprint_finish(info->pCtx) != 1)
-        return decodeFailure;
-    uint32_t* raw = nullptr;
-    int size = 0;
-    if (chromaprint_get_raw_fingerprint(info->pCtx, &raw, &size) != 1 || !raw || size < 0) {
-        chromaprint_dealloc(raw);
-        return decodeFailure;
-    }
-    info->pData = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(std::max(size, 1))));
-    if (!info->pData) {
-        chromaprint_dealloc(raw);
-        return memoryFailure;
-    }
-    std::memcpy(info->pData, raw, sizeof(int32_t) * static_cast<size_t>(size));
-    info->iCount = size;
-    chromaprint_dealloc(raw);
-
+    if (const int rc = compute(info, file, decodeFailure, memoryFailure, nullptr); rc != 0)
+        return rc;
     if (useCache && known)
         writeCache(info, cache, before);
     return 0;
@@ -460,3 +508,265 @@ int DuplicateCalculate(const char* currentFile, const char* currentCache,
     fp::Release(&ear);
     return r;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Session
+
+namespace melodrix::fingerprint {
+
+namespace {
+
+constexpr int kFailDecode = 1;
+constexpr int kFailMemory = 2;
+enum : unsigned char { kPending, kRunning, kDone };
+
+// Timed waits use the system clock: libstdc++ waits on the steady clock with
+// pthread_cond_clockwait, which ThreadSanitizer (GCC 12) does not see.
+std::chrono::system_clock::time_point pollDeadline()
+{
+    return std::chrono::system_clock::now() + std::chrono::milliseconds(50);
+}
+
+} // namespace
+
+struct Session::Values {
+    int sampleRate = 0;
+    int format = 0;
+    std::vector<int32_t> v;
+};
+
+struct Session::Computed {
+    int failure = 0;      // 0, kFailDecode or kFailMemory
+    bool known = false;   // `before` holds the file's state before decoding
+    bool skipped = false; // not computed: a trusted cache file was there
+    SourceRecord before;
+    Values values;
+};
+
+// What a cache file holds once written or found trusted: the values read back and the record of
+// the audio file it belongs to.
+struct Session::CacheState {
+    SourceRecord saved;
+    Values head;
+};
+
+namespace {
+
+Session::Computed computeFile(const std::string& file, const std::atomic<bool>* stop)
+{
+    Session::Computed c;
+    c.known = statFile(file.c_str(), c.before);
+    tagChromaInfo info {};
+    c.failure = compute(&info, file.c_str(), kFailDecode, kFailMemory, stop);
+    if (c.failure == 0) {
+        c.values.sampleRate = info.iSampleRate;
+        c.values.format = info.iFormat;
+        c.values.v.assign(info.pData, info.pData + info.iCount);
+    }
+    Release(&info);
+    return c;
+}
+
+} // namespace
+
+Session::Session(std::vector<Track> tracks, MayStart mayStart, unsigned threads)
+    : m_mayStart(std::move(mayStart))
+{
+    for (Track& t : tracks)
+        if (m_index.emplace(t.file, m_tracks.size()).second)
+            m_tracks.push_back(std::move(t));
+    m_state.assign(m_tracks.size(), kPending);
+    m_results.assign(m_tracks.size(), nullptr);
+    for (unsigned i = 0; i < threads && !m_tracks.empty(); ++i) {
+        try {
+            m_threads.emplace_back([this] { helper(); });
+        } catch (const std::system_error&) {
+            break; // fewer helpers: the search computes the rest itself
+        }
+    }
+}
+
+Session::~Session()
+{
+    stopHelpers();
+    for (Computed* c : m_results)
+        delete c;
+}
+
+void Session::stopHelpers()
+{
+    {
+        std::lock_guard lk(m_mutex);
+        m_stop = true;
+    }
+    m_abort.store(true);
+    m_cv.notify_all();
+    for (auto& t : m_threads)
+        t.join();
+    m_threads.clear();
+}
+
+void Session::helper()
+{
+    std::unique_lock lk(m_mutex);
+    for (;;) {
+        while (m_next < m_tracks.size() && m_state[m_next] != kPending)
+            ++m_next;
+        if (m_stop || m_next >= m_tracks.size())
+            return;
+        lk.unlock();
+        const bool may = m_mayStart ? m_mayStart() : true;
+        lk.lock();
+        if (!may) {
+            m_cv.wait_until(lk, pollDeadline());
+            continue;
+        }
+        if (m_stop || m_next >= m_tracks.size() || m_state[m_next] != kPending)
+            continue;
+        const size_t i = m_next++;
+        m_state[i] = kRunning;
+        const Track track = m_tracks[i];
+        lk.unlock();
+        auto* c = new Computed;
+        // A track whose cache file is trusted already is read back, never decoded.
+        tagChromaInfo probe {};
+        if (IsCacheNameValid(track.cache.c_str())
+            && readTrustedCache(&probe, track.file.c_str(), track.cache)) {
+            c->skipped = true;
+        } else {
+            *c = computeFile(track.file, &m_abort);
+        }
+        Release(&probe);
+        lk.lock();
+        m_results[i] = c;
+        m_state[i] = kDone;
+        m_cv.notify_all();
+    }
+}
+
+const Session::Computed* Session::computed(const std::string& file)
+{
+    SourceRecord now;
+    const bool known = statFile(file.c_str(), now);
+    const auto it = m_index.find(file);
+    if (it == m_index.end()) {
+        m_extra.push_back(std::make_unique<Computed>(computeFile(file, nullptr)));
+        return m_extra.back().get();
+    }
+    const size_t i = it->second;
+    std::unique_lock lk(m_mutex);
+    if (m_state[i] == kPending) {
+        m_state[i] = kRunning; // taken out of the helpers' order
+        lk.unlock();
+        auto* c = new Computed(computeFile(file, nullptr));
+        lk.lock();
+        m_results[i] = c;
+        m_state[i] = kDone;
+        m_cv.notify_all();
+        return c;
+    }
+    m_cv.wait(lk, [&] { return m_state[i] == kDone; });
+    Computed* c = m_results[i];
+    // Computed while the file was different, skipped for a cache file, or stopped: again, now.
+    if (c->skipped || (c->failure != 0 && m_abort.load())
+        || (c->known && (!known || !sameSource(c->before, now)))) {
+        lk.unlock();
+        auto* fresh = new Computed(computeFile(file, nullptr));
+        lk.lock();
+        delete m_results[i];
+        m_results[i] = fresh;
+        c = fresh;
+    }
+    return c;
+}
+
+int Session::obtain(const char* file, const char* cache, int decodeFailure, int memoryFailure,
+                    const Values** out)
+{
+    if (!file)
+        return decodeFailure;
+    const bool useCache = cache && IsCacheNameValid(cache);
+    if (cache && !useCache)
+        qDebug("fingerprint cache name refused: %s", cache);
+    if (useCache) {
+        auto it = m_caches.find(cache);
+        if (it != m_caches.end()) {
+            SourceRecord now;
+            if (statFile(file, now) && sameSource(now, it->second.saved)) {
+                *out = &it->second.head;
+                return 0;
+            }
+        } else {
+            // Not seen in this run: a cache file of an earlier run may be trusted.
+            tagChromaInfo info {};
+            SourceRecord saved;
+            if (readTrustedCache(&info, file, cache, &saved)) {
+                CacheState& st = m_caches[cache];
+                st.saved = saved;
+                st.head.sampleRate = info.iSampleRate;
+                st.head.format = info.iFormat;
+                st.head.v.assign(info.pData, info.pData + info.iCount);
+                Release(&info);
+                *out = &st.head;
+                return 0;
+            }
+            Release(&info);
+        }
+    }
+    const Computed* c = computed(file);
+    if (c->failure != 0)
+        return c->failure == kFailMemory ? memoryFailure : decodeFailure;
+    if (useCache && c->known) {
+        tagChromaInfo info {};
+        info.iSampleRate = c->values.sampleRate;
+        info.iFormat = c->values.format;
+        info.pData = const_cast<int32_t*>(c->values.v.data());
+        info.iCount = static_cast<int>(c->values.v.size());
+        if (writeCache(&info, cache, c->before)) {
+            // What a later read of the file gives: the first 200 values.
+            CacheState& st = m_caches[cache];
+            st.saved = c->before;
+            st.head.sampleRate = c->values.sampleRate;
+            st.head.format = c->values.format;
+            const size_t keep = std::min<size_t>(c->values.v.size(), kFingerprintCacheReadValues);
+            st.head.v.assign(c->values.v.begin(), c->values.v.begin() + static_cast<long>(keep));
+        } else {
+            m_caches.erase(cache);
+        }
+    }
+    *out = &c->values;
+    return 0;
+}
+
+int Session::Calculate(const char* currentFile, const char* currentCache, const char* earlierFile,
+                       const char* earlierCache, int options)
+{
+    if (!currentFile || !currentCache || !earlierFile || !earlierCache)
+        return -1;
+    const Values* cur = nullptr;
+    const Values* ear = nullptr;
+    int r = obtain(currentFile, currentCache, -7, -9, &cur);
+    // The current file's values stay put while the earlier one is obtained: a cache entry is
+    // only replaced for the earlier file's own path, and computed values are never moved.
+    Values curCopy;
+    if (r == 0 && std::strcmp(currentCache, earlierCache) == 0) {
+        curCopy = *cur; // the same cache path: the earlier file's step may replace it
+        cur = &curCopy;
+    }
+    if (r == 0)
+        r = obtain(earlierFile, earlierCache, -11, -13, &ear);
+    if (r == 0) {
+        const int nc = static_cast<int>(cur->v.size());
+        const int ne = static_cast<int>(ear->v.size());
+        static const int32_t none = 0; // an empty fingerprint is short, not null
+        r = SimilarCompare(nc ? cur->v.data() : &none, ne ? ear->v.data() : &none,
+                           std::min(nc, ne), options);
+        if (r == -2)
+            r = nc > ne ? -21 : -20;
+        else if (r < 0)
+            r = -22;
+    }
+    return r;
+}
+
+} // namespace melodrix::fingerprint

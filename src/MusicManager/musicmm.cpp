@@ -1,5 +1,7 @@
 #include "musicmm.h"
 
+#include "fingerprintsession.h"
+
 #include "logfile.h"
 
 #include <QByteArray>
@@ -462,6 +464,11 @@ int CMusicManage::CtlCmdState(tagCtlState state)
 void CMusicManage::AnalyzeMusicInfo()
 {
     WriteLog(QStringLiteral("Start AnalyzeMusicInfo"));
+    m_fingerprints.reset();
+    struct DropFingerprints {
+        std::unique_ptr<melodrix::fingerprint::Session>& session;
+        ~DropFingerprints() { session.reset(); }
+    } dropFingerprints{m_fingerprints};
     {
         std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (!m_piTunes)

@@ -29,11 +29,15 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
 
 class CMusicManage;
+namespace melodrix::fingerprint {
+class Session;
+}
 
 // Which record MMGetMusicInfo hands out.
 enum tagInfoType {
@@ -179,6 +183,7 @@ public:
     void DestroyMusicList();
     int RepeatMusicList_kvt(const tagMMusicInfo* current, int lastIndex, int options,
                             long long* groupId, bool& markCurrent);
+    std::unique_ptr<melodrix::fingerprint::Session> StartFingerprints();
 
     // --- Downloads (inert) ---
     int StartDownload(void* track, const char* name, int value, const tagCtlCmdParam* param,
@@ -238,6 +243,9 @@ private:
     CAnalyzeThrad* m_pAnalyzeThread = nullptr;
     CSaveToDBThread* m_pSaveThread = nullptr;
     CiTunesCtl* m_piTunesZ = nullptr;
+    // The fingerprints of the running analysis (duplicate search by fingerprint): made by the
+    // search's first call, dropped when an analysis starts or ends. Analysis thread only.
+    std::unique_ptr<melodrix::fingerprint::Session> m_fingerprints;
     int m_iAnalyzeOption = 0;
     std::atomic<int> m_iMaxMusicCount{0};
     std::atomic<bool> m_bExitState{false};

@@ -1,6 +1,7 @@
 // Audio fingerprints of the duplicate detection: the block-alignment comparison on crafted
 // fingerprints, real audio through the decoder, and when a cache file may be trusted.
 #include "fingerprint.h"
+#include "fingerprintsession.h"
 
 #include "FingerprintClips.h"
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -226,7 +229,7 @@ TEST_F(FingerprintAudioTest, CacheHoldsAllValuesAndIsReadBackUpTo200)
     ASSERT_EQ(bytes.size(), 8 + 4 * computed);
     int32_t header[2] = {};
     std::memcpy(header, bytes.constData(), sizeof header);
-    EXPECT_EQ(header[0], 44100);
+    EXPECT_EQ(header[0], 11025);   // the decoder delivers the fingerprint's own rate
     EXPECT_EQ(header[1], 16);
 
     EXPECT_EQ(count(mp3, cache("AB"), &src), 200);
@@ -308,6 +311,90 @@ TEST_F(FingerprintAudioTest, CacheNamedByNonHexIdIsNeverWritten)
     EXPECT_EQ(compare(mp3, bad, mp3, bad), 1);
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("zzfingerprint.bin"))));
     EXPECT_TRUE(QDir(img()).isEmpty());
+}
+
+// The search's in-memory road against DuplicateCalculate: the same calls in the same order give
+// the same results and leave the same cache files, with fresh fingerprints, read-back ones
+// (200 values), a cache shared by two files, a refused cache name, short and undecodable files.
+TEST_F(FingerprintAudioTest, SessionGivesWhatDuplicateCalculateGives)
+{
+    const std::string wav = audio("one.wav", "m1.wav");
+    const std::string mp3 = audio("one.mp3", "m1.mp3");
+    const std::string other = audio("two.mp3", "m2.mp3");
+    const std::string longOne = audio("long.mp3", "long.mp3");
+    const std::string shortOne = audio("short.wav", "short.wav");
+    const std::string junk = home.stdPath("junk.mp3");
+    {
+        QFile f(QString::fromStdString(junk));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString diskDir = home.path(QStringLiteral("disk"));
+    const QString memDir = home.path(QStringLiteral("mem"));
+    ASSERT_TRUE(QDir().mkpath(diskDir) && QDir().mkpath(memDir));
+    struct File {
+        std::string path;
+        const char* pid;
+    };
+    // "C3" twice: two files whose persistent IDs collide share one cache path; "zz" is refused.
+    const std::vector<File> files = {{wav, "A1"},     {longOne, "B2"}, {mp3, "C3"},
+                                     {other, "C3"},   {shortOne, "D4"}, {junk, "E5"},
+                                     {mp3, "zz"},     {longOne, "F6"}};
+    auto cacheIn = [](const QString& dir, const char* pid) {
+        return (dir + QLatin1Char('/') + QLatin1String(pid) + QStringLiteral("fingerprint.bin"))
+            .toStdString();
+    };
+    // Every file against every earlier one (no early stop: every pair once), at each level.
+    auto run = [&](const QString& dir, auto&& calc) {
+        std::vector<int> results;
+        for (int options : {kNormal, kStrict, kLoose})
+            for (size_t j = 1; j < files.size(); ++j)
+                for (size_t k = 0; k < j; ++k)
+                    results.push_back(calc(files[j].path, cacheIn(dir, files[j].pid),
+                                           files[k].path, cacheIn(dir, files[k].pid), options));
+        return results;
+    };
+    const std::vector<int> disk = run(diskDir, [](const std::string& a, const std::string& ca,
+                                                  const std::string& b, const std::string& cb,
+                                                  int o) { return compare(a, ca, b, cb, o); });
+    auto inMemory = std::async(std::launch::async, [&] {
+        std::vector<fp::Session::Track> tracks;
+        for (const File& f : files)
+            tracks.push_back({f.path, cacheIn(memDir, f.pid)});
+        fp::Session session(tracks, [] { return true; }, 3);
+        return run(memDir, [&](const std::string& a, const std::string& ca, const std::string& b,
+                               const std::string& cb, int o) {
+            return session.Calculate(a.c_str(), ca.c_str(), b.c_str(), cb.c_str(), o);
+        });
+    });
+    ASSERT_EQ(inMemory.wait_for(std::chrono::minutes(5)), std::future_status::ready);
+    const std::vector<int> memory = inMemory.get();
+    EXPECT_EQ(memory, disk);
+    EXPECT_NE(std::count(disk.begin(), disk.end(), 1), 0);
+    EXPECT_NE(std::count(disk.begin(), disk.end(), 0), 0);
+
+    const QStringList names = QDir(diskDir).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QDir(memDir).entryList(QDir::Files, QDir::Name), names);
+    for (const QString& name : names) {
+        QFile a(QDir(diskDir).filePath(name)), b(QDir(memDir).filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+    }
+}
+
+TEST_F(FingerprintAudioTest, SessionStopsItsHelpersWhileHeldAndOnDestruction)
+{
+    const std::string mp3 = audio("one.mp3", "m1.mp3");
+    auto done = std::async(std::launch::async, [&] {
+        // Held helpers decode nothing; the search computes what it needs itself.
+        fp::Session held({{mp3, cache("A1")}}, [] { return false; }, 2);
+        const int r = held.Calculate(mp3.c_str(), cache("A1").c_str(), mp3.c_str(),
+                                     cache("A1").c_str(), kNormal);
+        fp::Session dropped({{mp3, cache("B2")}}, [] { return true; }, 2);
+        return r;
+    });
+    ASSERT_EQ(done.wait_for(std::chrono::minutes(2)), std::future_status::ready);
+    EXPECT_EQ(done.get(), 1);
 }
 
 } // namespace

@@ -49,10 +49,11 @@ struct Collector {
     int64_t frames() const { return channels > 0 ? bytes / (2 * channels) : 0; }
 };
 
-int decode(const QString& path, Collector& c)
+int decode(const QString& path, Collector& c, int outRate = 0, int outChannels = 0)
 {
     CONVERT_HANDLE task = CreateConverTask(1, 0);
     EXPECT_NE(task, nullptr);
+    EXPECT_EQ(SetConvertOutput(task, outRate, outChannels), CONVERT_OK);
     const std::string utf8 = path.toStdString();
     const int rc = DecoderAudio(&task, utf8.c_str(), &Collector::onFormat, &Collector::onData, &c);
     DestroyConvertTask(&task);
@@ -115,6 +116,47 @@ INSTANTIATE_TEST_SUITE_P(Formats, ConvertFormatTest,
                                      ch = '_';
                              return name;
                          });
+
+struct OutputRow {
+    const char* name;
+    int sourceRate, sourceChannels; // the file
+    int askRate, askChannels;       // SetConvertOutput (0: the source's)
+    int rate, channels;             // delivered
+};
+
+class ConvertOutputTest : public ::testing::TestWithParam<OutputRow> {
+protected:
+    TempHome home;
+};
+
+TEST_P(ConvertOutputTest, DeliversTheAskedRateAndChannels)
+{
+    const OutputRow row = GetParam();
+    const QString path = home.path(QStringLiteral("tune.mp3"));
+    AudioSpec clip;
+    clip.format = AudioFormat::Mp3;
+    clip.seconds = 3;
+    clip.sampleRate = row.sourceRate;
+    clip.channels = row.sourceChannels;
+    ASSERT_TRUE(makeAudio(path, clip));
+
+    Collector c;
+    ASSERT_EQ(decode(path, c, row.askRate, row.askChannels), CONVERT_OK);
+    EXPECT_EQ(c.formatCalls, 1);
+    EXPECT_FALSE(c.oddBlock);
+    EXPECT_EQ(c.rate, row.rate);
+    EXPECT_EQ(c.channels, row.channels);
+    EXPECT_NEAR(static_cast<double>(c.frames()), 3.0 * row.rate, 0.06 * row.rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ConvertOutputTest,
+    ::testing::Values(OutputRow{"fingerprint", 44100, 2, 11025, 1, 11025, 1},
+                      OutputRow{"excerpt", 48000, 2, 8000, 1, 8000, 1},
+                      OutputRow{"monoOnly", 44100, 2, 0, 1, 44100, 1},
+                      OutputRow{"upmix", 22050, 1, 0, 2, 22050, 2},
+                      OutputRow{"rateOnly", 22050, 1, 44100, 0, 44100, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 class ConvertTest : public HomeTest {
 protected:
@@ -182,6 +224,12 @@ TEST_F(ConvertTest, RefusesBadArguments)
     EXPECT_EQ(DecoderAudio(&task, "other.wav", fmt, data, &c), CONVERT_ERR_ARGUMENT);
     EXPECT_EQ(DecoderAudio(&task, "file:other.wav", fmt, data, &c), CONVERT_ERR_ARGUMENT);
     EXPECT_EQ(DecoderAudio(&task, "", fmt, data, &c), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(nullptr, 11025, 1), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(task, 999, 1), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(task, 384001, 1), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(task, -1, 1), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(task, 11025, 9), CONVERT_ERR_ARGUMENT);
+    EXPECT_EQ(SetConvertOutput(task, 11025, -1), CONVERT_ERR_ARGUMENT);
     EXPECT_EQ(c.formatCalls + c.dataCalls, 0);
     // The task stays usable after refused calls.
     EXPECT_EQ(DecoderAudio(&task, path.c_str(), fmt, data, &c), CONVERT_OK);

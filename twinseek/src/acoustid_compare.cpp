@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <immintrin.h>
+
 namespace twinseek {
 
 namespace {
@@ -39,14 +41,50 @@ int diagonalSumGeneric(const uint32_t* a, const uint32_t* b, int n)
     return diagonalBody(a, b, n);
 }
 
+// Sixteen pairs per step with the processor's own population count; the same sum.
+__attribute__((target("avx512f,avx512vpopcntdq"))) int diagonalSumAvx512(const uint32_t* a,
+                                                                          const uint32_t* b, int n)
+{
+    const __m512i sixteen = _mm512_set1_epi32(16);
+    const __m512i zero = _mm512_setzero_si512();
+    __m512i acc = zero;
+    int t = 0;
+    for (; t + 16 <= n; t += 16) {
+        const __m512i x = _mm512_xor_si512(_mm512_loadu_si512(a + t), _mm512_loadu_si512(b + t));
+        const __m512i gain = _mm512_sub_epi32(sixteen, _mm512_popcnt_epi32(x));
+        acc = _mm512_add_epi32(acc, _mm512_mask_max_epi32(zero, 0xFFFF, gain, zero));
+    }
+    if (t < n) {
+        const __mmask16 m = static_cast<__mmask16>((1u << (n - t)) - 1u);
+        const __m512i x = _mm512_xor_si512(_mm512_maskz_loadu_epi32(m, a + t),
+                                           _mm512_maskz_loadu_epi32(m, b + t));
+        // Lanes past the end hold 0 ^ 0 and would add 16: masked out.
+        const __m512i gain = _mm512_sub_epi32(sixteen, _mm512_popcnt_epi32(x));
+        acc = _mm512_mask_add_epi32(acc, m, acc, _mm512_mask_max_epi32(zero, 0xFFFF, gain, zero));
+    }
+    // (The masked forms and the store keep clear of GCC 12's "undefined vector" intrinsics.)
+    alignas(64) int32_t lanes[16];
+    _mm512_store_si512(lanes, acc);
+    int sum = 0;
+    for (int32_t v : lanes)
+        sum += v;
+    return sum;
+}
+
+using SumFn = int (*)(const uint32_t*, const uint32_t*, int);
+
 // Chosen once at first use (not through an ifunc, which runs before sanitizer runtimes start).
+SumFn pickDiagonalSum()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq"))
+        return &diagonalSumAvx512;
+    return __builtin_cpu_supports("avx2") ? &diagonalSumAvx2 : &diagonalSumGeneric;
+}
+
 int diagonalSum(const uint32_t* a, const uint32_t* b, int n)
 {
-    using Fn = int (*)(const uint32_t*, const uint32_t*, int);
-    static const Fn fn = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") ? &diagonalSumAvx2 : &diagonalSumGeneric;
-    }();
+    static const SumFn fn = pickDiagonalSum();
     return fn(a, b, n);
 }
 

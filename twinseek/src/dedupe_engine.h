@@ -1,7 +1,8 @@
 // The finder's engine: listed files, the worker thread of a scan, keys, groups and results.
 //
 // Thread: the exported functions run on the callers' threads, the scan on one worker thread
-// (plus, in fingerprint mode, a few helpers that fingerprint the next files ahead of it).
+// (plus, in fingerprint mode, one helper per core that fingerprints the next files ahead of it,
+// and one per core that compares a newcomer with the groups for it).
 // Ownership: the engine owns every listed record, group and result until DedupeDealloc.
 // Locking: m_runLock is taken by StartDedupeThread and released by the worker once the results
 // are built; while it is held only the worker touches m_mapFiles, m_mapGroups and m_vecResults.
@@ -13,7 +14,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,10 +84,56 @@ struct InerMusicDedupInfo {
 
 using GroupMap = std::multimap<GroupKey, std::vector<InerMusicDedupInfo*>>;
 
+// Runs one search at a time over a few threads of its own plus the caller's: firstMatch gives
+// the smallest index i in [0, count) for which test(i) holds, the same index a loop from 0
+// would stop at. Indexes are handed out in small runs; a run that starts past a match already
+// found is skipped, so little work is wasted after the first match.
+// Thread: one caller at a time (the scan's worker); test runs on any of the threads and must
+// only read shared data. The destructor stops and joins the threads.
+class ParallelSearch {
+public:
+    explicit ParallelSearch(unsigned threads); // threads besides the caller's
+    ~ParallelSearch();
+    ParallelSearch(const ParallelSearch&) = delete;
+    ParallelSearch& operator=(const ParallelSearch&) = delete;
+
+    using Test = std::function<bool(size_t index, float* score)>;
+    // -1 when no index matches; else the index, with its score in *score.
+    long firstMatch(size_t count, const Test& test, float* score);
+
+private:
+    void helper();
+    void work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a new search or stop
+    std::condition_variable m_done; // a helper left the current search
+    // Set by the caller under m_mutex before a search is published, read without it by the
+    // threads inside that search, and cleared only after every helper left it.
+    const Test* m_test = nullptr;
+    size_t m_count = 0;
+    uint64_t m_generation = 0;      // guarded by m_mutex
+    unsigned m_busy = 0;            // helpers inside the current search; guarded by m_mutex
+    bool m_stop = false;            // guarded by m_mutex
+    std::atomic<size_t> m_next{0};  // next run of indexes to hand out
+    std::atomic<size_t> m_found{SIZE_MAX}; // smallest matching index so far
+    bool m_searching = false;       // helpers may join; guarded by m_mutex
+    std::mutex m_scoreLock;
+    float m_foundScore = 0.0f;      // score of m_found; guarded by m_scoreLock
+    std::vector<std::thread> m_threads;
+};
+
+// The fingerprint groups in map order, kept beside the map so that a search can address them
+// by index.
+using GroupOrder = std::vector<GroupMap::iterator>;
+
 // Best-track order: true when newcomer n ranks above member m.
 bool Beats(const InerMusicDedupInfo& n, const InerMusicDedupInfo& m);
 // Puts a keyed record into its group (or opens one). threshold: fingerprint score to beat.
-void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold);
+// With order and search (fingerprint mode), the groups are compared over several threads; the
+// group taken is the same: the first in map order whose score is above the threshold.
+void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold,
+                    GroupOrder* order = nullptr, ParallelSearch* search = nullptr);
 // The tag key of a record (tag mode), reading the tags first when it has no title.
 int GetTagKey(InerMusicDedupInfo& rec, int criteria);
 // The fingerprint key: tags when missing, then the whole file fingerprinted. 0 or -23.

@@ -101,6 +101,9 @@ int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seco
     ctx.pCtx = chromaprint_new(kChromaprintAlgorithm);
     ctx.handle = CreateConverTask(1, 0);
     int result = 0;
+    if (ctx.pCtx && ctx.handle) // straight to the fingerprint's own rate and channel count
+        SetConvertOutput(ctx.handle, chromaprint_get_sample_rate(ctx.pCtx),
+                         chromaprint_get_num_channels(ctx.pCtx));
     if (!ctx.pCtx || !ctx.handle) {
         result = -11;
     } else if (DecoderAudio(&ctx.handle, rec.strPath.c_str(), &GetAudioInfoProc,
@@ -143,9 +146,12 @@ public:
         : m_files(files), m_seconds(seconds), m_state(files.size(), kPending),
           m_result(files.size(), 0)
     {
+        // One helper per core: decoding is the bulk of a scan, and the worker's grouping runs
+        // on threads of its own. The window keeps every helper busy while the worker waits for
+        // a slow file; a waiting fingerprint costs a few kilobytes.
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const int helpers = static_cast<int>(std::clamp(cores - 1, 1u, 4u));
-        m_window = 2 * helpers;
+        const int helpers = static_cast<int>(std::clamp(cores, 1u, 64u));
+        m_window = 4 * helpers;
         for (int h = 0; h < helpers; ++h) {
             try {
                 m_helpers.emplace_back([this, mayStart] { helper(mayStart); });
@@ -287,24 +293,160 @@ void joinGroup(std::vector<InerMusicDedupInfo*>& members, InerMusicDedupInfo& re
     }
 }
 
-void openGroup(GroupMap& groups, InerMusicDedupInfo& rec)
+GroupMap::iterator openGroup(GroupMap& groups, InerMusicDedupInfo& rec)
 {
     rec.fSimilarity = 1.0f;
-    groups.emplace(rec.pGroupKey, std::vector<InerMusicDedupInfo*>{&rec});
+    return groups.emplace(rec.pGroupKey, std::vector<InerMusicDedupInfo*>{&rec});
+}
+
+bool matchesGroup(const GroupKey& groupKey, const GroupKey& key, float threshold, float* score)
+{
+    const int maxoffset = std::min(groupKey.iFingerCount, key.iFingerCount) / 3;
+    return match_above(groupKey.pFinger.data(), groupKey.iFingerCount, key.pFinger.data(),
+                       key.iFingerCount, maxoffset, threshold, score);
 }
 } // namespace
 
-void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold)
+// ---- parallel search
+
+namespace {
+constexpr size_t kSearchRun = 4;     // indexes a thread takes at a time
+constexpr size_t kSearchInline = 16; // below this many, the caller searches alone
+} // namespace
+
+ParallelSearch::ParallelSearch(unsigned threads)
 {
+    for (unsigned i = 0; i < threads; ++i) {
+        try {
+            m_threads.emplace_back([this] { helper(); });
+        } catch (const std::system_error&) {
+            break; // fewer threads: the caller does more itself
+        }
+    }
+}
+
+ParallelSearch::~ParallelSearch()
+{
+    {
+        std::lock_guard lk(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (auto& t : m_threads)
+        t.join();
+}
+
+void ParallelSearch::work()
+{
+    const Test& test = *m_test;
+    const size_t count = m_count;
+    for (;;) {
+        const size_t start = m_next.fetch_add(kSearchRun);
+        // Runs are handed out in increasing order: once one starts past a match, all later do.
+        if (start >= count || start > m_found.load())
+            return;
+        const size_t end = std::min(count, start + kSearchRun);
+        for (size_t i = start; i < end && i < m_found.load(); ++i) {
+            float score = 0.0f;
+            if (test(i, &score)) {
+                std::lock_guard lk(m_scoreLock);
+                if (i < m_found.load()) {
+                    m_found.store(i);
+                    m_foundScore = score;
+                }
+                break;
+            }
+        }
+    }
+}
+
+void ParallelSearch::helper()
+{
+    uint64_t seen = 0;
+    std::unique_lock lk(m_mutex);
+    for (;;) {
+        m_wake.wait(lk, [&] { return m_stop || (m_searching && m_generation != seen); });
+        if (m_stop)
+            return;
+        seen = m_generation;
+        ++m_busy;
+        lk.unlock();
+        work(); // m_test and m_count stay put until m_busy is back to 0
+        lk.lock();
+        if (--m_busy == 0)
+            m_done.notify_all();
+    }
+}
+
+long ParallelSearch::firstMatch(size_t count, const Test& test, float* score)
+{
+    if (count == 0 || !score)
+        return -1;
+    if (count < kSearchInline || m_threads.empty()) {
+        for (size_t i = 0; i < count; ++i)
+            if (test(i, score))
+                return static_cast<long>(i);
+        return -1;
+    }
+    {
+        std::lock_guard lk(m_mutex);
+        m_test = &test;
+        m_count = count;
+        m_next.store(0);
+        m_found.store(SIZE_MAX);
+        m_searching = true;
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    work();
+    {
+        std::unique_lock lk(m_mutex);
+        m_searching = false; // no helper joins this search any more
+        m_done.wait(lk, [&] { return m_busy == 0; });
+        m_test = nullptr;
+    }
+    const size_t found = m_found.load();
+    if (found == SIZE_MAX)
+        return -1;
+    std::lock_guard lk(m_scoreLock);
+    *score = m_foundScore;
+    return static_cast<long>(found);
+}
+
+// ---- grouping
+
+void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold,
+                    GroupOrder* order, ParallelSearch* search)
+{
+    if ((criteria & kFingerprint) && order && search) {
+        const GroupKey& key = rec.pGroupKey;
+        if (key.iFingerCount < kMinFingerItems)
+            return;
+        const ParallelSearch::Test test = [&](size_t i, float* score) {
+            return matchesGroup((*order)[i]->first, key, threshold, score);
+        };
+        float score = 0.0f;
+        const long index = search->firstMatch(order->size(), test, &score);
+        if (index >= 0) {
+            rec.fSimilarity = score;
+            joinGroup((*order)[static_cast<size_t>(index)]->second, rec);
+            return;
+        }
+        // The map puts a new key after the keys equal to it: so does the order.
+        const GroupMap::iterator it = openGroup(groups, rec);
+        const auto pos = std::upper_bound(
+            order->begin(), order->end(), it->first,
+            [](const GroupKey& k, const GroupMap::iterator& e) { return k < e->first; });
+        order->insert(pos, it);
+        return;
+    }
     if (criteria & kFingerprint) {
         const GroupKey& key = rec.pGroupKey;
         if (key.iFingerCount < kMinFingerItems)
             return;
         for (auto& [groupKey, members] : groups) {
-            const int maxoffset = std::min(groupKey.iFingerCount, key.iFingerCount) / 3;
             float score = 0.0f;
-            if (match_above(groupKey.pFinger.data(), groupKey.iFingerCount, key.pFinger.data(),
-                            key.iFingerCount, maxoffset, threshold, &score)) {
+            if (matchesGroup(groupKey, key, threshold, &score)) {
                 rec.fSimilarity = score;
                 joinGroup(members, rec);
                 return;
@@ -514,9 +656,13 @@ void CDedupeMusic::Run()
     }
 
     std::unique_ptr<Prefetcher> ahead;
+    std::unique_ptr<ParallelSearch> search;
+    GroupOrder order;
     if ((m_iCriteria & kFingerprint) && files.size() > 1) {
         // The first file's existence is checked by the worker; helpers check their own.
         ahead = std::make_unique<Prefetcher>(files, m_iSeconds, [this] { return m_gateScan.mayProceed(); });
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        search = std::make_unique<ParallelSearch>(std::min(cores, 64u) - 1);
     }
     int step = 0;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -533,11 +679,13 @@ void CDedupeMusic::Run()
         if (rc == kKeyOk)
             rc = ahead ? ahead->take(i) : GetGroupKey(rec);
         if (rc == kKeyOk)
-            AddToReaptList(m_mapGroups, rec, m_iCriteria, m_fThreshold);
+            AddToReaptList(m_mapGroups, rec, m_iCriteria, m_fThreshold,
+                           search ? &order : nullptr, search.get());
         if (m_pCallback)
             m_pCallback(&rec.iId, step, rec.strPath.c_str(), m_pUser);
     }
     ahead.reset();
+    search.reset();
 
     for (auto& [key, members] : m_mapGroups) {
         if (members.size() < 2)
