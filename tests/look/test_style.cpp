@@ -1,6 +1,6 @@
 // The style sheet's scaling and loading, the shared button template, the image cache over the
 // resource module and the right-to-left switch.
-#include "common.h"
+#include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "stylesheet.h"

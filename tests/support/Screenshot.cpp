@@ -1,7 +1,7 @@
 #include "Screenshot.h"
 
 #include "TestSupport.h"
-#include "common.h"
+#include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "stylesheet.h"
