@@ -6,13 +6,14 @@
 
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 int main(int argc, char** argv)
 {
     return melodrix::shot::run(argc, argv, QStringLiteral("overlay"), [] {
         auto* window = new QWidget;
-        window->resize(640, 420);
+        window->setFixedSize(640, 420);
         auto* layout = new QVBoxLayout(window);
         auto* page = new QListWidget(window);
         for (int i = 0; i < 12; ++i)
@@ -29,7 +30,9 @@ int main(int argc, char** argv)
         auto* bar = new CStatusBar(window);
         layout->addWidget(bar);
         auto* overlay = new CAnalyWidget(page, window);
-        overlay->SetFash(false);
+        overlay->hide();
+        // As the main window does: once the page has its place.
+        QTimer::singleShot(0, overlay, [overlay] { overlay->SetFash(false); });
         return window;
     });
 }
