@@ -3,6 +3,7 @@
 // callback kind, each fed by the real engine or the real finder and by records handed in from a
 // worker thread the way the engine's threads call.
 #include "AudioTemplates.h"
+#include "LibraryDocuments.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "musiclink.h"
@@ -187,43 +188,11 @@ protected:
 
 // ---- engine load
 
-// The 18-track document with a Music playlist listing every track (the original has none).
-QString eighteenTracks(const QString& folder, int* tracks)
-{
-    QFile in(testDataDir() + QStringLiteral("/itunes/itunes7-18-tracks.xml"));
-    if (!in.open(QIODevice::ReadOnly))
-        return QString();
-    QString text = QString::fromUtf8(in.readAll());
-    const qsizetype playlists = text.indexOf(QStringLiteral("<key>Playlists</key>"));
-    const qsizetype array = text.indexOf(QStringLiteral("<array>"), playlists);
-    if (playlists < 0 || array < 0)
-        return QString();
-    QStringList ids;
-    static const QRegularExpression trackId(QStringLiteral("<key>Track ID</key>\\s*<integer>(\\d+)</integer>"));
-    for (auto it = trackId.globalMatch(text.left(playlists)); it.hasNext();) {
-        const QString id = it.next().captured(1);
-        if (!ids.contains(id))
-            ids << id;
-    }
-    QString playlist = QStringLiteral("<dict><key>Name</key><string>Music</string>"
-                                      "<key>Playlist Persistent ID</key><string>00000000000000FF</string>"
-                                      "<key>Distinguished Kind</key><integer>4</integer>"
-                                      "<key>All Items</key><true/><key>Playlist Items</key><array>");
-    for (const QString& id : ids)
-        playlist += QStringLiteral("<dict><key>Track ID</key><integer>%1</integer></dict>").arg(id);
-    text.insert(array + 7, playlist + QStringLiteral("</array></dict>"));
-    const QString path = folder + QStringLiteral("/library.xml");
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) <= 0)
-        return QString();
-    *tracks = static_cast<int>(ids.size());
-    return path;
-}
-
 TEST_F(MusicLinkTest, EngineLoadOfTheEighteenTrackDocument)
 {
     int tracks = 0;
-    const QString xml = eighteenTracks(home.root(), &tracks);
+    const QString xml = withMusicPlaylist(testDataDir() + QStringLiteral("/itunes/itunes7-18-tracks.xml"),
+                                          home.root(), &tracks);
     ASSERT_EQ(tracks, 18);
     ASSERT_EQ(link->InitParam(MM_RUN_ITUNES, xml), 0);
     QSignalSpy loaded(link.get(), &CMusicLink::SendLoadOK);
@@ -276,31 +245,44 @@ struct RecordRow {
     const char* expected; // arrivals, space separated
 };
 
-class LoadRecords : public MusicLinkTest, public ::testing::WithParamInterface<RecordRow> {};
+// Hands one record to a callback from another thread, as the engine's threads do, and delivers
+// what it queued; then checks the arrivals against the row.
+class RecordTable : public MusicLinkTest, public ::testing::WithParamInterface<RecordRow> {
+protected:
+    void check(MMCallBack callback)
+    {
+        const RecordRow& row = GetParam();
+        CMusicLink* user = row.nullUser ? nullptr : link.get();
+        int track = 7;
+        fromWorker([&] {
+            QByteArray path = "/music/a.mp3";
+            tagAnaluyzeInfo info {};
+            info.iType = row.kind;
+            info.pMusic = &track;
+            info.iProgress = row.progress;
+            info.pPath = path.constData();
+            callback(&info, user);
+            path.fill('x');   // the record's text dies with the call
+        });
+        settle();
+        EXPECT_EQ(owner.kinds().join(QLatin1Char(' ')), QLatin1String(row.expected));
+        for (const Arrival& a : owner.arrivals) {
+            if (a.what == QStringLiteral("load")) {
+                EXPECT_EQ(a.handle, reinterpret_cast<qintptr>(&track));
+                EXPECT_EQ(a.path, QStringLiteral("/music/a.mp3"));
+            }
+            if (a.what == QStringLiteral("load") || a.what == QStringLiteral("progress")) {
+                EXPECT_EQ(a.a, row.progress);
+            }
+        }
+        checkAllOnGui(owner);
+    }
+};
 
+class LoadRecords : public RecordTable {};
 TEST_P(LoadRecords, Arrive)
 {
-    const RecordRow& row = GetParam();
-    CMusicLink* user = row.nullUser ? nullptr : link.get();
-    int track = 7;
-    fromWorker([&] {
-        QByteArray path = "/music/a.mp3";
-        tagAnaluyzeInfo info {};
-        info.iType = row.kind;
-        info.pMusic = &track;
-        info.iProgress = row.progress;
-        info.pPath = path.constData();
-        CMusicLink::LoadMusicInfoCallBrak(&info, user);
-        path.fill('x');   // the record's text dies with the call
-    });
-    settle();
-    EXPECT_EQ(owner.kinds().join(QLatin1Char(' ')), QLatin1String(row.expected));
-    if (!owner.arrivals.empty() && owner.arrivals[0].what == QStringLiteral("load")) {
-        EXPECT_EQ(owner.arrivals[0].handle, reinterpret_cast<qintptr>(&track));
-        EXPECT_EQ(owner.arrivals[0].a, row.progress);
-        EXPECT_EQ(owner.arrivals[0].path, QStringLiteral("/music/a.mp3"));
-    }
-    checkAllOnGui(owner);
+    check(&CMusicLink::LoadMusicInfoCallBrak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Facade, LoadRecords, ::testing::Values(
@@ -310,31 +292,10 @@ INSTANTIATE_TEST_SUITE_P(Facade, LoadRecords, ::testing::Values(
     RecordRow{"NoUser", 1, 10000, true, ""}),
     [](const auto& i) { return std::string(i.param.name); });
 
-class AnalysisRecords : public MusicLinkTest, public ::testing::WithParamInterface<RecordRow> {};
-
+class AnalysisRecords : public RecordTable {};
 TEST_P(AnalysisRecords, Arrive)
 {
-    const RecordRow& row = GetParam();
-    CMusicLink* user = row.nullUser ? nullptr : link.get();
-    int track = 7;
-    fromWorker([&] {
-        QByteArray path = "/music/b.mp3";
-        tagAnaluyzeInfo info {};
-        info.iType = row.kind;
-        info.pMusic = &track;
-        info.iProgress = row.progress;
-        info.pPath = path.constData();
-        CMusicLink::AnalyzeMusicInfoCallBrak(&info, user);
-        path.fill('x');
-    });
-    settle();
-    EXPECT_EQ(owner.kinds().join(QLatin1Char(' ')), QLatin1String(row.expected));
-    for (const Arrival& a : owner.arrivals) {
-        if (a.what == QStringLiteral("load") || a.what == QStringLiteral("progress")) {
-            EXPECT_EQ(a.a, row.progress);
-        }
-    }
-    checkAllOnGui(owner);
+    check(&CMusicLink::AnalyzeMusicInfoCallBrak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Facade, AnalysisRecords, ::testing::Values(

@@ -16,13 +16,6 @@ static const bool kOffscreen = [] {
 
 namespace {
 
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class AboutTest : public ShellTest {
 protected:
@@ -141,4 +134,3 @@ INSTANTIATE_TEST_SUITE_P(About, Version, ::testing::Values(
 
 } // namespace
 
-#include "test_about.moc"

@@ -41,14 +41,6 @@ public:
     QStringList asked;
 };
 
-// Records the addresses opened through QDesktopServices.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class StartPage : public ShellTest {
 protected:
@@ -330,4 +322,3 @@ TEST_F(StartPage, RefusesDrops)
 
 } // namespace
 
-#include "test_startui.moc"
