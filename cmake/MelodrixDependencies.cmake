@@ -1,5 +1,5 @@
 # Every outside library is found here, once; a missing one stops the configure step.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia DBus LinguistTools)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia DBus LinguistTools Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)

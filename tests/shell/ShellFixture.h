@@ -7,6 +7,10 @@
 #include "config.h"
 #include "credentialstore.h"
 
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
 #include <memory>
 
 class ShellTest : public melodrix::test::HomeTest {
@@ -28,4 +32,14 @@ protected:
     }
 
     std::shared_ptr<melodrix::MemoryCredentialStore> store;
+};
+
+// Records the addresses the program opens; hand it to QDesktopServices::setUrlHandler with the
+// method "open".
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
 };

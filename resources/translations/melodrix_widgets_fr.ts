@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CMessgboxEx</name>
+    <message>
+        <source>Are you sure you want to remove the duplicates?
+</source>
+        <translation>Voulez-vous vraiment supprimer les doublons ?
+</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show it again.</source>
+        <translation>Ne plus afficher.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

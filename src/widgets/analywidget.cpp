@@ -1,0 +1,88 @@
+#include "analywidget.h"
+
+#include "commonui.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+int scaled(double px)
+{
+    return static_cast<int>(px * g_dscale);
+}
+
+} // namespace
+
+CAnalyWidget::CAnalyWidget(QWidget* covered, QWidget* parent) : QWidget(parent), m_pCovered(covered)
+{
+    const QSize picture(scaled(60), scaled(60));
+    m_pLabel = new QLabel(this);
+    m_pLabel->setMinimumSize(picture);
+    m_pLabel->setMaximumSize(picture);
+
+    m_pDone = new QPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/fixallok.png"))
+                              .scaled(picture, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_pMask = new QImage(QImage(QStringLiteral(":/res/res/mac/label/blackmask.png"))
+                             .scaled(scaled(798), scaled(431), Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation));
+    m_pMovie = new QMovie(QStringLiteral(":/res/res/mac/gif/bigloading.gif"), QByteArray());
+    m_pMovie->setScaledSize(picture);
+    m_pLabel->setMovie(m_pMovie);
+
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    column->addWidget(m_pLabel, 128);
+    column->addStretch();
+    auto* row = new QHBoxLayout(this);
+    row->addStretch();
+    row->addLayout(column, 4);
+    row->addStretch();
+}
+
+CAnalyWidget::~CAnalyWidget()
+{
+    delete m_pMask;
+    m_pMovie->stop();
+    m_pLabel->setMovie(nullptr);
+    delete m_pMovie;
+    delete m_pLabel;
+    delete m_pDone;
+}
+
+void CAnalyWidget::SetFash(bool working)
+{
+    m_pMovie->stop();
+    if (working) {
+        setFocus(Qt::OtherFocusReason);
+        m_pLabel->setMovie(m_pMovie);
+        m_pMovie->start();
+    } else {
+        m_pLabel->setMovie(nullptr);
+        m_pLabel->setPixmap(*m_pDone);
+    }
+    if (m_pCovered)
+        setGeometry(m_pCovered->geometry());
+    show();
+}
+
+void CAnalyWidget::Start()
+{
+    m_pMovie->start();
+}
+
+void CAnalyWidget::Stop()
+{
+    m_pMovie->stop();
+}
+
+void CAnalyWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QRect(0, 0, width(), height()), *m_pMask);
+}
