@@ -80,6 +80,33 @@ TEST(TagKey, PartsNeverRunTogether)
     EXPECT_NE(a.pGroupKey.strKeyText, b.pGroupKey.strKeyText);
 }
 
+TEST(TagKey, SeparatorAndEscapeBytesInsideTagsCannotForgeAKey)
+{
+    const struct {
+        const char* title1;
+        const char* artist1;
+        const char* title2;
+        const char* artist2;
+    } rows[] = {
+        {"Intro\x1FLive", "Band", "Intro", "Live\x1F" "Band"},
+        {"Intro\x1E" "2", "Band", "Intro\x1F", "Band"},
+        {"A\x1E", "\x1E" "1B", "A\x1E" "1", "B"},
+        {"A\x1E" "1", "B", "A\x1E\x1E", "1B"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title1);
+        InerMusicDedupInfo a, b;
+        a.strPath = b.strPath = "/nowhere/x.mp3";
+        a.strTitle = row.title1;
+        a.strArtist = row.artist1;
+        b.strTitle = row.title2;
+        b.strArtist = row.artist2;
+        ASSERT_EQ(GetTagKey(a, kTitle | kArtist), 0);
+        ASSERT_EQ(GetTagKey(b, kTitle | kArtist), 0);
+        EXPECT_NE(a.pGroupKey.strKeyText, b.pGroupKey.strKeyText);
+    }
+}
+
 TEST(TagKey, TitleFallsBackToFileNameAndEmptyNameGivesNoTitle)
 {
     InerMusicDedupInfo rec;

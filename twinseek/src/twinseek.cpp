@@ -41,6 +41,25 @@ std::string fmtInt(int32_t v)
     return buf;
 }
 
+// A key part with the separator and the escape byte escaped, so no tag text can forge a
+// separator ("Intro\x1FLive" + "Band" never equals "Intro" + "Live\x1FBand").
+std::string keyPart(const std::string& text)
+{
+    if (text.find_first_of(std::string{kKeySeparator, kKeyEscape}) == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == kKeySeparator || c == kKeyEscape) {
+            out += kKeyEscape;
+            out += c == kKeyEscape ? '1' : '2';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool onlySpaces(const std::string& s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -359,7 +378,7 @@ int GetTagKey(InerMusicDedupInfo& rec, int criteria)
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
             text += kKeySeparator;
-        text += parts[i];
+        text += keyPart(parts[i]);
     }
     if (text.empty())
         return kKeyEmpty;
