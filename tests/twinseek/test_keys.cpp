@@ -107,6 +107,22 @@ TEST(TagKey, SeparatorAndEscapeBytesInsideTagsCannotForgeAKey)
     }
 }
 
+TEST(TagKey, SizeKeyUsesAllSixtyFourBits)
+{
+    InerMusicDedupInfo big, small, over2g;
+    big.strPath = small.strPath = over2g.strPath = "/nowhere/x.mp3";
+    big.strTitle = small.strTitle = over2g.strTitle = "T";
+    big.iSize = (int64_t{1} << 32) + 5;   // 4 GiB + 5 bytes
+    small.iSize = 5;
+    over2g.iSize = int64_t{3} << 30;
+    ASSERT_EQ(GetTagKey(big, kSize), 0);
+    ASSERT_EQ(GetTagKey(small, kSize), 0);
+    ASSERT_EQ(GetTagKey(over2g, kSize), 0);
+    EXPECT_NE(big.pGroupKey.strKeyText, small.pGroupKey.strKeyText);
+    EXPECT_EQ(big.pGroupKey.strKeyText, "4294967301");
+    EXPECT_EQ(over2g.pGroupKey.strKeyText, "3221225472");
+}
+
 TEST(TagKey, TitleFallsBackToFileNameAndEmptyNameGivesNoTitle)
 {
     InerMusicDedupInfo rec;

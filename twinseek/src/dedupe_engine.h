@@ -71,7 +71,7 @@ struct InerMusicDedupInfo {
     std::string strArtist;
     std::string strAlbum;
     std::string strGenre;
-    int32_t iSize = 0;
+    int64_t iSize = 0; // bytes; the exported record holds 32 bits, the key uses all 64
     int32_t iDuration = 0;
     std::string strPath;
     GroupKey pGroupKey;

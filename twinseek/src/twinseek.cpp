@@ -34,11 +34,18 @@ std::chrono::system_clock::time_point pollDeadline(std::chrono::milliseconds d)
     return std::chrono::system_clock::now() + d;
 }
 
-std::string fmtInt(int32_t v)
+std::string fmtInt(int64_t v)
 {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d", v);
+    char buf[24];
+    snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
     return buf;
+}
+
+// The exported record keeps its 32-bit size: a larger file shows the largest value, never a
+// negative or wrapped one.
+int32_t exportedSize(int64_t size)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(size, 0, INT32_MAX));
 }
 
 // A key part with the separator and the escape byte escaped, so no tag text can forge a
@@ -71,7 +78,7 @@ void copyTags(InerMusicDedupInfo& rec, const DupMusicInfo& info)
     rec.strArtist = info.strArtist;
     rec.strAlbum = info.strAlbum;
     rec.strGenre = info.strGenre;
-    rec.iSize = static_cast<int32_t>(info.iSize);
+    rec.iSize = info.iSize;
     rec.iDuration = static_cast<int32_t>(info.iDuration);
     rec.iBitrate = static_cast<int32_t>(info.iBitrate);
 }
@@ -600,7 +607,7 @@ void CDedupeMusic::Run()
         group.reserve(members.size());
         for (const InerMusicDedupInfo* m : members) {
             group.push_back({m->strTitle.c_str(), m->strArtist.c_str(), m->strAlbum.c_str(),
-                             m->strGenre.c_str(), m->iSize, m->iDuration, m->strPath.c_str(),
+                             m->strGenre.c_str(), exportedSize(m->iSize), m->iDuration, m->strPath.c_str(),
                              m->iExtra, m->fSimilarity, m->iBitrate, m->iId});
         }
         m_vecResults.push_back(std::move(group));
