@@ -1,5 +1,6 @@
 #include "musicmm.h"
 
+#include "filemove.h"
 #include "logfile.h"
 
 #include <QByteArray>
@@ -1093,14 +1094,13 @@ QString CMusicManage::trashPathFor(const QString& location, bool* ok) const
     const QString name = QFileInfo(location).fileName();
     if (name.isEmpty())
         return QString();
-    const qsizetype nameStart = m_strTrashPath.size() + 1;
     QString path = m_strTrashPath + QLatin1Char('/') + name;
-    // The counter goes before the last "." of the file name, never into a folder name.
+    // The counter goes before the extension of the file name (or at the end of a name without
+    // one, a dot-file included), never into a folder name.
     for (int counter = 1; isFileExists(path); ++counter) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        if (dot <= nameStart || counter > kMaxTrashCounter)
+        if (counter > kMaxTrashCounter)
             return QString();
-        path.insert(dot, QString::number(counter));
+        path = melodrix::filemove::NextFreeCandidate(path, counter);
     }
     *ok = true;
     return path;
