@@ -397,8 +397,11 @@ void CMusicManage::DestroyMusicList()
 // ---------------------------------------------------------------------------------------------
 // Load and analysis
 
-// Records the caller's command and callback, marks the run as running and starts its thread.
-void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread)
+// Records the caller's command, callback and user pointer, marks the run as running and starts
+// its thread. Each command keeps its own callback and user pointer: a load and an analysis may
+// run at once, and a new command never rewrites what a running thread reads.
+void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, void*& user,
+                                QThread* thread)
 {
     m_eCurCmd = param->eCmd;
     {
@@ -406,7 +409,7 @@ void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callbac
         m_eRunState = MM_STATE_RUN;
     }
     callback = param->pCallBack;
-    m_pUserData = param->pUserData;
+    user = param->pUserData;
     thread->start(QThread::InheritPriority);
 }
 
@@ -420,7 +423,7 @@ int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
         WriteLog(QStringLiteral("LoadMusicList: a load is still running"));
         return 0;
     }
-    startCommand(param, m_pLoadCallBack, m_pLoadThread);
+    startCommand(param, m_pLoadCallBack, m_pLoadUserData, m_pLoadThread);
     return 0;
 }
 
@@ -433,7 +436,7 @@ void CMusicManage::LoadMusicListThreadProc()
     }
     // The controller lives until the library is freed, which first waits for this thread.
     if (ctl)
-        ctl->LoadMusicList(m_strDowndImgPath, m_pLoadCallBack, m_pUserData);
+        ctl->LoadMusicList(m_strDowndImgPath, m_pLoadCallBack, m_pLoadUserData);
 }
 
 int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
@@ -448,7 +451,7 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
         return 0;
     }
     m_iAnalyzeOption = options;
-    startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeThread);
+    startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeUserData, m_pAnalyzeThread);
     return 0;
 }
 
@@ -489,7 +492,7 @@ void CMusicManage::AnalyzeMusicInfo()
             return;
     }
     const MMCallBack callback = m_pAnalyzeCallBack;
-    void* const user = m_pUserData;
+    void* const user = m_pAnalyzeUserData;
     const int options = m_iAnalyzeOption;
 
     int n = 0;
