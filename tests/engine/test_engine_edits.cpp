@@ -271,14 +271,14 @@ TEST_F(EditsTest, TakenTrashNameWithoutAnExtensionGetsACounter)
     QDir().mkpath(datedTrash());
     for (const char* name : {"noext", ".hidden"}) {
         SCOPED_TRACE(name);
-        const QString file = musicDir() + QLatin1Char('/') + QLatin1String(name);
-        QFile(file).open(QIODevice::WriteOnly);
+        const QString song = musicDir() + QLatin1Char('/') + QLatin1String(name);
+        QFile(song).open(QIODevice::WriteOnly);
         QFile(datedTrash() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
         tagMMusicInfo record;
-        record.Location = file;
+        record.Location = song;
         EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), 0);
         EXPECT_EQ(record.TrashPath, datedTrash() + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('1'));
-        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(QFileInfo::exists(song));
         EXPECT_TRUE(QFileInfo::exists(record.TrashPath));
     }
 }
