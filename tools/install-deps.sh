@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libtinyxml2-dev libxml2-dev
   libgtest-dev libgmock-dev
   openssl ca-certificates python3 python3-aiosmtpd xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()
