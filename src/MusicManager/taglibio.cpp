@@ -17,6 +17,7 @@
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tfilestream.h>
 #include <taglib/trueaudiofile.h>
 #include <taglib/wavfile.h>
 
@@ -27,6 +28,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <iconv.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -381,10 +383,19 @@ bool blankName(const QString& name)
     return true;
 }
 
-TagLib::FileRef openFile(const char* path)
-{
-    return TagLib::FileRef(path, true, TagLib::AudioProperties::Average);
-}
+// A TagLib file on a stream of its own, opened read-only unless it is to be saved: TagLib on its
+// own opens every file read-write first, and a read never needs the user's file (or any file a
+// project names) open for writing. Audio properties at average accuracy.
+struct TagFile {
+    explicit TagFile(const char* path, bool writable = false)
+        : stream(std::make_unique<TagLib::FileStream>(path, !writable))
+    {
+        if (stream->isOpen())
+            ref = TagLib::FileRef(stream.get(), true, TagLib::AudioProperties::Average);
+    }
+    std::unique_ptr<TagLib::FileStream> stream;   // declared first: it outlives the file
+    TagLib::FileRef ref;
+};
 
 // TagLib cannot open the file: a file with an extension outside the table has no usable tag
 // anyway (-4); any other is a file that cannot be opened (the caller's own code).
@@ -521,7 +532,8 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     if (!copy.create(real, st))
         return -5;
     {
-        TagLib::FileRef ref = openFile(copy.path().c_str());
+        TagFile saved(copy.path().c_str(), true);
+        TagLib::FileRef& ref = saved.ref;
         if (ref.isNull())
             return -5;
         TagLib::Tag* tag = nullptr;
@@ -533,7 +545,8 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     if (saved < 0 || saved > st.st_size + added + kSaveMargin)
         return -5;
     {
-        TagLib::FileRef ref = openFile(copy.path().c_str());
+        TagFile reread(copy.path().c_str());
+        TagLib::FileRef& ref = reread.ref;
         if (ref.isNull())
             return -5;
         TagLib::Tag* tag = nullptr;
@@ -554,7 +567,8 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
                 off_t added)
 {
     {
-        TagLib::FileRef ref = openFile(path);
+        TagFile tagFile(path);
+        TagLib::FileRef& ref = tagFile.ref;
         if (ref.isNull())
             return openFailure(path, cannotOpen);
         TagLib::Tag* tag = nullptr;
@@ -610,7 +624,8 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
         return -2;
     info->Size = QString::number(static_cast<qlonglong>(st.st_size));
     info->Location = QString::fromUtf8(path);
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);
     if (const TagLib::AudioProperties* props = ref.audioProperties()) {
@@ -694,7 +709,8 @@ int GetMusicArtwork_tag(const char* path, void** data, int* length)
         return -2;
     *data = nullptr;
     *length = 0;
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);
     TagLib::Tag* tag = nullptr;
@@ -717,7 +733,8 @@ int HasMusicArtwork_tag(const char* path)
 {
     if (!fileExists(path))
         return -1;
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return extensionKnown(path) ? -2 : -3;
     TagLib::Tag* tag = nullptr;
