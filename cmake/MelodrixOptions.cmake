@@ -21,6 +21,9 @@ if(MELODRIX_FUZZ)
     message(FATAL_ERROR "MELODRIX_FUZZ needs clang (CC=clang CXX=clang++) and no other sanitizer")
   endif()
   # Coverage for the fuzzer everywhere; only the fuzz targets link libFuzzer's main.
+  # Build type "Fuzz": optimised a little, line tables only (enough for stack traces).
+  set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only")
+  set(CMAKE_C_FLAGS_FUZZ "-O1 -gline-tables-only")
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -10,7 +10,7 @@ seconds="${2:?usage: tools/fuzz.sh TARGET SECONDS}"
 [ -f "fuzz/$target.dict" ] || { echo "no fuzz target $target" >&2; exit 2; }
 
 if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
     -DMELODRIX_FUZZ=ON -DBUILD_TESTING=OFF -DMELODRIX_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build build-fuzz --target "$target" --parallel "${FUZZ_BUILD_JOBS:-3}"
