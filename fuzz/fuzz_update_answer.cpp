@@ -23,12 +23,13 @@ void base64(const uint8_t* data, size_t size)
         if (n > need)
             std::abort();
     }
-    // Encoding round trip.
+    // Encoding round trip (empty input is documented to touch nothing).
+    if (size == 0)
+        return;
     size_t encodedSize = (size + 2) / 3 * 4 + 1;
     std::vector<char> encoded(encodedSize);
-    if (base64_encode(encoded.data(), &encodedSize, data, size) != BASE64_OK)
-        return;   // empty input
-    if (encodedSize != (size + 2) / 3 * 4 || encoded[encodedSize] != '\0')
+    if (base64_encode(encoded.data(), &encodedSize, data, size) != BASE64_OK
+        || encodedSize != (size + 2) / 3 * 4 || encoded[encodedSize] != '\0')
         std::abort();
     std::vector<unsigned char> decoded(size + 1);
     size_t decodedSize = decoded.size();
