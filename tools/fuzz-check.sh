@@ -39,7 +39,7 @@ for dict in fuzz/*.dict; do
   fi
 done
 # The saved-project target's watch must stop a write outside the program's folders.
-if MELODRIX_FUZZ_WATCH_SELFTEST=1 build-fuzz/bin/fuzz_project -runs=0 >"$scratch/watch.log" 2>&1 \
+if (MELODRIX_FUZZ_WATCH_SELFTEST=1 build-fuzz/bin/fuzz_project -runs=0 >"$scratch/watch.log" 2>&1) 2>/dev/null \
     || ! grep -q "^fswatch: open outside the program's folders" "$scratch/watch.log"; then
   echo "fuzz_project: the file-system watch did not stop a write outside the program's folders"
   failed=1
