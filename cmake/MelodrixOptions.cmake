@@ -16,6 +16,18 @@ if(MELODRIX_SANITIZE)
   add_compile_options(${_san})
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(MELODRIX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR MELODRIX_SANITIZE OR MELODRIX_TSAN)
+    message(FATAL_ERROR "MELODRIX_FUZZ needs clang (CC=clang CXX=clang++) and no other sanitizer")
+  endif()
+  # Coverage for the fuzzer everywhere; only the fuzz targets link libFuzzer's main.
+  # Build type "Fuzz": optimised a little, line tables only (enough for stack traces).
+  set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only")
+  set(CMAKE_C_FLAGS_FUZZ "-O1 -gline-tables-only")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(MELODRIX_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   openssl ca-certificates python3 python3-aiosmtpd xvfb
   fonts-noto-ui-core fonts-vlgothic
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
 # threaded components (engine, duplicate finder, library agent, pause gate, engine facade) once
-# more.
+# more; then builds the fuzz targets with clang and runs each over its seed corpus plus a fixed
+# number of new inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -18,3 +19,5 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
 cmake --build build-tsan --parallel "$jobs"
 ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
   -L 'engine|twinseek|librarybridge|pausegate|link'
+
+bash tools/fuzz-check.sh "$jobs"

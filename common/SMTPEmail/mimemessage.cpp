@@ -63,61 +63,64 @@ QList<MimePart*> MimeMessage::getParts() const
     return {m_content};
 }
 
-// Encoded per the header encoding; 8bit text that is not ASCII still becomes a B word, since a
-// header line itself must stay ASCII.
-QString MimeMessage::headerText(const QString& text) const
+// Encoded per the header encoding, as the words of one header value; 8bit text that is not
+// ASCII still becomes B words, since a header line itself must stay ASCII, and plain text whose
+// words are too long to fold within 78 characters becomes B words as well.
+QStringList MimeMessage::headerWords(const QString& text, bool quoteSpecials) const
 {
     const QString clean = stripControls(text);
     if (m_hEncoding == MimePart::Base64)
-        return mimeheader::bWord(clean);
+        return mimeheader::bWords(clean);
     if (m_hEncoding == MimePart::QuotedPrintable)
-        return mimeheader::qWord(clean);
+        return mimeheader::qWords(clean);
     if (!mimeheader::isAscii(clean))
-        return mimeheader::bWord(clean);
-    return clean;
+        return mimeheader::bWords(clean);
+    QString shown = clean;
+    // A plain name with characters that end or split a mailbox is written quoted.
+    static const QString specials = QStringLiteral("()<>[]:;@\\,\"");
+    if (quoteSpecials
+        && std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return specials.contains(c); })) {
+        shown.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        shown.replace(QLatin1Char('"'), QLatin1String("\\\""));
+        shown = QLatin1Char('"') + shown + QLatin1Char('"');
+    }
+    const QStringList words = shown.split(QLatin1Char(' '));
+    bool fits = false;
+    mimeheader::fold(QStringLiteral("Subject:"), words, &fits);
+    return fits ? words : mimeheader::bWords(clean);
 }
 
-QString MimeMessage::mailbox(const EmailAddress& address) const
+QStringList MimeMessage::mailbox(const EmailAddress& address) const
 {
-    QString out;
+    QStringList words;
     const QString name = stripControls(address.getName());
-    if (!name.isEmpty()) {
-        QString shown = headerText(name);
-        // A plain name with characters that end or split a mailbox is written quoted.
-        static const QString specials = QStringLiteral("()<>[]:;@\\,\"");
-        const bool plain = !shown.startsWith(QLatin1String("=?"));
-        if (plain && std::any_of(shown.cbegin(), shown.cend(),
-                                 [](QChar c) { return specials.contains(c); })) {
-            shown.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-            shown.replace(QLatin1Char('"'), QLatin1String("\\\""));
-            shown = QLatin1Char('"') + shown + QLatin1Char('"');
-        }
-        out += QLatin1Char(' ') + shown;
-    }
-    out += QLatin1String(" <") + stripControls(address.getAddress()) + QLatin1Char('>');
-    return out;
+    if (!name.isEmpty())
+        words = headerWords(name, true);
+    words.append(QLatin1Char('<') + stripControls(address.getAddress()) + QLatin1Char('>'));
+    return words;
 }
 
 QString MimeMessage::toString()
 {
-    QString s = QStringLiteral("From:");
-    if (m_sender)
-        s += mailbox(*m_sender);
-    s += QLatin1String("\r\n");
+    QString s = (m_sender ? mimeheader::fold(QStringLiteral("From:"), mailbox(*m_sender))
+                          : QStringLiteral("From:"))
+                + QLatin1String("\r\n");
 
     auto list = [this](const QList<EmailAddress*>& addresses) {
-        QString line;
+        QStringList words;
         for (qsizetype i = 0; i < addresses.size(); ++i) {
             if (i > 0)
-                line += QLatin1Char(',');
-            line += mailbox(*addresses.at(i));
+                words.last() += QLatin1Char(',');
+            words += mailbox(*addresses.at(i));
         }
-        return line;
+        return words;
     };
-    s += QLatin1String("To:") + list(m_to) + QLatin1String("\r\n");
+    s += (m_to.isEmpty() ? QStringLiteral("To:") : mimeheader::fold(QStringLiteral("To:"), list(m_to)))
+         + QLatin1String("\r\n");
     if (!m_cc.isEmpty())
-        s += QLatin1String("Cc:") + list(m_cc) + QLatin1String("\r\n");
-    s += QLatin1String("Subject: ") + headerText(m_subject) + QLatin1String("\r\n");
+        s += mimeheader::fold(QStringLiteral("Cc:"), list(m_cc)) + QLatin1String("\r\n");
+    s += mimeheader::fold(QStringLiteral("Subject:"), headerWords(m_subject, false))
+         + QLatin1String("\r\n");
     s += QLatin1String("MIME-Version: 1.0\r\n");
     if (m_content)
         s += m_content->toString();

@@ -1,7 +1,9 @@
 // One mail message: header block (From, To, Cc, Subject, MIME-Version) and its content part.
 // Addresses and parts are not owned, except the multipart/related content the message creates
 // itself. Header values from outside cannot break a header line: control characters are removed
-// and non-ASCII text goes into RFC 2047 encoded words. Single-threaded.
+// and non-ASCII text goes into RFC 2047 encoded words. Header lines are folded at 78 characters
+// and encoded words hold at most 75, so a long name or subject never makes a line longer than
+// the 998 octets mail allows. Single-threaded.
 #pragma once
 
 #include "emailaddress.h"
@@ -9,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class MimeMessage : public QObject {
     Q_OBJECT
@@ -41,8 +44,8 @@ public:
     virtual QString toString();
 
 private:
-    QString mailbox(const EmailAddress& address) const;
-    QString headerText(const QString& text) const;
+    QStringList mailbox(const EmailAddress& address) const;
+    QStringList headerWords(const QString& text, bool quoteSpecials) const;
 
     EmailAddress* m_sender = nullptr;
     QList<EmailAddress*> m_to, m_cc, m_bcc;

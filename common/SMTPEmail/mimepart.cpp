@@ -3,6 +3,8 @@
 #include "mimeheader.h"
 #include "quotedprintable.h"
 
+#include <cstring>
+
 namespace {
 
 const char* encodingWord(MimePart::Encoding e)
@@ -32,6 +34,41 @@ QString quotedValue(const QString& value)
     v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     v.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return v;
+}
+
+// The content name as a Content-Type parameter, after a line of lineSoFar characters. A name
+// that fits the line is written quoted (non-ASCII as an encoded word, the common practice); a
+// longer one as RFC 2231 continuations of percent-encoded UTF-8, one segment per folded line.
+QString nameParameter(const QString& name, qsizetype lineSoFar)
+{
+    const QString value = quotedValue(name);
+    const QString quoted = QLatin1String("; name=\"") + value + QLatin1Char('"');
+    if (lineSoFar + quoted.size() <= mimeheader::kFoldAt)
+        return quoted;
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = mimeheader::stripControls(name).toUtf8();
+    QString out;
+    QString segment;
+    int index = 0;
+    auto head = [&index] {
+        return QStringLiteral(" name*%1*=").arg(index)
+               + (index == 0 ? QStringLiteral("utf-8''") : QString());
+    };
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool plain = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')
+                           || (b < 128 && std::strchr("!#$&+-.^_`|~", b) && b != 0);
+        const QString piece = plain ? QString(QLatin1Char(c))
+                                    : QStringLiteral("%") + QLatin1Char(hex[b >> 4])
+                                          + QLatin1Char(hex[b & 0x0f]);
+        if (!segment.isEmpty() && head().size() + segment.size() + piece.size() + 1 > mimeheader::kFoldAt) {
+            out += QLatin1String(";\r\n") + head() + segment;
+            segment.clear();
+            ++index;
+        }
+        segment += piece;
+    }
+    return out + QLatin1String(";\r\n") + head() + segment;
 }
 
 // Quoted-printable with the content's own line breaks kept as hard breaks; whitespace at a line
@@ -82,7 +119,7 @@ void MimePart::buildPartText(Encoding encoding, bool keepLineBreaks)
 {
     QString s = QLatin1String("Content-Type: ") + mimeheader::stripControls(m_contentType);
     if (!m_contentName.isEmpty())
-        s += QLatin1String("; name=\"") + quotedValue(m_contentName) + QLatin1Char('"');
+        s += nameParameter(m_contentName, s.size());
     if (!m_charset.isEmpty())
         s += QLatin1String("; charset=") + mimeheader::stripControls(m_charset);
     if (!m_boundary.isEmpty())

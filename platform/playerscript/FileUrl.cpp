@@ -75,6 +75,9 @@ bool isValidUtf8(std::string_view text)
 
 std::optional<std::string> fileUrlToPath(std::string_view url)
 {
+    // A NUL would cut the path short where the C side reads it, escaped or not.
+    if (url.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const size_t colon = url.find(':');
     if (colon == std::string_view::npos || !equalsNoCase(url.substr(0, colon), "file"))
         return std::nullopt;
@@ -109,7 +112,7 @@ std::optional<std::string> fileUrlToPath(std::string_view url)
             return std::nullopt;
         const char byte = static_cast<char>(hi * 16 + lo);
         if (byte == '\0')
-            return std::nullopt; // a NUL would cut the path short where the C side reads it
+            return std::nullopt;
         path += byte;
         i += 2;
     }

@@ -892,22 +892,30 @@ int CiTunesCtl::RestoreMusic(tagMMusicInfo* record, tagMusicRunMode mode, bool h
         WriteLog(QStringLiteral("%1 Restore to %2 Failed!").arg(trash, record->Location));
         return -1;
     }
+    // The trash record is cleared only once the track is back in the player: a refused re-add
+    // moves the file back into the trash, so the track is never lost and a retry can work.
+    QString fresh;
+    if (mode == MM_RUN_ITUNES_DUPLICATE) {
+        char newId[kPidBufferSize] = {};
+        const int arc = AddTrackToITunes_kvt(u8(record->Location).constData(), newId, sizeof newId);
+        fresh = QString::fromUtf8(newId, static_cast<qsizetype>(strnlen(newId, sizeof newId - 1)));
+        if (arc != 0 || !IsValidPersistentID(fresh)) {
+            WriteLog(QStringLiteral("%1 AddTrackToITunes_kvt Failed: %2").arg(record->Location).arg(arc));
+            moveBack(record->Location, trash);
+            return -1;
+        }
+    }
     if (hasRow) {
         const int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", "", 0);
         if (rc != 0) {
             WriteLog(QStringLiteral("RestoreMusic UpdateValueToDB of TrashPath Failed:%1 %2").arg(rc).arg(record->Location));
+            if (!fresh.isEmpty())
+                DeleteTrackFromITunes_kvt(u8(fresh).constData());
             moveBack(record->Location, trash);
             return -1;
         }
     }
     if (mode == MM_RUN_ITUNES_DUPLICATE) {
-        char newId[kPidBufferSize] = {};
-        const int arc = AddTrackToITunes_kvt(u8(record->Location).constData(), newId, sizeof newId);
-        const QString fresh = QString::fromUtf8(newId, static_cast<qsizetype>(strnlen(newId, sizeof newId - 1)));
-        if (arc != 0 || !IsValidPersistentID(fresh)) {
-            WriteLog(QStringLiteral("%1 AddTrackToITunes_kvt Failed: %2").arg(record->Location).arg(arc));
-            return -1;
-        }
         const int rc = UpdateValueToDB(pid.constData(), MM_RUN_ITUNES_DUPLICATE, "PersistentID",
                                        u8(fresh).constData(), 0);
         if (rc != 0) {

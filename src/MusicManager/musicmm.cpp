@@ -1,7 +1,7 @@
 #include "musicmm.h"
 
+#include "filemove.h"
 #include "fingerprintsession.h"
-
 #include "logfile.h"
 
 #include <QByteArray>
@@ -389,12 +389,15 @@ void CMusicManage::DestroyMusicList()
 // ---------------------------------------------------------------------------------------------
 // Load and analysis
 
-// Records the caller's command and callback and starts its thread.
-void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread)
+// Records the caller's command, callback and user pointer and starts its thread. Each command
+// keeps its own callback and user pointer: a load and an analysis may run at once, and a new
+// command never rewrites what a running thread reads.
+void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, void*& user,
+                                QThread* thread)
 {
     m_eCurCmd = param->eCmd;
     callback = param->pCallBack;
-    m_pUserData = param->pUserData;
+    user = param->pUserData;
     thread->start(QThread::InheritPriority);
 }
 
@@ -408,7 +411,7 @@ int CMusicManage::LoadMusicList(const tagCtlCmdParam* param)
         WriteLog(QStringLiteral("LoadMusicList: a load is still running"));
         return 0;
     }
-    startCommand(param, m_pLoadCallBack, m_pLoadThread);
+    startCommand(param, m_pLoadCallBack, m_pLoadUserData, m_pLoadThread);
     return 0;
 }
 
@@ -421,7 +424,7 @@ void CMusicManage::LoadMusicListThreadProc()
     }
     // The controller lives until the library is freed, which first waits for this thread.
     if (ctl)
-        ctl->LoadMusicList(m_strDowndImgPath, m_pLoadCallBack, m_pUserData);
+        ctl->LoadMusicList(m_strDowndImgPath, m_pLoadCallBack, m_pLoadUserData);
 }
 
 int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
@@ -439,7 +442,7 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
     // Only an analysis start runs the analysis gate: a load or download started meanwhile
     // leaves a paused analysis paused.
     m_gateAnalyze.start();
-    startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeThread);
+    startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeUserData, m_pAnalyzeThread);
     return 0;
 }
 
@@ -475,7 +478,7 @@ void CMusicManage::AnalyzeMusicInfo()
             return;
     }
     const MMCallBack callback = m_pAnalyzeCallBack;
-    void* const user = m_pUserData;
+    void* const user = m_pAnalyzeUserData;
     const int options = m_iAnalyzeOption;
 
     int n = 0;
@@ -1068,14 +1071,13 @@ QString CMusicManage::trashPathFor(const QString& location, bool* ok) const
     const QString name = QFileInfo(location).fileName();
     if (name.isEmpty())
         return QString();
-    const qsizetype nameStart = m_strTrashPath.size() + 1;
     QString path = m_strTrashPath + QLatin1Char('/') + name;
-    // The counter goes before the last "." of the file name, never into a folder name.
+    // The counter goes before the extension of the file name (or at the end of a name without
+    // one, a dot-file included), never into a folder name.
     for (int counter = 1; isFileExists(path); ++counter) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        if (dot <= nameStart || counter > kMaxTrashCounter)
+        if (counter > kMaxTrashCounter)
             return QString();
-        path.insert(dot, QString::number(counter));
+        path = melodrix::filemove::NextFreeCandidate(path, counter);
     }
     *ok = true;
     return path;

@@ -221,7 +221,8 @@ public:
     void MarkThreadDone() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }
 
 private:
-    void startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread);
+    void startCommand(const tagCtlCmdParam* param, MMCallBack& callback, void*& user,
+                      QThread* thread);
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
     QString trashPathFor(const QString& location, bool* ok) const;
@@ -236,9 +237,11 @@ private:
     QString m_strLogPath;
     QString m_strDowndImgPath;
     QString m_strTrashPath;
+    // Written before their thread starts and only while it does not run; read by that thread.
     MMCallBack m_pLoadCallBack = nullptr;
-    void* m_pUserData = nullptr;
+    void* m_pLoadUserData = nullptr;
     MMCallBack m_pAnalyzeCallBack = nullptr;
+    void* m_pAnalyzeUserData = nullptr;
     CLoadThread* m_pLoadThread = nullptr;
     CAnalyzeThrad* m_pAnalyzeThread = nullptr;
     CSaveToDBThread* m_pSaveThread = nullptr;

@@ -1,6 +1,7 @@
 #include "taglibio.h"
 
 #include "codepage.h"
+#include "mp4atoms.h"
 
 #include <taglib/aifffile.h>
 #include <taglib/apetag.h>
@@ -16,15 +17,21 @@
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tfilestream.h>
 #include <taglib/trueaudiofile.h>
 #include <taglib/wavfile.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <iconv.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 const uint32_t g_aCodePageNumTable[] = {
@@ -376,16 +383,203 @@ bool blankName(const QString& name)
     return true;
 }
 
-TagLib::FileRef openFile(const char* path)
-{
-    return TagLib::FileRef(path, true, TagLib::AudioProperties::Average);
-}
+// A TagLib file on a stream of its own, opened read-only unless it is to be saved: TagLib on its
+// own opens every file read-write first, and a read never needs the user's file (or any file a
+// project names) open for writing. Audio properties at average accuracy.
+struct TagFile {
+    explicit TagFile(const char* path, bool writable = false)
+        : stream(std::make_unique<TagLib::FileStream>(path, !writable))
+    {
+        if (stream->isOpen())
+            ref = TagLib::FileRef(stream.get(), true, TagLib::AudioProperties::Average);
+    }
+    std::unique_ptr<TagLib::FileStream> stream;   // declared first: it outlives the file
+    TagLib::FileRef ref;
+};
 
 // TagLib cannot open the file: a file with an extension outside the table has no usable tag
 // anyway (-4); any other is a file that cannot be opened (the caller's own code).
 int openFailure(const char* path, int cannotOpen)
 {
     return extensionKnown(path) ? cannotOpen : -4;
+}
+
+// ---- saving through a checked copy ----
+//
+// TagLib saves in place, and a damaged file can make it write far past the end (an MP4 chunk-
+// offset table whose count does not fit its atom grows the file by gigabytes). So a save never
+// touches the user's file: the edit is saved into a copy beside it (same folder, same
+// permissions), the copy is checked (its size stays within the original's plus what was added,
+// it opens and reads back) and only then renamed over the original. Any failure leaves the
+// original byte for byte as it was.
+
+// Applies the change to the chosen tag: a negative result code, 0 nothing to change, 1 changed.
+using TagEdit = std::function<int(int kind, TagLib::Tag* tag)>;
+// True when the saved copy's tag holds what the edit wrote.
+using TagCheck = std::function<bool(int kind, TagLib::Tag* tag)>;
+
+constexpr off_t kSaveMargin = 2 * 1024 * 1024;   // padding and atom headers TagLib may add
+
+// A temporary file that is removed unless it was renamed into place.
+class SaveCopy {
+public:
+    SaveCopy() = default;
+    SaveCopy(const SaveCopy&) = delete;
+    SaveCopy& operator=(const SaveCopy&) = delete;
+    ~SaveCopy()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+    // Creates the copy of the regular file real (described by st) in the same folder, with
+    // the same extension and permissions.
+    bool create(const std::string& real, const struct stat& st)
+    {
+        const size_t slash = real.rfind('/');
+        const std::string dir = real.substr(0, slash + 1);
+        const std::string name = real.substr(slash + 1);
+        const size_t dot = name.rfind('.');
+        const std::string suffix = dot == std::string::npos || dot == 0 ? std::string()
+                                                                         : name.substr(dot);
+        std::string tmpl = dir + "." + name.substr(0, name.size() - suffix.size())
+                           + ".tagsave-XXXXXX" + suffix;
+        m_fd = ::mkstemps(tmpl.data(), static_cast<int>(suffix.size()));
+        if (m_fd < 0)
+            return false;
+        m_path = tmpl;
+        if (::fchmod(m_fd, st.st_mode & 07777) != 0)
+            return false;
+        if (::fchown(m_fd, st.st_uid, st.st_gid) != 0 && errno != EPERM)
+            return false;
+        const int in = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            return false;
+        std::vector<char> buffer(1 << 16);
+        off_t copied = 0;
+        bool ok = true;
+        for (;;) {
+            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w = ::write(m_fd, buffer.data() + done, static_cast<size_t>(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    ok = false;
+                    break;
+                }
+                done += w;
+            }
+            if (!ok)
+                break;
+            copied += n;
+        }
+        ::close(in);
+        return ok && copied == st.st_size;
+    }
+    const std::string& path() const { return m_path; }
+    off_t size() const
+    {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 ? st.st_size : -1;
+    }
+    // Makes the copy durable and renames it over target.
+    bool replace(const std::string& target)
+    {
+        if (::fsync(m_fd) != 0 || ::rename(m_path.c_str(), target.c_str()) != 0)
+            return false;
+        m_path.clear();
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+bool isMp4Path(const char* path)
+{
+    std::string ext;
+    return extensionOf(path, ext) && ext == "M4A";
+}
+
+// Saves the edit through a checked copy; 0 or -5 (the original untouched).
+int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check, off_t added)
+{
+    // A link is followed, so the copy replaces the file and not the link.
+    char* resolved = ::realpath(path, nullptr);
+    if (!resolved)
+        return -5;
+    const std::string real(resolved);
+    std::free(resolved);
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -5;
+    // A file the user may not write stays as it is, even where its folder would allow a rename.
+    if (::access(real.c_str(), W_OK) != 0)
+        return -5;
+    if (isMp4Path(path) && melodrix::mp4::CheckOffsetTables(real.c_str()) != melodrix::mp4::OffsetTables::Fit)
+        return -5;
+
+    SaveCopy copy;
+    if (!copy.create(real, st))
+        return -5;
+    {
+        TagFile saved(copy.path().c_str(), true);
+        TagLib::FileRef& ref = saved.ref;
+        if (ref.isNull())
+            return -5;
+        TagLib::Tag* tag = nullptr;
+        const int kind = GetFileType(copy.path().c_str(), ref.file(), &tag, true);
+        if (kind < 0 || !tag || edit(kind, tag) != 1 || !ref.save())
+            return -5;
+    }
+    const off_t saved = copy.size();
+    if (saved < 0 || saved > st.st_size + added + kSaveMargin)
+        return -5;
+    {
+        TagFile reread(copy.path().c_str());
+        TagLib::FileRef& ref = reread.ref;
+        if (ref.isNull())
+            return -5;
+        TagLib::Tag* tag = nullptr;
+        const int kind = GetFileType(copy.path().c_str(), ref.file(), &tag, false);
+        if (kind < 0 || !tag || !check(kind, tag))
+            return -5;
+    }
+    if (isMp4Path(path)
+        && melodrix::mp4::CheckOffsetTables(copy.path().c_str()) != melodrix::mp4::OffsetTables::Fit)
+        return -5;
+    return copy.replace(real) ? 0 : -5;
+}
+
+// Opens the user's file, learns what the edit does without saving, then saves it through a
+// copy. The open and tag failures give the callers' codes (cannotOpen, -4); the edit's own
+// negative codes and "nothing to change" (0) never reach a save.
+int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const TagCheck& check,
+                off_t added)
+{
+    {
+        TagFile tagFile(path);
+        TagLib::FileRef& ref = tagFile.ref;
+        if (ref.isNull())
+            return openFailure(path, cannotOpen);
+        TagLib::Tag* tag = nullptr;
+        const int kind = GetFileType(path, ref.file(), &tag, true);
+        if (kind < 0 || !tag)
+            return -4;
+        const int rc = edit(kind, tag);
+        if (rc <= 0)
+            return rc;
+    }   // closed without saving
+    return saveThroughCopy(path, edit, check, added);
 }
 
 } // namespace
@@ -430,7 +624,8 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
         return -2;
     info->Size = QString::number(static_cast<qlonglong>(st.st_size));
     info->Location = QString::fromUtf8(path);
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);
     if (const TagLib::AudioProperties* props = ref.audioProperties()) {
@@ -463,42 +658,47 @@ int SetMusicInfo_tag(const tagMMusicInfo* info, int flags)
     const QByteArray path = info->Location.toUtf8();
     if (!fileExists(path.constData()))
         return -2;
-    TagLib::FileRef ref = openFile(path.constData());
-    if (ref.isNull())
-        return openFailure(path.constData(), -3);
-    TagLib::Tag* tag = nullptr;
-    const int kind = GetFileType(path.constData(), ref.file(), &tag, true);
-    if (kind < 0 || !tag)
-        return -4;
 
+    const unsigned year = info->Year.toUInt();
+    const bool writeYear = (flags & MM_ATTR_YEAR) && static_cast<int>(year) > 0;
     // Empty values never clear what the file holds.
-    bool changed = false;
-    if ((flags & MM_ATTR_NAME) && !info->Name.isEmpty()) {
-        tag->setTitle(toTagLib(info->Name));
-        changed = true;
-    }
-    if ((flags & MM_ATTR_ARTIST) && !info->Artist.isEmpty()) {
-        tag->setArtist(toTagLib(info->Artist));
-        changed = true;
-    }
-    if ((flags & MM_ATTR_ALBUM) && !info->Album.isEmpty()) {
-        tag->setAlbum(toTagLib(info->Album));
-        changed = true;
-    }
-    if ((flags & MM_ATTR_GENRE) && !info->Genre.isEmpty() && tag->genre().isEmpty()) {
-        tag->setGenre(toTagLib(info->Genre));
-        changed = true;
-    }
-    if ((flags & MM_ATTR_YEAR) && tag->year() == 0) {
-        const unsigned year = info->Year.toUInt();
-        if (static_cast<int>(year) > 0) {
+    const auto edit = [&](int, TagLib::Tag* tag) {
+        bool changed = false;
+        if ((flags & MM_ATTR_NAME) && !info->Name.isEmpty()) {
+            tag->setTitle(toTagLib(info->Name));
+            changed = true;
+        }
+        if ((flags & MM_ATTR_ARTIST) && !info->Artist.isEmpty()) {
+            tag->setArtist(toTagLib(info->Artist));
+            changed = true;
+        }
+        if ((flags & MM_ATTR_ALBUM) && !info->Album.isEmpty()) {
+            tag->setAlbum(toTagLib(info->Album));
+            changed = true;
+        }
+        if ((flags & MM_ATTR_GENRE) && !info->Genre.isEmpty() && tag->genre().isEmpty()) {
+            tag->setGenre(toTagLib(info->Genre));
+            changed = true;
+        }
+        if (writeYear && tag->year() == 0) {
             tag->setYear(year);
             changed = true;
         }
-    }
-    if (changed && !ref.save())
-        return -5;
-    return 0;
+        return changed ? 1 : 0;
+    };
+    const auto check = [&](int, TagLib::Tag* tag) {
+        return (!(flags & MM_ATTR_NAME) || info->Name.isEmpty() || tag->title() == toTagLib(info->Name))
+               && (!(flags & MM_ATTR_ARTIST) || info->Artist.isEmpty()
+                   || tag->artist() == toTagLib(info->Artist))
+               && (!(flags & MM_ATTR_ALBUM) || info->Album.isEmpty()
+                   || tag->album() == toTagLib(info->Album))
+               && (!(flags & MM_ATTR_GENRE) || info->Genre.isEmpty() || !tag->genre().isEmpty())
+               && (!writeYear || tag->year() != 0);
+    };
+    // Each text may be stored twice (UTF-16) and per tag kind.
+    const off_t added = 4 * static_cast<off_t>(info->Name.size() + info->Artist.size()
+                                               + info->Album.size() + info->Genre.size() + 16);
+    return editAndSave(path.constData(), -3, edit, check, added);
 }
 
 int GetMusicArtwork_tag(const char* path, void** data, int* length)
@@ -509,7 +709,8 @@ int GetMusicArtwork_tag(const char* path, void** data, int* length)
         return -2;
     *data = nullptr;
     *length = 0;
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);
     TagLib::Tag* tag = nullptr;
@@ -532,7 +733,8 @@ int HasMusicArtwork_tag(const char* path)
 {
     if (!fileExists(path))
         return -1;
-    TagLib::FileRef ref = openFile(path);
+    TagFile tagFile(path);
+    TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return extensionKnown(path) ? -2 : -3;
     TagLib::Tag* tag = nullptr;
@@ -548,22 +750,15 @@ int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE 
         return -1;
     if (!fileExists(path))
         return -2;
-    TagLib::FileRef ref = openFile(path);
-    if (ref.isNull())
-        return openFailure(path, -3);
-    TagLib::Tag* tag = nullptr;
-    const int tagKind = GetFileType(path, ref.file(), &tag, true);
-    if (tagKind < 0 || !tag)
-        return -4;
-    if (hasPicture(tagKind, tag))
-        return 0;
     const auto* bytes = static_cast<const unsigned char*>(data);
     const int actual = pictureKind(bytes, length, kind);
-    const int rc = addPicture(tagKind, tag,
-                              TagLib::ByteVector(static_cast<const char*>(data),
-                                                 static_cast<unsigned int>(length)),
-                              actual);
-    if (rc != 0)
-        return rc;
-    return ref.save() ? 0 : -5;
+    const TagLib::ByteVector picture(static_cast<const char*>(data), static_cast<unsigned int>(length));
+    const auto edit = [&](int tagKind, TagLib::Tag* tag) {
+        if (hasPicture(tagKind, tag))
+            return 0;
+        const int rc = addPicture(tagKind, tag, picture, actual);
+        return rc != 0 ? rc : 1;
+    };
+    const auto check = [](int tagKind, TagLib::Tag* tag) { return hasPicture(tagKind, tag); };
+    return editAndSave(path, -3, edit, check, 2 * static_cast<off_t>(length));
 }

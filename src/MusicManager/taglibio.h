@@ -6,6 +6,12 @@
 // present; AIF/AIFF, WAV: ID3v2; M4A: MP4). 8-bit tag text is re-decoded from the system's code
 // page (CFStringGetSystemEncoding) through iconv; in a UTF-8 locale it is taken as TagLib reads it.
 //
+// Writes never go into the user's file in place: the change is saved into a copy beside it (same
+// folder, same permissions), the copy is checked (size bound, opens and reads back) and renamed
+// over the original. An M4A whose chunk-offset tables do not fit their atoms is refused before
+// TagLib sees it (TagLib's save would grow such a file without end). A save that fails or is
+// refused (-5) leaves the original byte for byte unchanged.
+//
 // Thread: any; each call owns its file, its converter and its buffers.
 // Results are the codes listed per function; nothing is logged here, the caller logs.
 #pragma once
@@ -32,7 +38,7 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info);
 // Writes the fields named by flags (MM_ATTR_NAME, _ARTIST, _ALBUM, _GENRE, _YEAR) into the file
 // at info->Location. Empty values are never written; genre and year only where the tag has none.
 // 0 done (also when flags name no field: the file is not opened); -1 record missing, -2 no file,
-// -3 cannot open, -4 no usable tag, -5 the file could not be saved.
+// -3 cannot open, -4 no usable tag, -5 the file could not be saved or was refused as damaged.
 int SetMusicInfo_tag(const tagMMusicInfo* info, int flags);
 
 // A malloc'ed copy of the first embedded picture; free it with free.

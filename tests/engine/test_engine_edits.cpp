@@ -264,16 +264,23 @@ TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
     EXPECT_FALSE(QFileInfo::exists(song));
 }
 
-TEST_F(EditsTest, TakenTrashNameWithoutADotFails)
+// The counter goes into the file name even when it has no extension: the bundle id's dots in
+// the trash folder's path are never taken for the name's.
+TEST_F(EditsTest, TakenTrashNameWithoutAnExtensionGetsACounter)
 {
-    const QString plain = musicDir() + QStringLiteral("/noext");
-    QFile(plain).open(QIODevice::WriteOnly);
     QDir().mkpath(datedTrash());
-    QFile(datedTrash() + QStringLiteral("/noext")).open(QIODevice::WriteOnly);
-    tagMMusicInfo record;
-    record.Location = plain;
-    EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), -1);
-    EXPECT_TRUE(QFileInfo::exists(plain));
+    for (const char* name : {"noext", ".hidden"}) {
+        SCOPED_TRACE(name);
+        const QString song = musicDir() + QLatin1Char('/') + QLatin1String(name);
+        QFile(song).open(QIODevice::WriteOnly);
+        QFile(datedTrash() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+        tagMMusicInfo record;
+        record.Location = song;
+        EXPECT_EQ(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), 0);
+        EXPECT_EQ(record.TrashPath, datedTrash() + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('1'));
+        EXPECT_FALSE(QFileInfo::exists(song));
+        EXPECT_TRUE(QFileInfo::exists(record.TrashPath));
+    }
 }
 
 } // namespace

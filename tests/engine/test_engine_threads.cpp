@@ -84,6 +84,24 @@ TEST_F(ThreadsTest, LoadCommandsReachTheController)
     EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 1);
 }
 
+// A load and an analysis started back to back each report to their own user pointer; the
+// second start does not rewrite the pointer the running load reads (ThreadSanitizer checks).
+TEST_F(ThreadsTest, LoadAndAnalysisStartedBackToBackKeepTheirOwnUserPointers)
+{
+    const QByteArray xml = writeLibraryDocument(home, 4, [](int) { return false; }).toUtf8();
+    ASSERT_EQ(MMLoadMusicLibrary(mm, xml.constData(), dbPath().constData(), MM_RUN_ITUNES), 0);
+    ProgressLog analysis;
+    tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+    tagCtlCmdParam analyse{MM_CMD_ANALYZE, &ProgressLog::callback, &analysis};
+    ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+    ASSERT_EQ(MMAnalyzeMusicInfo(mm, &analyse, kMissingArtist), 0);
+    ASSERT_TRUE(progress.waitForEnd(1));
+    ASSERT_TRUE(analysis.waitForEnd(2));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    EXPECT_TRUE(progress.of(2).empty());
+    EXPECT_TRUE(analysis.of(1).empty());
+}
+
 TEST_F(ThreadsTest, PauseThenResumeRunsToTheEnd)
 {
     loadLibrary(3, [](int) { return false; });

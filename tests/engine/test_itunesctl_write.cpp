@@ -288,6 +288,41 @@ TEST_F(WriteTest, PlayerDuplicateToTrashWithTakenNamesAndRestore)
     EXPECT_EQ(playerValue(fresh.constData(), "Location"), song);
 }
 
+// The player refuses the re-add of a restore: the file goes back into the trash, the trash
+// record stays, and a later restore brings the track back.
+TEST_F(WriteTest, RefusedReAddKeepsTheTrackInTheTrashAndARetryWorks)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    writeLibrary({{1, "00000000000000A1", "Song", "x", song}}, {1});
+    CiTunesCtl::SetTrashRoot(trashRoot());
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+    tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+    ASSERT_EQ(CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec,
+                                      MM_RUN_ITUNES_DUPLICATE),
+              0);
+    const QString landed = dated() + QStringLiteral("/song.mp3");
+    ASSERT_EQ(readAll(landed), "the song");
+
+    playerscript::setScriptRunner(std::make_shared<UnreachablePlayer>());
+    EXPECT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_ITUNES_DUPLICATE, true), -1);
+    EXPECT_EQ(readAll(landed), "the song");
+    EXPECT_FALSE(QFileInfo::exists(song));
+    EXPECT_EQ(dbValue("00000000000000A1", MM_RUN_ITUNES_DUPLICATE, "TrashPath"), landed.toUtf8());
+    EXPECT_EQ(rec.PersistentID, QStringLiteral("00000000000000A1"));
+
+    playerscript::setScriptRunner(player);
+    ASSERT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_ITUNES_DUPLICATE, true), 0);
+    EXPECT_EQ(readAll(song), "the song");
+    EXPECT_FALSE(QFileInfo::exists(landed));
+    EXPECT_NE(rec.PersistentID, QStringLiteral("00000000000000A1"));
+    EXPECT_EQ(dbValue(rec.PersistentID.toUtf8().constData(), MM_RUN_ITUNES_DUPLICATE, "TrashPath"), "");
+    EXPECT_EQ(playerCount(), 1);
+}
+
 TEST_F(WriteTest, PlayerRefusalMovesTheFileBack)
 {
     const QString song = home.path(QStringLiteral("music/song.mp3"));

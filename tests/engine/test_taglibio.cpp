@@ -2,6 +2,7 @@
 // fallback, duration, the re-decoding of 8-bit text and failures that must not look like success.
 #include "taglibio.h"
 
+#include "mp4atoms.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -512,6 +517,156 @@ TEST_F(TagIo, SaveToReadOnlyFileReportsFailure)
     ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
     EXPECT_EQ(r.Name, QStringLiteral("ro"));   // nothing was written
     EXPECT_EQ(HasMusicArtwork_tag(path.c_str()), 0);
+}
+
+// ---- damaged files and the checked copy ----
+
+QByteArray readBytes(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const std::string& path, const QByteArray& bytes)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Runs fn in a child process that may grow no file beyond 16 MiB and is killed after 60 s, so
+// a save that loops and grows a file fails the test instead of hanging or filling the disk.
+// Returns fn's result, or 1000 + the signal that ended the child.
+int bounded(const std::function<int()>& fn)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit cap{16 << 20, 16 << 20};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        alarm(60);
+        _exit(fn() + 128);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return 2000;
+    if (WIFSIGNALED(status))
+        return 1000 + WTERMSIG(status);
+    return WEXITSTATUS(status) - 128;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST_F(TagIo, DamagedChunkOffsetTableIsRefusedAndTheFileUntouched)
+{
+    const std::string path = fixture(QStringLiteral("damaged/song.m4a"));
+    QByteArray bytes = readBytes(path);
+    const qsizetype at = bytes.indexOf("stco");
+    ASSERT_GT(at, 4);
+    // After the name: 4 bytes of version and flags, then the entry count.
+    qToBigEndian<quint32>(0xF8000001u, bytes.data() + at + 8);
+    ASSERT_TRUE(writeBytes(path, bytes));
+    EXPECT_EQ(melodrix::mp4::CheckOffsetTables(path.c_str()), melodrix::mp4::OffsetTables::DoNotFit);
+
+    const tagMMusicInfo in = fields(path);
+    EXPECT_EQ(bounded([&] { return SetMusicInfo_tag(&in, kAllFields); }), -5);
+    EXPECT_EQ(readBytes(path), bytes);
+    std::string jpeg = kJpeg;
+    EXPECT_EQ(bounded([&] {
+        return SetMusicArtwork_tag(path.c_str(), jpeg.data(), static_cast<int>(jpeg.size()),
+                                   CPICTURE_JPEG);
+    }), -5);
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("damaged"))), QStringList{QStringLiteral("song.m4a")});
+}
+
+TEST_F(TagIo, SaveReplacesTheFileThroughACheckedCopy)
+{
+    const std::string path = fixture(QStringLiteral("saved/song.m4a"));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const QString link = home.path(QStringLiteral("saved/link.m4a"));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(path), link));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    tagMMusicInfo in = fields(path);
+    in.Location = link;   // a save through a link replaces the file, never the link
+    ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    std::string jpeg = kJpeg;
+    ASSERT_EQ(SetMusicArtwork_tag(link.toUtf8().constData(), jpeg.data(),
+                                  static_cast<int>(jpeg.size()), CPICTURE_JPEG),
+              0);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed into place
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    tagMMusicInfo r;
+    EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 1);
+    EXPECT_EQ(r.Name, in.Name);
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("saved"))),
+              (QStringList{QStringLiteral("link.m4a"), QStringLiteral("song.m4a")}));
+}
+
+// Atom layouts built by hand: each row is a file and whether its offset tables fit.
+QByteArray atom(const char* name, const QByteArray& body)
+{
+    QByteArray a(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(8 + body.size()), a.data());
+    return a + QByteArray(name, 4) + body;
+}
+
+QByteArray offsets(quint32 count, int stored, int entrySize = 4)
+{
+    QByteArray body(8, '\0');
+    qToBigEndian<quint32>(count, body.data() + 4);
+    return body + QByteArray(stored * entrySize, '\x01');
+}
+
+QByteArray nested(const QByteArray& table)
+{
+    return atom("ftyp", "M4A \0\0\0\0") + atom("moov", atom("trak", atom("mdia", atom("minf", atom("stbl", table)))));
+}
+
+TEST_F(TagIo, OffsetTablesMustFitTheirAtoms)
+{
+    using melodrix::mp4::OffsetTables;
+    QByteArray pastEnd = nested(atom("stco", offsets(2, 2)));
+    pastEnd.chop(4);   // the table's atom runs past the end of the file
+    QByteArray wide = atom("moov", QByteArray::fromHex("00000001") + "stco" + QByteArray::fromHex("0000000000000018") + offsets(0, 0));
+    QByteArray deep = atom("stco", offsets(0, 0));
+    for (int i = 0; i < 40; ++i)
+        deep = atom("moov", deep);
+    const struct {
+        const char* what;
+        QByteArray file;
+        OffsetTables expected;
+    } rows[] = {
+        {"fitting stco", nested(atom("stco", offsets(3, 3))), OffsetTables::Fit},
+        {"fitting co64", nested(atom("co64", offsets(3, 3, 8))), OffsetTables::Fit},
+        {"count past the atom", nested(atom("stco", offsets(4, 3))), OffsetTables::DoNotFit},
+        {"huge count", nested(atom("stco", offsets(0xF8000001u, 1))), OffsetTables::DoNotFit},
+        {"co64 count of 4-byte entries", nested(atom("co64", offsets(3, 3))), OffsetTables::DoNotFit},
+        {"table past the file", pastEnd, OffsetTables::DoNotFit},
+        {"table with a 64-bit size", wide, OffsetTables::DoNotFit},
+        {"too deep", deep, OffsetTables::Unreadable},
+        {"table outside the containers", atom("free", atom("stco", offsets(9, 0))), OffsetTables::Fit},
+        {"empty file", QByteArray(), OffsetTables::Fit},
+    };
+    const int fd = ::open(home.path(QStringLiteral("atoms.m4a")).toUtf8().constData(),
+                          O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(ftruncate(fd, 0), 0);
+        ASSERT_EQ(pwrite(fd, row.file.constData(), static_cast<size_t>(row.file.size()), 0), row.file.size());
+        EXPECT_EQ(melodrix::mp4::CheckOffsetTables(fd, static_cast<uint64_t>(row.file.size())), row.expected);
+    }
+    close(fd);
+    EXPECT_EQ(melodrix::mp4::CheckOffsetTables(-1, 0), OffsetTables::Unreadable);
+    EXPECT_EQ(melodrix::mp4::CheckOffsetTables(static_cast<const char*>(nullptr)), OffsetTables::Unreadable);
 }
 
 } // namespace

@@ -79,6 +79,7 @@ public:
     }
     quint16 port() const { return m_port; }
 
+    QByteArray output() { return m_process.readAll(); }
     // The messages received so far, oldest first.
     QList<QJsonObject> messages() const
     {
@@ -336,6 +337,40 @@ TEST_F(BugreportTest, StartTlsClientDeliversTheAttachmentIntact)
     EXPECT_EQ(parts.at(1).toObject().value(QStringLiteral("filename")).toString(),
               QStringLiteral("log.bin"));
     EXPECT_EQ(partData(parts.at(1).toObject()), bytes);
+}
+
+// A long name, address and attachment name: every line is folded within 78 characters (nothing
+// near mail's 998-octet limit) and the server reads each value back intact.
+TEST_F(BugreportTest, LongHeaderValuesAreFoldedAndArriveIntact)
+{
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    ASSERT_NE(server.port(), 0);
+    writeServices(server.port());
+    tagBugReporterInfo info = report();
+    info.strName = QString(700, QLatin1Char('N')) + QStringLiteral(" Ann ") + QString(40, QChar(0x97F3));
+    info.strEmail = QString(200, QLatin1Char('a')) + QStringLiteral("@example.net");
+    info.strLogFile = home.path(QString(60, QLatin1Char('r')) + QStringLiteral(" report ")
+                                + QString(30, QChar(0x00E9)) + QStringLiteral(".zip"));
+    const QByteArray log = writeLog(info.strLogFile);
+    BugreportThread thread(info, account(info));
+    const Outcome out = run(thread);
+    ASSERT_TRUE(out.finished);
+    EXPECT_TRUE(out.result);
+
+    const QList<QJsonObject> mails = server.messages();
+    ASSERT_EQ(mails.size(), 1) << server.output().toStdString();
+    const QJsonObject m = mails.first();
+    EXPECT_EQ(m.value(QStringLiteral("subject")).toString(),
+              info.strName + QStringLiteral(" - ") + info.strEmail
+                  + QStringLiteral(" -> Melodrix( MAC WEB)"));
+    const QJsonArray parts = m.value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts.at(1).toObject().value(QStringLiteral("filename")).toString(),
+              QFileInfo(info.strLogFile).fileName());
+    EXPECT_EQ(partData(parts.at(1).toObject()), log);
+    const QByteArray raw = QByteArray::fromBase64(m.value(QStringLiteral("raw")).toString().toLatin1());
+    for (const QByteArray& line : raw.split('\n'))
+        EXPECT_LE(line.size(), 79) << line.toStdString();   // 78 and the CR
 }
 
 // ---- Failures, stops and the one-at-a-time rule ------------------------------------------------

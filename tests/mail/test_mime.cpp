@@ -257,6 +257,50 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("x, y <z@w>"), QStringLiteral("=?utf-8?Q?x=2C_y_=3Cz=40w=3E?=")}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Long values in every header encoding: each line stays within 78 characters, each encoded
+// word within 75, and a short value is written exactly as before.
+TEST_F(MimeMessageTest, LongHeaderValuesAreFoldedAndSplitIntoShortWords)
+{
+    const QString longValues[] = {
+        QString(1500, QLatin1Char('x')),
+        QStringLiteral("word ").repeated(300),
+        QString(400, QChar(0x97F3)) + QStringLiteral("a b") + QStringLiteral("\U0001F3B5").repeated(50),
+        QStringLiteral("a,b<c>\"d\" ").repeated(150),
+        QString(900, QLatin1Char(' ')) + QStringLiteral("end"),
+    };
+    for (const MimePart::Encoding encoding : {MimePart::_8Bit, MimePart::Base64, MimePart::QuotedPrintable}) {
+        for (const QString& value : longValues) {
+            SCOPED_TRACE(value.left(20).toStdString());
+            MimeMessage message(true);
+            EmailAddress sender(QStringLiteral("me@example.org"), value);
+            EmailAddress to(QStringLiteral("you@example.org"), value);
+            message.setSender(&sender);
+            message.addTo(&to);
+            message.addTo(&to);
+            message.setSubject(value);
+            message.setHeaderEncoding(encoding);
+            MimeAttachment attachment(QByteArray("x"), value);
+            message.addPart(&attachment);
+            const QString text = message.toString();
+            for (const QString& line : text.split(kCrlf)) {
+                EXPECT_LE(line.size(), 78) << line.toStdString();
+                EXPECT_FALSE(line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')));
+            }
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")))) {
+                if (word.startsWith(QLatin1String("=?"))) {
+                    EXPECT_LE(word.size(), 76) << word.toStdString();   // a word and its ","
+                }
+            }
+        }
+    }
+    MimeMessage message(true);
+    EmailAddress sender(QStringLiteral("me@example.org"), QStringLiteral("Ann"));
+    message.setSender(&sender);
+    message.setSubject(QStringLiteral("Short subject"));
+    EXPECT_TRUE(message.toString().startsWith(
+        QStringLiteral("From: Ann <me@example.org>\r\nTo:\r\nSubject: Short subject\r\n")));
+}
+
 TEST_F(MimeMessageTest, NameWithSeparatorsIsQuoted)
 {
     MimeMessage message(true);

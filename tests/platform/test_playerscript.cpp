@@ -345,6 +345,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"file:relative.mp3", nullptr},
                       UrlCase{"", nullptr}));
 
+TEST(FileUrlTest, LiteralNulIsRefusedLikeAnEscapedOne)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view url :
+         {"file:///a\0b.mp3"sv, "file:///a.mp3\0"sv, "file://localhost/\0/a.mp3"sv, "file:///a.mp3?\0"sv})
+        EXPECT_EQ(fileUrlToPath(url), std::nullopt) << url.size();
+}
+
 TEST(FileUrlTest, PathsRoundTrip)
 {
     for (const std::string path : {"/a b/c.mp3", "/\xC3\xA9/%/#?/\"q\"", "/plain"}) {

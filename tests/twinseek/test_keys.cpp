@@ -80,6 +80,49 @@ TEST(TagKey, PartsNeverRunTogether)
     EXPECT_NE(a.pGroupKey.strKeyText, b.pGroupKey.strKeyText);
 }
 
+TEST(TagKey, SeparatorAndEscapeBytesInsideTagsCannotForgeAKey)
+{
+    const struct {
+        const char* title1;
+        const char* artist1;
+        const char* title2;
+        const char* artist2;
+    } rows[] = {
+        {"Intro\x1FLive", "Band", "Intro", "Live\x1F" "Band"},
+        {"Intro\x1E" "2", "Band", "Intro\x1F", "Band"},
+        {"A\x1E", "\x1E" "1B", "A\x1E" "1", "B"},
+        {"A\x1E" "1", "B", "A\x1E\x1E", "1B"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title1);
+        InerMusicDedupInfo a, b;
+        a.strPath = b.strPath = "/nowhere/x.mp3";
+        a.strTitle = row.title1;
+        a.strArtist = row.artist1;
+        b.strTitle = row.title2;
+        b.strArtist = row.artist2;
+        ASSERT_EQ(GetTagKey(a, kTitle | kArtist), 0);
+        ASSERT_EQ(GetTagKey(b, kTitle | kArtist), 0);
+        EXPECT_NE(a.pGroupKey.strKeyText, b.pGroupKey.strKeyText);
+    }
+}
+
+TEST(TagKey, SizeKeyUsesAllSixtyFourBits)
+{
+    InerMusicDedupInfo big, small, over2g;
+    big.strPath = small.strPath = over2g.strPath = "/nowhere/x.mp3";
+    big.strTitle = small.strTitle = over2g.strTitle = "T";
+    big.iSize = (int64_t{1} << 32) + 5;   // 4 GiB + 5 bytes
+    small.iSize = 5;
+    over2g.iSize = int64_t{3} << 30;
+    ASSERT_EQ(GetTagKey(big, kSize), 0);
+    ASSERT_EQ(GetTagKey(small, kSize), 0);
+    ASSERT_EQ(GetTagKey(over2g, kSize), 0);
+    EXPECT_NE(big.pGroupKey.strKeyText, small.pGroupKey.strKeyText);
+    EXPECT_EQ(big.pGroupKey.strKeyText, "4294967301");
+    EXPECT_EQ(over2g.pGroupKey.strKeyText, "3221225472");
+}
+
 TEST(TagKey, TitleFallsBackToFileNameAndEmptyNameGivesNoTitle)
 {
     InerMusicDedupInfo rec;

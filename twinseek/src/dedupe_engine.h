@@ -52,7 +52,10 @@ enum KeyCode : int {
 };
 
 // Parts of a tag key are joined with this byte, so "Song1" + "234" never equals "Song" + "1234".
+// Inside a part, the separator and the escape byte are written as the escape byte followed by
+// "2" or "1", so a tag that holds either byte cannot make two different tag sets one key.
 inline constexpr char kKeySeparator = '\x1f';
+inline constexpr char kKeyEscape = '\x1e';
 
 struct GroupKey {
     std::vector<int32_t> pFinger; // raw fingerprint (fingerprint mode)
@@ -72,7 +75,7 @@ struct InerMusicDedupInfo {
     std::string strArtist;
     std::string strAlbum;
     std::string strGenre;
-    int32_t iSize = 0;
+    int64_t iSize = 0; // bytes; the exported record holds 32 bits, the key uses all 64
     int32_t iDuration = 0;
     std::string strPath;
     GroupKey pGroupKey;

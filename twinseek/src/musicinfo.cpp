@@ -15,6 +15,7 @@
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
+#include <taglib/tfilestream.h>
 
 namespace twinseek {
 
@@ -64,7 +65,11 @@ int GetDupMusicInfo(const char* path, DupMusicInfo& info)
     if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return -1;
     try {
-        TagLib::FileRef file(path, true, TagLib::AudioProperties::Average);
+        // Read-only: TagLib on its own opens a file read-write first, and the finder only reads.
+        TagLib::FileStream stream(path, true);
+        if (!stream.isOpen())
+            return -1;
+        TagLib::FileRef file(&stream, true, TagLib::AudioProperties::Average);
         if (file.isNull() || !file.tag())
             return -1;
         const TagLib::Tag* tag = file.tag();

@@ -33,11 +33,37 @@ std::chrono::system_clock::time_point pollDeadline(std::chrono::milliseconds d)
     return std::chrono::system_clock::now() + d;
 }
 
-std::string fmtInt(int32_t v)
+std::string fmtInt(int64_t v)
 {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d", v);
+    char buf[24];
+    snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
     return buf;
+}
+
+// The exported record keeps its 32-bit size: a larger file shows the largest value, never a
+// negative or wrapped one.
+int32_t exportedSize(int64_t size)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(size, 0, INT32_MAX));
+}
+
+// A key part with the separator and the escape byte escaped, so no tag text can forge a
+// separator ("Intro\x1FLive" + "Band" never equals "Intro" + "Live\x1FBand").
+std::string keyPart(const std::string& text)
+{
+    if (text.find_first_of(std::string{kKeySeparator, kKeyEscape}) == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == kKeySeparator || c == kKeyEscape) {
+            out += kKeyEscape;
+            out += c == kKeyEscape ? '1' : '2';
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool onlySpaces(const std::string& s)
@@ -51,7 +77,7 @@ void copyTags(InerMusicDedupInfo& rec, const DupMusicInfo& info)
     rec.strArtist = info.strArtist;
     rec.strAlbum = info.strAlbum;
     rec.strGenre = info.strGenre;
-    rec.iSize = static_cast<int32_t>(info.iSize);
+    rec.iSize = info.iSize;
     rec.iDuration = static_cast<int32_t>(info.iDuration);
     rec.iBitrate = static_cast<int32_t>(info.iBitrate);
 }
@@ -500,7 +526,7 @@ int GetTagKey(InerMusicDedupInfo& rec, int criteria)
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
             text += kKeySeparator;
-        text += parts[i];
+        text += keyPart(parts[i]);
     }
     if (text.empty())
         return kKeyEmpty;
@@ -694,7 +720,7 @@ void CDedupeMusic::Run()
         group.reserve(members.size());
         for (const InerMusicDedupInfo* m : members) {
             group.push_back({m->strTitle.c_str(), m->strArtist.c_str(), m->strAlbum.c_str(),
-                             m->strGenre.c_str(), m->iSize, m->iDuration, m->strPath.c_str(),
+                             m->strGenre.c_str(), exportedSize(m->iSize), m->iDuration, m->strPath.c_str(),
                              m->iExtra, m->fSimilarity, m->iBitrate, m->iId});
         }
         m_vecResults.push_back(std::move(group));
