@@ -174,6 +174,7 @@ TEST_F(BugreportTest, ReportArrivesIntactOverImplicitTls)
 
     ASSERT_TRUE(out.finished);
     EXPECT_TRUE(out.result);
+    EXPECT_EQ(thread.lastError(), -1);
     EXPECT_EQ(out.path, info.strLogFile);
     EXPECT_EQ(out.op, &m_operator);
     ASSERT_FALSE(out.progress.isEmpty());
@@ -294,6 +295,7 @@ TEST_F(BugreportTest, RefusedLoginStillQuitsAndFails)
     const Outcome out = run(thread);
     ASSERT_TRUE(out.finished);
     EXPECT_FALSE(out.result);
+    EXPECT_EQ(thread.lastError(), SmtpClient::AuthenticationFailedError);
     peer.join();
     EXPECT_TRUE(peer.quitSeen());
     for (const QByteArray& line : peer.commands())
@@ -317,6 +319,7 @@ TEST_F(BugreportTest, UnreachableRelayReportsFailure)
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.path, info.strLogFile);
     EXPECT_EQ(out.op, &m_operator);
+    EXPECT_EQ(thread.lastError(), SmtpClient::ConnectionTimeoutError);
 }
 
 TEST_F(BugreportTest, StopBeforeStartSendsNothing)
