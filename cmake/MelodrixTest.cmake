@@ -15,7 +15,7 @@ function(melodrix_add_test name)
   set(_env
     "QT_QPA_PLATFORM=offscreen"
     "MELODRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    "MELODRIX_TESTDATA_DIR=${PROJECT_SOURCE_DIR}/../shared/testdata"
+    "MELODRIX_TESTDATA_DIR=${PROJECT_SOURCE_DIR}/tests/data"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "appguide.h"
+#include "commonui.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -86,7 +86,7 @@ QString sourceDir()
 QString testDataDir()
 {
     return envOr("MELODRIX_TESTDATA_DIR",
-                 QStringLiteral(MELODRIX_TEST_SOURCE_DIR) + QStringLiteral("/../shared/testdata"));
+                 QStringLiteral(MELODRIX_TEST_SOURCE_DIR) + QStringLiteral("/tests/data"));
 }
 
 int runProgram(const QString& program, const QStringList& args, QByteArray* output, int timeoutMs)

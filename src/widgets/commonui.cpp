@@ -1,5 +1,5 @@
 // The widget half of the shared helpers: right-to-left layout and the image cache.
-#include "common.h"
+#include "commonui.h"
 
 #include "config.h"
 

@@ -1,11 +1,21 @@
-// Platform helpers over Qt: bundle keys (build constants), the user's standard folders and
-// folder creation, and the affiliate-code reader of the "RegNow" defaults.
+// Platform helpers over Qt: the start-up globals, bundle keys (build constants), the user's
+// standard folders, two file tests and folder creation, and the affiliate-code reader of the
+// "RegNow" defaults. The settings store and the link table both build on this file.
 //
 // Texts come back as QString (never through a caller's bare buffer); a result of -1 leaves
 // the output untouched. Thread: any (no state).
 #pragma once
 
 #include <QString>
+
+// Start-up globals, set by the settings store when it is created.
+extern double g_dscale;
+extern QString g_strVersion;
+extern QString g_strBundleId;
+extern QString g_strDBName;
+
+bool isFileExtist(const QString& path);
+bool g_CreateFolder(const QString& path);
 
 // Value of a bundle key ("CFBundleShortVersionString", "CFBundleIdentifier"); -1 when missing.
 int GetInfoAttribute(QString& dst, const char* key);

@@ -13,11 +13,6 @@
 
 #include <algorithm>
 
-double g_dscale = 1.0;
-QString g_strVersion;
-QString g_strBundleId;
-QString g_strDBName;
-
 QString HOME;
 QString HELP;
 QString SUPPORT;
@@ -135,20 +130,6 @@ void CreateLinkAndName()
 void LoadLink()
 {
     CreateLinkAndName();
-}
-
-bool isFileExtist(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-
-bool g_CreateFolder(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).isDir())
-        return true;
-    return QDir().mkpath(path);
 }
 
 namespace {

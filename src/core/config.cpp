@@ -2,7 +2,6 @@
 
 #include "Plist.h"
 #include "appInfo.h"
-#include "common.h"
 #include "credentialstore.h"
 
 #include <QDate>

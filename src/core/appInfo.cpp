@@ -12,6 +12,11 @@
 
 static_assert(sizeof(MELODRIX_BUNDLE_ID) > 1, "the bundle identifier names folders the program empties");
 
+double g_dscale = 1.0;
+QString g_strVersion;
+QString g_strBundleId;
+QString g_strDBName;
+
 int GetInfoAttribute(QString& dst, const char* key)
 {
     if (!key)
@@ -82,4 +87,18 @@ QString Mac_GetRegNowCode(const char* key)
     }
     syslog(LOG_NOTICE, "%s", "----------------");
     return code;
+}
+
+bool isFileExtist(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool g_CreateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).isDir())
+        return true;
+    return QDir().mkpath(path);
 }
