@@ -72,20 +72,21 @@ QPixmap* pixmap(const char* path, int w, int h)
     return new QPixmap(src.scaled(scaled(w), scaled(h), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-// Normal pixmap from base + ".png", active from base + "_down.png", selected from base + "_on.png".
-QIcon* tripleIcon(const char* base)
+// Normal pixmap from the path itself, active from its "_down" variant, selected from its "_on"
+// variant (the suffix goes before ".png").
+QIcon* tripleIcon(const char* path)
 {
-    const QString b = QString::fromLatin1(base);
+    const QString normal = QString::fromLatin1(path);
+    const QString stem = normal.chopped(4);
     auto* icon = new QIcon();
     const auto add = [&](const QString& file, QIcon::Mode mode) {
-        const QString p = b + file;
-        if (!QFile::exists(p))
-            qDebug() << "image resource missing:" << p;
-        icon->addPixmap(QPixmap(p), mode);
+        if (!QFile::exists(file))
+            qDebug() << "image resource missing:" << file;
+        icon->addPixmap(QPixmap(file), mode);
     };
-    add(QStringLiteral(".png"), QIcon::Normal);
-    add(QStringLiteral("_down.png"), QIcon::Active);
-    add(QStringLiteral("_on.png"), QIcon::Selected);
+    add(normal, QIcon::Normal);
+    add(stem + QStringLiteral("_down.png"), QIcon::Active);
+    add(stem + QStringLiteral("_on.png"), QIcon::Selected);
     return icon;
 }
 
@@ -123,13 +124,13 @@ void CreateImage()
     g_pFailed = new QIcon(res(":/res/res/mac/list/failed.png"));
     g_pRun = new QIcon(res(":/res/res/mac/list/samllloading.gif"));
     g_pIconNull = new QIcon();
-    g_pIconPause = tripleIcon(":/res/res/mac/button/playing");
+    g_pIconPause = tripleIcon(":/res/res/mac/button/playing.png");
     g_pIconPlay = modeIcon(":/res/res/mac/button/play_on.png", {QIcon::Selected});
     g_pReset = modeIcon(":/res/res/mac/button/reset_down.png", {QIcon::Disabled});
-    g_pOpen = tripleIcon(":/res/res/mac/button/open");
-    g_pScaniTunes = tripleIcon(":/res/res/mac/button/sit");
-    g_pAdd = tripleIcon(":/res/res/mac/button/add");
-    g_pDel = tripleIcon(":/res/res/mac/button/del");
+    g_pOpen = tripleIcon(":/res/res/mac/button/open.png");
+    g_pScaniTunes = tripleIcon(":/res/res/mac/button/sit.png");
+    g_pAdd = tripleIcon(":/res/res/mac/button/add.png");
+    g_pDel = tripleIcon(":/res/res/mac/button/del.png");
     g_pimgCheck = pixmap(":/res/res/mac/list/check.png", 14, 15);
     g_pimgUnCheck = pixmap(":/res/res/mac/list/uncheck.png", 14, 15);
     g_pimgSelectBut = pixmap(":/res/res/mac/list/expand.png", 24, 24);

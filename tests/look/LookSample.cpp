@@ -1,7 +1,11 @@
 #include "LookSample.h"
 
+#include "commonui.h"
+#include "stylesheet.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -37,13 +41,49 @@ CLookSample::CLookSample(QWidget* parent)
     m_pHome = button("main_gohome");
     m_pRemove->setEnabled(false);   // shows the disabled look
 
+    // Header buttons through the shared template, as the main window skins them.
+    const struct {
+        QPushButton* button;
+        const char* image;
+        int width;
+        const char* colour;
+    } skins[] = {{m_pPause, "pause", 132, "#3d90c5"},    {m_pFixAll, "fixallbut", 132, "#002d4c"},
+                   {m_pApply, "apply", 132, "#002d4c"},     {m_pTryAgain, "return", 132, "#3d90c5"},
+                   {m_pScan, "scan", 132, "#002d4c"},       {m_pRemove, "remove", 132, "#002d4c"},
+                   {m_pHome, "home", 112, "#002d4c"}};
+    for (const auto& a : skins)
+        a.button->setStyleSheet(PushButtonStyle(a.button->objectName(), QString::fromLatin1(a.image),
+                                                a.width * g_dscale, 43 * g_dscale,
+                                                QString::fromLatin1(a.colour), 14 * g_dscale));
+    // Start-page entries: the picture above, the text at the bottom of the card.
+    const auto entry = [](QPushButton* b, const char* image, double w, double h, double pad, const char* normal,
+                          const char* hover) {
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton#%1{border:0;min-width: %5;max-width: %5;max-height: %6;min-height: %6;color:%3;"
+            "border-image: url(:/res/res/mac/button/%2.png);font:bold %9px;text-align:bottom;padding-bottom:%7px;}"
+            "QPushButton#%1:hover{border-image: url(:/res/res/mac/button/%2_on.png);font:bold %8px;color:%4;}"
+            "QPushButton#%1:pressed{border-image: url(:/res/res/mac/button/%2_down.png);font:bold %8px;color:%4;}"
+            "QPushButton#%1:disabled{border-image: url(:/res/res/mac/button/%2_disable.png);font:bold %9px;color:%3;}")
+                             .arg(b->objectName(), QString::fromLatin1(image), QString::fromLatin1(normal),
+                                  QString::fromLatin1(hover), QString::number(w * g_dscale),
+                                  QString::number(h * g_dscale), QString::number(pad),
+                                  QString::number(11 * g_dscale), QString::number(14 * g_dscale)));
+    };
+    entry(m_pClean, "cleanitunes", 205, 195, 10 * g_dscale, "#5a5a5a", "#5e5e5e");
+    entry(m_pOpen, "musicfolder", 205, 195, 10 * g_dscale, "#5a5a5a", "#5e5e5e");
+    entry(m_pDuplicates, "duplicates", 205, 195, 10 * g_dscale, "#5a5a5a", "#5e5e5e");
+    entry(m_pLoad, "loadsaved", 205, 195, 10 * g_dscale, "#5a5a5a", "#5e5e5e");
+    entry(m_pSettings, "setting", 32, 32, 0, "#5e5e5e", "#ffffff");
+
     m_pList = new QTreeWidget(this);
     m_pList->setColumnCount(2);
     m_pList->setHeaderHidden(true);
     m_pList->setAlternatingRowColors(true);
     m_pList->setRootIsDecorated(false);
-    for (int i = 0; i < 6; ++i)
-        new QTreeWidgetItem(m_pList);
+    const char* icons[] = {"type/unrecognized.png", "type/artwork.png", "type/artist.png",
+                           "type/album.png", "type/duplicate.png", "complete.png"};
+    for (const char* icon : icons)
+        (new QTreeWidgetItem(m_pList))->setIcon(0, QIcon(QStringLiteral(":/res/res/mac/list/") + QString::fromLatin1(icon)));
 
     auto* header = new QHBoxLayout;
     auto* words = new QVBoxLayout;

@@ -1,9 +1,11 @@
 // The translation pipeline end to end: the sample's .ts files from the tree, combined by lrelease
 // into the build tree's language folder, switch a window's texts when the language changes.
 #include "LookSample.h"
+#include "language.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
@@ -48,10 +50,10 @@ TEST_P(LanguageSwitch, TextsFollowTheInstalledTranslationAndReturnToEnglish)
 }
 
 INSTANTIATE_TEST_SUITE_P(Look, LanguageSwitch, ::testing::Values(
-    LanguageCase{"jp", "ようこそ！", "iTunes のクリーンアップを開始"},
+    LanguageCase{"jp", "ようこそ！", "iTunes を整理"},
     LanguageCase{"ar", "مرحبًا!", "ابدأ تنظيف iTunes"},
     LanguageCase{"en", "Welcome!", "Start to Clean iTunes"}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.code); });
+    [](const ::testing::TestParamInfo<LanguageCase>& p) { return std::string(p.param.code); });
 
 TEST(LanguageFolder, EveryLanguageHasItsCatalogBesideBin)
 {
@@ -60,4 +62,11 @@ TEST(LanguageFolder, EveryLanguageHasItsCatalogBesideBin)
         EXPECT_TRUE(translator.load(catalog(QString::fromLatin1(code)))) << code;
         EXPECT_FALSE(translator.isEmpty()) << code;
     }
+}
+
+TEST(LanguageFolder, IsShareMelodrixLanguageBesideBin)
+{
+    // Tests run from the build tree's bin/, like the program.
+    EXPECT_EQ(LanguageFolder(), QDir::cleanPath(QStringLiteral(MELODRIX_LANGUAGE_DIR)));
+    EXPECT_TRUE(LanguageFile(QStringLiteral("jp")).endsWith(QLatin1String("/share/melodrix/language/melodrix_jp.qm")));
 }

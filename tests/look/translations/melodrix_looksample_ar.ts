@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>   Pause</source>
-        <translation>   إيقاف مؤقت</translation>
+        <translation>إيقاف مؤقت   </translation>
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   إصلاح الكل</translation>
+        <translation>إصلاح الكل   </translation>
     </message>
     <message>
         <source>Apply</source>
@@ -45,19 +45,19 @@
     </message>
     <message>
         <source>  Try Again</source>
-        <translation>  إعادة المحاولة</translation>
+        <translation>إعادة المحاولة  </translation>
     </message>
     <message>
         <source>   Scan</source>
-        <translation>   فحص</translation>
+        <translation>فحص   </translation>
     </message>
     <message>
         <source>   Remove</source>
-        <translation>   إزالة</translation>
+        <translation>إزالة   </translation>
     </message>
     <message>
         <source>  Home</source>
-        <translation>  الرئيسية</translation>
+        <translation>الرئيسية  </translation>
     </message>
     <message>
         <source>Unrecognized Songs</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Start to Clean iTunes</source>
-        <translation>iTunes のクリーンアップを開始</translation>
+        <translation>iTunes を整理</translation>
     </message>
     <message>
         <source>Open Music Files</source>

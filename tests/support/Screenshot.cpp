@@ -1,0 +1,115 @@
+#include "Screenshot.h"
+
+#include "TestSupport.h"
+#include "commonui.h"
+#include "config.h"
+#include "credentialstore.h"
+#include "language.h"
+#include "stylesheet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace melodrix::shot {
+
+namespace {
+
+std::vector<std::unique_ptr<QTranslator>>& installed()
+{
+    static std::vector<std::unique_ptr<QTranslator>> list;
+    return list;
+}
+
+} // namespace
+
+QStringList languages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("jp"),
+            QStringLiteral("es"), QStringLiteral("br"), QStringLiteral("ru"), QStringLiteral("ar")};
+}
+
+QString languageDir()
+{
+    return LanguageFolder();
+}
+
+int setLanguage(const QString& code)
+{
+    for (auto& t : installed())
+        QCoreApplication::removeTranslator(t.get());
+    installed().clear();
+    const QStringList files = QDir(languageDir()).entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")},
+                                                             QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(languageDir() + QLatin1Char('/') + file)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed().push_back(std::move(translator));
+        }
+    }
+    CConfig::instance()->SetLanguage(code);
+    QApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    return int(installed().size());
+}
+
+void applyStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setStyleSheet(LoadStyleSheet());
+}
+
+QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir)
+{
+    if (!widget || !QDir().mkpath(dir))
+        return QString();
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    widget->show();
+    QApplication::processEvents();
+    widget->adjustSize();
+    QApplication::processEvents();
+    const QString path = dir + QLatin1Char('/') + name + QLatin1Char('_') + code + QStringLiteral(".png");
+    if (!widget->grab().save(path))
+        return QString();
+    return path;
+}
+
+int run(int argc, char** argv, const QString& name, const std::function<QWidget*()>& make)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const test::TempHome home;
+    CConfig::SetCredentialStore(std::make_shared<MemoryCredentialStore>());
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString dir = args.value(0, QStringLiteral(MELODRIX_SHOT_OUTPUT_DIR));
+    const QStringList codes = args.size() > 1 ? args.mid(1) : languages();
+    applyStyle();
+    int failures = 0;
+    for (const QString& code : codes) {
+        if (setLanguage(code) == 0 && code != QLatin1String("en"))
+            qWarning("no catalog for %s in %s", qPrintable(code), qPrintable(languageDir()));
+        std::unique_ptr<QWidget> widget(make());
+        SetRTL(widget.get());
+        const QString path = grab(widget.get(), name, code, dir);
+        if (path.isEmpty()) {
+            ++failures;
+            qWarning("could not write %s_%s.png", qPrintable(name), qPrintable(code));
+        } else {
+            printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+        }
+    }
+    setLanguage(QStringLiteral("en"));
+    CConfig::Destroy();
+    CConfig::SetCredentialStore(nullptr);
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace melodrix::shot

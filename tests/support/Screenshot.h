@@ -1,0 +1,52 @@
+// Renders a widget in one of the program's languages to a PNG, for review: the translations come
+// from the build tree's language folder (every catalog of the language: the program's
+// melodrix_<code>.qm and any other <catalog>_<code>.qm), the application style is the program's
+// (Fusion under the scaled style sheet), and Arabic lays out right to left. Offscreen, no display.
+//
+// A screenshot program is registered with melodrix_add_screenshot(<name> SOURCES ... LIBS ...)
+// and written as
+//
+//   int main(int argc, char** argv)
+//   {
+//       return melodrix::shot::run(argc, argv, QStringLiteral("mywindow"),
+//                                  [] { return new CMyWindow; });
+//   }
+//
+// tools/screenshots.sh builds and runs every one of them for all eight languages.
+// Thread: GUI thread.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace melodrix::shot {
+
+// The interface languages, in the program's codes.
+QStringList languages();
+
+// The build tree's language folder (share/melodrix/language beside bin/).
+QString languageDir();
+
+// Installs every catalog of `code` from languageDir(), replacing what an earlier call installed,
+// sets the settings store's language to it and the application's direction (right to left for
+// "ar"). Returns the number of catalogs loaded (0 for a language without files).
+int setLanguage(const QString& code);
+
+// The program's look: the Fusion style and the style sheet resource, scaled.
+void applyStyle();
+
+// Shows the widget offscreen, lets it lay out, and saves QWidget::grab() as
+// <dir>/<name>_<code>.png. Returns the file's path, or an empty text when it could not be saved.
+QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir);
+
+// A screenshot program's whole work. Arguments: [output folder] [language codes...]; the folder
+// defaults to <build>/screenshots, the languages to all eight. For each language: setLanguage,
+// make() builds a new widget, SetRTL, grab, delete. HOME and XDG_* point at a temporary folder
+// for the run. Returns 0 when every picture was written.
+int run(int argc, char** argv, const QString& name, const std::function<QWidget*()>& make);
+
+} // namespace melodrix::shot
