@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
-# threaded components (engine, duplicate finder, library agent) once more.
+# threaded components (engine, duplicate finder, library agent, preferences with their mail and
+# update threads) once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -16,4 +17,4 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
   -DMELODRIX_BUILD_BENCH=OFF
 cmake --build build-tsan --parallel "$jobs"
 ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
-  -L 'engine|twinseek|librarybridge'
+  -L 'engine|twinseek|librarybridge|prefs'

@@ -179,7 +179,7 @@ Current version: %2
 New version: %3
 
 Would you like to update the product?</source>
-        <translation>تم العثور على إصدار جديد من %1! 
+        <translation>تم العثور على إصدار جديد من %1!
 الإصدار الحالي: %2
 الإصدار الجديد: %3
 

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "language.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,14 +33,14 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 int px(int n)
 {
     return static_cast<int>(n * g_dscale);
 }
-
-QString g_languageFolder;
 
 // Attribute bits of the "Fix:" and replace boxes.
 constexpr int kArtwork = 0x8000000;
@@ -74,18 +75,6 @@ QCheckBox* noFocusBox(QWidget* parent, const char* name)
 }
 
 } // namespace
-
-QString LanguageFolder()
-{
-    if (!g_languageFolder.isEmpty())
-        return g_languageFolder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/melodrix/language");
-}
-
-void SetLanguageFolder(const QString& folder)
-{
-    g_languageFolder = folder;
-}
 
 // ---- General page ------------------------------------------------------------------------------
 
@@ -486,7 +475,6 @@ COption::COption(CMusicLink* link, QWidget* parent, Qt::WindowFlags flags)
         && os < QOperatingSystemVersion(QOperatingSystemVersion::MacOS, 10, 14))
         setUnifiedTitleAndToolBarOnMac(true);
 
-    setFixedSize(px(520), px(240));
     if (g_tlLanguage)
         QCoreApplication::installTranslator(g_tlLanguage);
     SetRTL(this);
@@ -527,6 +515,10 @@ COption::COption(CMusicLink* link, QWidget* parent, Qt::WindowFlags flags)
     m_pActions[0]->setText(tr("General"));
     m_pActions[1]->setText(tr("Network"));
     m_pActions[2]->setText(tr("Update"));
+
+    // 520 x 240, as where the toolbar shares the title bar; here it takes its own row above the
+    // pages, so the window grows by what the pages then lack.
+    setFixedSize(px(520), std::max(px(240), toolbar->sizeHint().height() + m_pStack->sizeHint().height()));
 }
 
 COption::~COption()
@@ -545,6 +537,12 @@ void COption::exec()
     loop.exec();
     if (self)
         m_pLoop = nullptr;
+}
+
+void COption::showPage(int index)
+{
+    if (index >= 0 && index < 3)
+        m_pActions[index]->trigger();
 }
 
 void COption::SaveOption()

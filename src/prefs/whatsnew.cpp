@@ -49,6 +49,7 @@ WhatsNew::WhatsNew(QWidget* parent)
     m_pVersion = new QLabel(this);
     m_pVersion->setMinimumHeight(px(80));
     m_pVersion->setTextFormat(Qt::PlainText);
+    m_pVersion->setWordWrap(true);
     auto* top = new QHBoxLayout;
     top->setSpacing(px(20));
     top->addWidget(m_pIcon);

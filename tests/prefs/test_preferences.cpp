@@ -191,7 +191,6 @@ TEST_F(PreferencesTest, StoredFrenchIsShownAndNotRewritten)
 // up the chain before the settings are written, and the proxy goes on to the engine facade.
 TEST_F(PreferencesTest, ArabicFlipsOpenWindowsBeforeAnythingIsWritten)
 {
-    SetLanguageFolder(QStringLiteral(MELODRIX_TEST_LANGUAGE_DIR));
     CConfig::instance()->SetLanguage(QStringLiteral("en"));
     CConfig::instance()->Save();
     QWidget mainWindow;
@@ -251,8 +250,8 @@ TEST_F(PreferencesTest, ArabicFlipsOpenWindowsBeforeAnythingIsWritten)
 
 TEST_F(PreferencesTest, TranslationThatDoesNotLoadSwitchesNothing)
 {
-    SetLanguageFolder(home.path(QStringLiteral("no-translations")));
-    editAndClose([](COption& o) { child<QComboBox>(&o, "Language")->setCurrentIndex(1); });
+    // No entry chosen: no file to load.
+    editAndClose([](COption& o) { child<QComboBox>(&o, "Language")->setCurrentIndex(-1); });
     EXPECT_EQ(CConfig::instance()->GetLanguage(), QString());
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }

@@ -33,11 +33,6 @@ class QSpinBox;
 class QStackedWidget;
 class QTextEdit;
 
-// The folder of the translation files "melodrix_<code>.qm": "../share/melodrix/language" beside
-// the program's folder, unless a test named another one.
-QString LanguageFolder();
-void SetLanguageFolder(const QString& folder);   // empty: back to the default
-
 class CGeneralWidget : public QWidget {
     Q_OBJECT
 public:
@@ -135,6 +130,8 @@ public:
 
     // Shows the window and returns once it is closed (and saved).
     void exec();
+    // Shows page 0 (General), 1 (Network) or 2 (Update), as its toolbar action does.
+    void showPage(int index);
 
     CGeneralWidget* generalPage() const { return m_pGeneral; }
     CNetWidget* networkPage() const { return m_pNet; }
