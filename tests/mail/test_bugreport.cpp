@@ -52,19 +52,7 @@ QStringList stringList(const QJsonValue& v)
     return AiosmtpdServer::stringList(v);
 }
 
-// Runs the event loop until done() holds or ms pass; queued signals of the thread arrive here.
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using melodrix::test::waitUntil;
 
 struct Outcome {
     bool finished = false;

@@ -64,19 +64,7 @@ protected:
     std::shared_ptr<melodrix::MemoryCredentialStore> store;
 };
 
-// Runs the event loop until done() holds or ms pass.
-inline bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using melodrix::test::waitUntil;
 
 // Answers modal windows step by step. A step gets the active modal window (or null) on each
 // poll and returns true once it has done its part.

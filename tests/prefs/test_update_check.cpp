@@ -278,6 +278,22 @@ TEST_F(UpdateCheckTest, EachCheckTakesTheProxyFromTheSettings)
     EXPECT_EQ(proxy.connects().at(0).header("Proxy-Authorization"), "Basic " + QByteArray("u:p:w").toBase64());
 }
 
+TEST_F(UpdateCheckTest, DownloadOpensOnlyAnHttpsAddress)
+{
+    for (const char* url : {"http://plain.example/get", "", "https://dl.example/get?product=P1&lang=en"}) {
+        WhatsNew dialog(&mainWindow);
+        dialog.setDownloadUrl(QString::fromLatin1(url));
+        dialog.setInformation(1);
+        dialog.show();
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Update"))
+                b->click();
+        EXPECT_FALSE(dialog.isVisible()) << url;   // closed in every case
+    }
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.at(0).toString(), QStringLiteral("https://dl.example/get?product=P1&lang=en"));
+}
+
 TEST_F(UpdateCheckTest, UnconfiguredClientCannotCheck)
 {
     CMainWindowServices services(&mainWindow, nullptr);
