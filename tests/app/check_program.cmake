@@ -1,0 +1,26 @@
+# cmake -DPROGRAM=<melodrix> -P check_program.cmake
+# The program needs both shared libraries, finds them through its rpath, starts, and names its
+# built parts.
+execute_process(COMMAND readelf -d "${PROGRAM}" OUTPUT_VARIABLE dyn RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAM}")
+endif()
+foreach(lib liblibrarybridge.so libtwinseek.so)
+  if(NOT dyn MATCHES "NEEDED[^\n]*\\[${lib}")
+    message(FATAL_ERROR "${PROGRAM} does not link ${lib}")
+  endif()
+endforeach()
+if(NOT dyn MATCHES "(RUNPATH|RPATH)")
+  message(FATAL_ERROR "${PROGRAM} has no rpath")
+endif()
+execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc
+  TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} exited with ${rc}: ${out}${err}")
+endif()
+foreach(line "liblibrarybridge.so: built" "libtwinseek.so: built" "pkglauncher: built")
+  string(FIND "${out}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing \"${line}\" in:\n${out}")
+  endif()
+endforeach()
