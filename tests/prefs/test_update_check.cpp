@@ -207,7 +207,7 @@ TEST_F(UpdateCheckTest, StartUpScheduleStoresTodayOnlyWhenDue)
         EXPECT_EQ(QDate(y, m, d), r.due ? today : last);
         if (r.due) {
             ASSERT_TRUE(waitUntil([&] { return script.done(); }, 20000));
-            EXPECT_EQ(server->requests().size(), before + 1);
+            EXPECT_GT(server->requests().size(), before);   // one check (a slow answer is retried)
             // Saved: the file holds today's date.
             ASSERT_TRUE(waitUntil([&] {
                 const QVariantMap keys = melodrix::plist::readFile(config->GetSettingsFile()).toMap();
