@@ -10,7 +10,7 @@ PACKAGES=(
   qtkeychain-qt6-dev libsecret-1-dev
   libsqlite3-dev libtag1-dev libchromaprint-dev libchromaprint-tools
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev ffmpeg
-  libcurl4-openssl-dev libtinyxml2-dev libxml2-dev
+  libcurl4-openssl-dev libtinyxml2-dev libxml2-dev zlib1g-dev
   libgtest-dev libgmock-dev
   openssl ca-certificates python3 python3-aiosmtpd xvfb
   fonts-noto-ui-core fonts-vlgothic

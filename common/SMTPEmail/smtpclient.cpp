@@ -515,6 +515,9 @@ void BugreportThread::run()
         m_server.bSsl ? SmtpClient::SslConnection : SmtpClient::TcpConnection);
     connect(client.get(), &SmtpClient::progress, this, &BugreportThread::progressSlot);
     connect(client.get(), &SmtpClient::limitStop, this, &BugreportThread::LimitStop);
+    // Direct: the client emits on this worker thread, before run() returns.
+    connect(client.get(), &SmtpClient::smtpError, client.get(),
+            [this](SmtpClient::SmtpError e) { m_lastError = static_cast<int>(e); }, Qt::DirectConnection);
     client->setUser(m_server.strUser);
     client->setPassword(m_server.strPassword);
     client->setSslConfiguration(m_sslConfiguration

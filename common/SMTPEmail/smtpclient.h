@@ -197,6 +197,9 @@ public:
     void setTimeouts(const SmtpTimeouts& timeouts) { m_timeouts = timeouts; }
 
     bool result() const { return m_result.load(); }
+    // The mail client's last error (a SmtpClient::SmtpError) of a failed send; -1 when none was
+    // reported (e.g. another report was being sent). Read after updateResultUI.
+    int lastError() const { return m_lastError.load(); }
     // At exit: stops and aborts a running send and waits up to timeoutMs; true when finished.
     bool stopAndWait(int timeoutMs);
     // True while any report is being sent in this process.
@@ -226,6 +229,7 @@ private:
     std::optional<QSslConfiguration> m_sslConfiguration;
     SmtpTimeouts m_timeouts;
     std::atomic<bool> m_result{false};
+    std::atomic<int> m_lastError{-1};
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_abortRequested{false};
     QMutex m_clientLock;

@@ -3,6 +3,7 @@
 #include "Reg.h"
 #include "common.h"
 #include "config.h"
+#include "mainservices.h"
 
 #include <QDir>
 #include <QNetworkProxy>
@@ -19,11 +20,5 @@ void g_ConfigureRegFromSettings()
     info.companyName = QStringLiteral("Vornik");
     g_InitReg(info);
 
-    QNetworkProxy proxy(config->GetUseProxy() == 1 ? QNetworkProxy::HttpProxy
-                                                   : QNetworkProxy::NoProxy);
-    proxy.setHostName(config->GetProxyHost());
-    proxy.setPort(static_cast<quint16>(config->GetProxyPort()));
-    proxy.setUser(config->GetProxyUserName());
-    proxy.setPassword(config->GetProxyPassword());
-    g_SetRegProxy(proxy);
+    g_SetRegProxy(ProxyFromSettings());
 }

@@ -1,6 +1,7 @@
 // The bug-report thread end to end: against a real SMTP server (aiosmtpd, implicit TLS and
 // STARTTLS) the report arrives intact; against the scripted peer the failure, stop and
 // one-at-a-time rules hold. The account and the test CA come from services.conf.
+#include "AiosmtpdServer.h"
 #include "TestSupport.h"
 #include "ScriptedSmtpPeer.h"
 
@@ -21,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -40,92 +40,19 @@ const QString kUser = QStringLiteral("reports@example.org");
 const QString kPassword = QStringLiteral("pa:ss word");
 const QString kRecipient = QStringLiteral("support@example.org");
 
-// aiosmtpd run with the system Python, stopped (bounded) when the object goes.
-class AiosmtpdServer {
-public:
-    AiosmtpdServer(const QString& mode, const TestPki& pki)
-    {
-        m_ready = m_dir.path() + QStringLiteral("/ready");
-        m_out = m_dir.path() + QStringLiteral("/out");
-        QDir().mkpath(m_out);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {melodrix::test::sourceDir() + QStringLiteral("/tests/mail/smtp_server.py"),
-                         QStringLiteral("--mode"), mode, QStringLiteral("--cert"), pki.serverCert,
-                         QStringLiteral("--key"), pki.serverKey, QStringLiteral("--user"), kUser,
-                         QStringLiteral("--password"), kPassword, QStringLiteral("--out"), m_out,
-                         QStringLiteral("--ready"), m_ready, QStringLiteral("--lifetime"),
-                         QStringLiteral("90")});
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFile::exists(m_ready) && clock.elapsed() < 20000) {
-            if (m_process.state() == QProcess::NotRunning)
-                break;
-            m_process.waitForFinished(50);
-        }
-        QFile f(m_ready);
-        if (f.open(QIODevice::ReadOnly))
-            m_port = static_cast<quint16>(f.readAll().trimmed().toUInt());
-        if (m_port == 0)
-            ADD_FAILURE() << "aiosmtpd did not start: " << m_process.readAll().toStdString();
-    }
-    ~AiosmtpdServer()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
-    quint16 port() const { return m_port; }
-
-    QByteArray output() { return m_process.readAll(); }
-    // The messages received so far, oldest first.
-    QList<QJsonObject> messages() const
-    {
-        QList<QJsonObject> out;
-        for (int i = 1;; ++i) {
-            QFile f(m_out + QStringLiteral("/%1.json").arg(i));
-            if (!f.open(QIODevice::ReadOnly))
-                break;
-            out.append(QJsonDocument::fromJson(f.readAll()).object());
-        }
-        return out;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_ready, m_out;
-    QProcess m_process;
-    quint16 m_port = 0;
-};
+using AiosmtpdServer = melodrix::test::AiosmtpdServer;
 
 QByteArray partData(const QJsonObject& part)
 {
-    return QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1());
+    return AiosmtpdServer::partData(part);
 }
 
 QStringList stringList(const QJsonValue& v)
 {
-    QStringList out;
-    for (const QJsonValue& x : v.toArray())
-        out.append(x.toString());
-    return out;
+    return AiosmtpdServer::stringList(v);
 }
 
-// Runs the event loop until done() holds or ms pass; queued signals of the thread arrive here.
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+using melodrix::test::waitUntil;
 
 struct Outcome {
     bool finished = false;
@@ -225,7 +152,7 @@ bool BugreportTest::s_pkiOk = false;
 
 TEST_F(BugreportTest, ReportArrivesIntactOverImplicitTls)
 {
-    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki, kUser, kPassword);
     ASSERT_NE(server.port(), 0);
     writeServices(server.port());
     tagBugReporterInfo info = report();
@@ -235,6 +162,7 @@ TEST_F(BugreportTest, ReportArrivesIntactOverImplicitTls)
 
     ASSERT_TRUE(out.finished);
     EXPECT_TRUE(out.result);
+    EXPECT_EQ(thread.lastError(), -1);
     EXPECT_EQ(out.path, info.strLogFile);
     EXPECT_EQ(out.op, &m_operator);
     ASSERT_FALSE(out.progress.isEmpty());
@@ -267,7 +195,7 @@ TEST_F(BugreportTest, ReportArrivesIntactOverImplicitTls)
 
 TEST_F(BugreportTest, NameWithALineBreakAddsNoHeaderAndNoRecipient)
 {
-    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki, kUser, kPassword);
     ASSERT_NE(server.port(), 0);
     writeServices(server.port());
     tagBugReporterInfo info = report();
@@ -296,7 +224,7 @@ TEST_F(BugreportTest, NameWithALineBreakAddsNoHeaderAndNoRecipient)
 
 TEST_F(BugreportTest, StartTlsClientDeliversTheAttachmentIntact)
 {
-    AiosmtpdServer server(QStringLiteral("starttls"), s_pki);
+    AiosmtpdServer server(QStringLiteral("starttls"), s_pki, kUser, kPassword);
     ASSERT_NE(server.port(), 0);
     writeServices(server.port());
 
@@ -343,7 +271,7 @@ TEST_F(BugreportTest, StartTlsClientDeliversTheAttachmentIntact)
 // near mail's 998-octet limit) and the server reads each value back intact.
 TEST_F(BugreportTest, LongHeaderValuesAreFoldedAndArriveIntact)
 {
-    AiosmtpdServer server(QStringLiteral("implicit"), s_pki);
+    AiosmtpdServer server(QStringLiteral("implicit"), s_pki, kUser, kPassword);
     ASSERT_NE(server.port(), 0);
     writeServices(server.port());
     tagBugReporterInfo info = report();
@@ -358,7 +286,7 @@ TEST_F(BugreportTest, LongHeaderValuesAreFoldedAndArriveIntact)
     EXPECT_TRUE(out.result);
 
     const QList<QJsonObject> mails = server.messages();
-    ASSERT_EQ(mails.size(), 1) << server.output().toStdString();
+    ASSERT_EQ(mails.size(), 1);
     const QJsonObject m = mails.first();
     EXPECT_EQ(m.value(QStringLiteral("subject")).toString(),
               info.strName + QStringLiteral(" - ") + info.strEmail
@@ -389,6 +317,7 @@ TEST_F(BugreportTest, RefusedLoginStillQuitsAndFails)
     const Outcome out = run(thread);
     ASSERT_TRUE(out.finished);
     EXPECT_FALSE(out.result);
+    EXPECT_EQ(thread.lastError(), SmtpClient::AuthenticationFailedError);
     peer.join();
     EXPECT_TRUE(peer.quitSeen());
     for (const QByteArray& line : peer.commands())
@@ -412,6 +341,7 @@ TEST_F(BugreportTest, UnreachableRelayReportsFailure)
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.path, info.strLogFile);
     EXPECT_EQ(out.op, &m_operator);
+    EXPECT_EQ(thread.lastError(), SmtpClient::ConnectionTimeoutError);
 }
 
 TEST_F(BugreportTest, StopBeforeStartSendsNothing)

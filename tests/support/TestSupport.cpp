@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -87,6 +90,19 @@ QString testDataDir()
 {
     return envOr("MELODRIX_TESTDATA_DIR",
                  QStringLiteral(MELODRIX_TEST_SOURCE_DIR) + QStringLiteral("/tests/data"));
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 int runProgram(const QString& program, const QStringList& args, QByteArray* output, int timeoutMs)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -66,6 +67,10 @@ struct Tags {
 };
 // Writes the tags through TagLib's generic interface.
 bool writeTags(const QString& path, const Tags& tags);
+
+// Runs the event loop until done() holds or ms pass (false then); queued signals of other
+// threads arrive meanwhile.
+bool waitUntil(const std::function<bool()>& done, int ms);
 
 // Runs a program with an argument list (never a shell); returns its exit code, -1 if it could
 // not start or timed out. Output goes to *output when given.

@@ -9,6 +9,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace updtest {
 
 namespace {
@@ -33,10 +36,26 @@ bool parseHead(QByteArray& buffer, Request& out)
     return true;
 }
 
+// Calls go to the peer's thread through Qt's event queue, whose locks the thread checker cannot
+// see into. This mutex makes the hand-over visible: the call is posted while it is held, starts
+// by taking it, and the caller waits on it for the end.
+std::mutex g_handoff;
+std::condition_variable g_handoffDone;
+
 template <typename F>
 void runOn(QObject* obj, F&& f)
 {
-    QMetaObject::invokeMethod(obj, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    bool done = false;
+    std::unique_lock<std::mutex> lock(g_handoff);
+    QMetaObject::invokeMethod(obj, [&f, &done] {
+        std::unique_lock<std::mutex> inner(g_handoff);
+        inner.unlock();
+        f();
+        inner.lock();
+        done = true;
+        g_handoffDone.notify_all();
+    }, Qt::QueuedConnection);
+    g_handoffDone.wait(lock, [&done] { return done; });
 }
 
 } // namespace

@@ -2,14 +2,15 @@
 // canned answers of the update service.
 #pragma once
 
-#include "TestSupport.h"
 #include "LoopbackPeers.h"
 #include "RegNet.h"
-
+#include "ServicesConfig.h"
 #include "TestSupport.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <atomic>
@@ -49,6 +50,18 @@ inline QByteArray answerXml(const char* version, const char* code, const char* u
                + "</upd:Description></upd:WhatsNew>\n";
     xml += "</upd:Update>\n";
     return xml;
+}
+
+// services.conf naming the update service and the test CA, as the user writes it.
+inline void writeUpdateServices(const QString& url, const QString& caCert)
+{
+    const QString path = melodrix::ServicesConfig::defaultPath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[update]\nurl=" + url.toUtf8() + "\n[tls]\nca_file=" + caCert.toUtf8() + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 class UpdateTest : public melodrix::test::HomeTest {

@@ -37,16 +37,7 @@ protected:
     }
     void TearDown() override { g_UnitReg(); }
 
-    void writeServices(const QString& url)
-    {
-        const QString path = melodrix::ServicesConfig::defaultPath();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[update]\nurl=" + url.toUtf8() + "\n[tls]\nca_file=" + pki.caCert.toUtf8() + "\n");
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    void writeServices(const QString& url) { writeUpdateServices(url, pki.caCert); }
 
     static tagInfo info()
     {

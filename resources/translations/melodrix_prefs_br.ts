@@ -1,0 +1,273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CBugReport</name>
+    <message>
+        <source>BugReport</source>
+        <translation>Relatório de erro</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>~description here!</source>
+        <translation>~descreva o problema aqui!</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail, please enter a correct one.</source>
+        <translation>E-mail inválido, digite um endereço correto.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralWidget</name>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Spainsh</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Fix:</source>
+        <translation>Corrigir:</translation>
+    </message>
+    <message>
+        <source>Songs Without Album Artwork</source>
+        <translation>Músicas sem capa</translation>
+    </message>
+    <message>
+        <source>Songs Without Artist</source>
+        <translation>Músicas sem artista</translation>
+    </message>
+    <message>
+        <source>Songs Without Album</source>
+        <translation>Músicas sem álbum</translation>
+    </message>
+    <message>
+        <source>Songs Without Original Files</source>
+        <translation>Músicas sem arquivo original</translation>
+    </message>
+    <message>
+        <source>Replace original songs meta</source>
+        <translation>Substituir os dados das músicas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Gênero</translation>
+    </message>
+    <message>
+        <source>     Replace original songs meta with the new information from our server.
+     This will help to modify wrong songs meta, and also overwrite some
+     personal customized records.</source>
+        <translation>     Substituir os dados das músicas pelas novas informações do nosso servidor.
+     Isso corrige dados errados, mas também sobrescreve alguns
+     registros personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainUI</name>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Não foi possível conectar ao servidor de e-mail.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>O servidor de e-mail não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>O servidor de e-mail recusou o login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the report.</source>
+        <translation>O servidor de e-mail recusou o relatório.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Não foi possível enviar o relatório.</translation>
+    </message>
+    <message>
+        <source>A bug report is still being sent. Please wait until it has finished.</source>
+        <translation>Um relatório de erro ainda está sendo enviado. Aguarde até que termine.</translation>
+    </message>
+    <message>
+        <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
+        <translation>Não é possível enviar relatórios de erro: nenhuma conta de e-mail está configurada em services.conf.</translation>
+    </message>
+    <message>
+        <source>Your bug report has been sent. Thank you!</source>
+        <translation>Seu relatório de erro foi enviado. Obrigado!</translation>
+    </message>
+    <message>
+        <source>Bug sending failed.</source>
+        <translation>Falha ao enviar o relatório de erro.</translation>
+    </message>
+    <message>
+        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
+        <translation>Falha ao enviar o relatório de erro. Deseja enviá-lo você mesmo por e-mail?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check the network connection and try again later.</source>
+        <translation>Não foi possível verificar atualizações. Verifique a conexão de rede e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>A new version of %1 found! 
+Current version: %2
+New version: %3
+
+Would you like to update the product?</source>
+        <translation>Uma nova versão de %1 foi encontrada! 
+Versão atual: %2
+Nova versão: %3
+
+Deseja atualizar o produto?</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Você está usando a versão mais recente.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Tipo de proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation>Servidor proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Porta do proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Usuário do proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy password:</source>
+        <translation>Senha do proxy:</translation>
+    </message>
+</context>
+<context>
+    <name>COption</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualização</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateWidget</name>
+    <message>
+        <source>Enable automatic update check.</source>
+        <translation>Verificar atualizações automaticamente.</translation>
+    </message>
+    <message>
+        <source>Update every day</source>
+        <translation>Verificar todo dia</translation>
+    </message>
+    <message>
+        <source>Update every week</source>
+        <translation>Verificar toda semana</translation>
+    </message>
+    <message>
+        <source>Update every month</source>
+        <translation>Verificar todo mês</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (At least 1 days)</source>
+        <translation>Número de dias entre as verificações (no mínimo 1 dia)</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+</TS>

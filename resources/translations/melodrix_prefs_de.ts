@@ -1,0 +1,273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CBugReport</name>
+    <message>
+        <source>BugReport</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>~description here!</source>
+        <translation>~Beschreibung hier!</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Melden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail, please enter a correct one.</source>
+        <translation>Ungültige E-Mail-Adresse, bitte geben Sie eine gültige ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralWidget</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Spainsh</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilianisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Fix:</source>
+        <translation>Beheben:</translation>
+    </message>
+    <message>
+        <source>Songs Without Album Artwork</source>
+        <translation>Titel ohne Albumcover</translation>
+    </message>
+    <message>
+        <source>Songs Without Artist</source>
+        <translation>Titel ohne Interpret</translation>
+    </message>
+    <message>
+        <source>Songs Without Album</source>
+        <translation>Titel ohne Album</translation>
+    </message>
+    <message>
+        <source>Songs Without Original Files</source>
+        <translation>Titel ohne Originaldateien</translation>
+    </message>
+    <message>
+        <source>Replace original songs meta</source>
+        <translation>Vorhandene Titelangaben ersetzen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>     Replace original songs meta with the new information from our server.
+     This will help to modify wrong songs meta, and also overwrite some
+     personal customized records.</source>
+        <translation>     Vorhandene Titelangaben durch die neuen Angaben unseres Servers ersetzen.
+     Das korrigiert falsche Titelangaben, überschreibt aber auch einige
+     selbst angelegte Einträge.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainUI</name>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Der Mailserver war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Der Mailserver hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Der Mailserver hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the report.</source>
+        <translation>Der Mailserver hat den Bericht abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Der Bericht konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A bug report is still being sent. Please wait until it has finished.</source>
+        <translation>Ein Fehlerbericht wird noch gesendet. Bitte warten Sie, bis er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
+        <translation>Fehlerberichte können nicht gesendet werden: In services.conf ist kein Mailkonto eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Your bug report has been sent. Thank you!</source>
+        <translation>Ihr Fehlerbericht wurde gesendet. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Bug sending failed.</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet werden. Möchten Sie ihn selbst per E-Mail senden?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check the network connection and try again later.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>A new version of %1 found! 
+Current version: %2
+New version: %3
+
+Would you like to update the product?</source>
+        <translation>Eine neue Version von %1 ist verfügbar! 
+Aktuelle Version: %2
+Neue Version: %3
+
+Möchten Sie das Produkt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Proxy-Typ:</translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation>Proxy-Host:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Proxy-Port:</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Proxy-Benutzer:</translation>
+    </message>
+    <message>
+        <source>Proxy password:</source>
+        <translation>Proxy-Passwort:</translation>
+    </message>
+</context>
+<context>
+    <name>COption</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateWidget</name>
+    <message>
+        <source>Enable automatic update check.</source>
+        <translation>Automatisch nach Updates suchen.</translation>
+    </message>
+    <message>
+        <source>Update every day</source>
+        <translation>Täglich suchen</translation>
+    </message>
+    <message>
+        <source>Update every week</source>
+        <translation>Wöchentlich suchen</translation>
+    </message>
+    <message>
+        <source>Update every month</source>
+        <translation>Monatlich suchen</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (At least 1 days)</source>
+        <translation>Anzahl der Tage zwischen den Suchen (mindestens 1 Tag)</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CBugReport</name>
+    <message>
+        <source>BugReport</source>
+        <translation>Informe de error</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>~description here!</source>
+        <translation>~¡describa el problema aquí!</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail, please enter a correct one.</source>
+        <translation>Correo electrónico no válido; introduzca uno correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralWidget</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Spainsh</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Portugués (Brasil)</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Fix:</source>
+        <translation>Corregir:</translation>
+    </message>
+    <message>
+        <source>Songs Without Album Artwork</source>
+        <translation>Canciones sin carátula</translation>
+    </message>
+    <message>
+        <source>Songs Without Artist</source>
+        <translation>Canciones sin artista</translation>
+    </message>
+    <message>
+        <source>Songs Without Album</source>
+        <translation>Canciones sin álbum</translation>
+    </message>
+    <message>
+        <source>Songs Without Original Files</source>
+        <translation>Canciones sin archivo original</translation>
+    </message>
+    <message>
+        <source>Replace original songs meta</source>
+        <translation>Reemplazar los datos de las canciones</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>     Replace original songs meta with the new information from our server.
+     This will help to modify wrong songs meta, and also overwrite some
+     personal customized records.</source>
+        <translation>     Reemplazar los datos de las canciones por la información de nuestro servidor.
+     Así se corrigen datos erróneos, pero también se sobrescriben algunos
+     registros personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainUI</name>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>No se pudo conectar con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>El servidor de correo no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>El servidor de correo rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the report.</source>
+        <translation>El servidor de correo rechazó el informe.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>No se pudo enviar el informe.</translation>
+    </message>
+    <message>
+        <source>A bug report is still being sent. Please wait until it has finished.</source>
+        <translation>Todavía se está enviando un informe de error. Espere a que termine.</translation>
+    </message>
+    <message>
+        <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
+        <translation>No se pueden enviar informes de error: no hay ninguna cuenta de correo configurada en services.conf.</translation>
+    </message>
+    <message>
+        <source>Your bug report has been sent. Thank you!</source>
+        <translation>Su informe de error se ha enviado. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Bug sending failed.</source>
+        <translation>No se pudo enviar el informe de error.</translation>
+    </message>
+    <message>
+        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
+        <translation>No se pudo enviar el informe de error. ¿Desea enviarlo usted mismo por correo electrónico?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check the network connection and try again later.</source>
+        <translation>No se pudieron buscar actualizaciones. Compruebe la conexión de red e inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>A new version of %1 found! 
+Current version: %2
+New version: %3
+
+Would you like to update the product?</source>
+        <translation>¡Hay una nueva versión de %1! 
+Versión actual: %2
+Versión nueva: %3
+
+¿Desea actualizar el producto?</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Está usando la versión más reciente.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Tipo de proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation>Servidor proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Puerto del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Usuario del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy password:</source>
+        <translation>Contraseña del proxy:</translation>
+    </message>
+</context>
+<context>
+    <name>COption</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateWidget</name>
+    <message>
+        <source>Enable automatic update check.</source>
+        <translation>Buscar actualizaciones automáticamente.</translation>
+    </message>
+    <message>
+        <source>Update every day</source>
+        <translation>Buscar cada día</translation>
+    </message>
+    <message>
+        <source>Update every week</source>
+        <translation>Buscar cada semana</translation>
+    </message>
+    <message>
+        <source>Update every month</source>
+        <translation>Buscar cada mes</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (At least 1 days)</source>
+        <translation>Número de días entre búsquedas (al menos 1 día)</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+</TS>

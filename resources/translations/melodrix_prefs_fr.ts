@@ -1,0 +1,273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CBugReport</name>
+    <message>
+        <source>BugReport</source>
+        <translation>Rapport de bug</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Votre nom :</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>~description here!</source>
+        <translation>~décrivez le problème ici !</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail, please enter a correct one.</source>
+        <translation>Adresse e-mail invalide, veuillez en saisir une correcte.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralWidget</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Spainsh</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Fix:</source>
+        <translation>Corriger :</translation>
+    </message>
+    <message>
+        <source>Songs Without Album Artwork</source>
+        <translation>Morceaux sans pochette</translation>
+    </message>
+    <message>
+        <source>Songs Without Artist</source>
+        <translation>Morceaux sans artiste</translation>
+    </message>
+    <message>
+        <source>Songs Without Album</source>
+        <translation>Morceaux sans album</translation>
+    </message>
+    <message>
+        <source>Songs Without Original Files</source>
+        <translation>Morceaux sans fichier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Replace original songs meta</source>
+        <translation>Remplacer les informations des morceaux</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>     Replace original songs meta with the new information from our server.
+     This will help to modify wrong songs meta, and also overwrite some
+     personal customized records.</source>
+        <translation>     Remplacer les informations des morceaux par celles de notre serveur.
+     Cela corrige les informations erronées, mais écrase aussi certaines
+     données personnalisées.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainUI</name>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Le serveur de messagerie est injoignable.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Le serveur de messagerie n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Le serveur de messagerie a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the report.</source>
+        <translation>Le serveur de messagerie a refusé le rapport.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Le rapport n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>A bug report is still being sent. Please wait until it has finished.</source>
+        <translation>Un rapport de bug est en cours d&apos;envoi. Veuillez attendre la fin de l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
+        <translation>Impossible d&apos;envoyer des rapports de bug : aucun compte de messagerie n&apos;est configuré dans services.conf.</translation>
+    </message>
+    <message>
+        <source>Your bug report has been sent. Thank you!</source>
+        <translation>Votre rapport de bug a été envoyé. Merci !</translation>
+    </message>
+    <message>
+        <source>Bug sending failed.</source>
+        <translation>L&apos;envoi du rapport a échoué.</translation>
+    </message>
+    <message>
+        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
+        <translation>L&apos;envoi du rapport a échoué. Voulez-vous l&apos;envoyer vous-même par e-mail ?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check the network connection and try again later.</source>
+        <translation>Impossible de rechercher les mises à jour. Vérifiez la connexion réseau et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>A new version of %1 found! 
+Current version: %2
+New version: %3
+
+Would you like to update the product?</source>
+        <translation>Une nouvelle version de %1 est disponible ! 
+Version actuelle : %2
+Nouvelle version : %3
+
+Voulez-vous mettre à jour le produit ?</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Vous utilisez la version la plus récente.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Type de proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation>Hôte du proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Port du proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Utilisateur du proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy password:</source>
+        <translation>Mot de passe du proxy :</translation>
+    </message>
+</context>
+<context>
+    <name>COption</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateWidget</name>
+    <message>
+        <source>Enable automatic update check.</source>
+        <translation>Activer la recherche automatique de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Update every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Update every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Update every month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (At least 1 days)</source>
+        <translation>Nombre de jours entre deux recherches (au moins 1 jour)</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+</TS>

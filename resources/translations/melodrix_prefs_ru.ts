@@ -1,0 +1,273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CBugReport</name>
+    <message>
+        <source>BugReport</source>
+        <translation>Сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ваше имя:</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>~description here!</source>
+        <translation>~опишите проблему здесь!</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail, please enter a correct one.</source>
+        <translation>Неверный адрес эл. почты, введите правильный.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralWidget</name>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Spainsh</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Португальский (Бразилия)</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабский</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Fix:</source>
+        <translation>Исправлять:</translation>
+    </message>
+    <message>
+        <source>Songs Without Album Artwork</source>
+        <translation>Песни без обложки</translation>
+    </message>
+    <message>
+        <source>Songs Without Artist</source>
+        <translation>Песни без исполнителя</translation>
+    </message>
+    <message>
+        <source>Songs Without Album</source>
+        <translation>Песни без альбома</translation>
+    </message>
+    <message>
+        <source>Songs Without Original Files</source>
+        <translation>Песни без исходных файлов</translation>
+    </message>
+    <message>
+        <source>Replace original songs meta</source>
+        <translation>Заменять сведения о песнях</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Исполнитель</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Альбом</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Жанр</translation>
+    </message>
+    <message>
+        <source>     Replace original songs meta with the new information from our server.
+     This will help to modify wrong songs meta, and also overwrite some
+     personal customized records.</source>
+        <translation>     Заменять сведения о песнях новыми данными с нашего сервера.
+     Это исправит неверные сведения, но также перезапишет некоторые
+     ваши собственные записи.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainUI</name>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Не удалось связаться с почтовым сервером.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Почтовый сервер не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Почтовый сервер отклонил вход.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the report.</source>
+        <translation>Почтовый сервер отклонил сообщение.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent.</source>
+        <translation>Не удалось отправить сообщение.</translation>
+    </message>
+    <message>
+        <source>A bug report is still being sent. Please wait until it has finished.</source>
+        <translation>Сообщение об ошибке ещё отправляется. Дождитесь окончания отправки.</translation>
+    </message>
+    <message>
+        <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
+        <translation>Сообщения об ошибках нельзя отправить: в services.conf не настроена учётная запись почты.</translation>
+    </message>
+    <message>
+        <source>Your bug report has been sent. Thank you!</source>
+        <translation>Ваше сообщение об ошибке отправлено. Спасибо!</translation>
+    </message>
+    <message>
+        <source>Bug sending failed.</source>
+        <translation>Не удалось отправить сообщение об ошибке.</translation>
+    </message>
+    <message>
+        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
+        <translation>Не удалось отправить сообщение об ошибке. Отправить его по электронной почте вручную?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check the network connection and try again later.</source>
+        <translation>Не удалось проверить обновления. Проверьте подключение к сети и повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>A new version of %1 found! 
+Current version: %2
+New version: %3
+
+Would you like to update the product?</source>
+        <translation>Найдена новая версия %1! 
+Текущая версия: %2
+Новая версия: %3
+
+Обновить продукт?</translation>
+    </message>
+    <message>
+        <source>You are using the newest version.</source>
+        <translation>Вы используете последнюю версию.</translation>
+    </message>
+</context>
+<context>
+    <name>CNetWidget</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation>Тип прокси:</translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation>Хост прокси:</translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation>Порт прокси:</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Пользователь прокси:</translation>
+    </message>
+    <message>
+        <source>Proxy password:</source>
+        <translation>Пароль прокси:</translation>
+    </message>
+</context>
+<context>
+    <name>COption</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateWidget</name>
+    <message>
+        <source>Enable automatic update check.</source>
+        <translation>Автоматически проверять обновления.</translation>
+    </message>
+    <message>
+        <source>Update every day</source>
+        <translation>Проверять каждый день</translation>
+    </message>
+    <message>
+        <source>Update every week</source>
+        <translation>Проверять каждую неделю</translation>
+    </message>
+    <message>
+        <source>Update every month</source>
+        <translation>Проверять каждый месяц</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (At least 1 days)</source>
+        <translation>Число дней между проверками (не менее 1 дня)</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNew</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+</TS>
