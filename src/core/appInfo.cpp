@@ -16,6 +16,7 @@ double g_dscale = 1.0;
 QString g_strVersion;
 QString g_strBundleId;
 QString g_strDBName;
+QTranslator* g_tlLanguage = nullptr;
 
 int GetInfoAttribute(QString& dst, const char* key)
 {

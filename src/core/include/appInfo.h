@@ -8,11 +8,16 @@
 
 #include <QString>
 
+class QTranslator;
+
 // Start-up globals, set by the settings store when it is created.
 extern double g_dscale;
 extern QString g_strVersion;
 extern QString g_strBundleId;
 extern QString g_strDBName;
+// The installed interface translator (null until a translation file loaded); the Preferences
+// window replaces it on a language change.
+extern QTranslator* g_tlLanguage;
 
 bool isFileExtist(const QString& path);
 bool g_CreateFolder(const QString& path);
