@@ -185,9 +185,9 @@ CMainUI::~CMainUI()
 }
 
 QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, const char* image,
-                                       double width, const char* color)
+                                       double width, const char* color, const QString& text)
 {
-    auto* b = new QPushButton(parent);
+    auto* b = new QPushButton(text, parent);
     b->setFocusPolicy(Qt::NoFocus);
     b->setObjectName(QString::fromLatin1(objectName));
     b->setStyleSheet(PushButtonStyle(b->objectName(), QString::fromLatin1(image), width * g_dscale,
@@ -287,23 +287,16 @@ void CMainUI::CreateHeader()
     m_pButtonStack->setFixedSize(S(130), S(40));
     m_pButtonStack->setMinimumSize(S(132), S(43));
     m_pButtonStack->setMaximumSize(S(132), S(43));
-    m_pPauseBtn = MakeActionButton(m_pButtonStack, "main_cancelbut", "pause", 132, "#3d90c5");
-    m_pFixAllBtn = MakeActionButton(m_pButtonStack, "main_fixallbut", "fixallbut", 132, "#002d4c");
-    m_pApplyBtn = MakeActionButton(m_pButtonStack, "main_applybut", "apply", 132, "#002d4c");
-    m_pTryAgainBtn = MakeActionButton(m_pButtonStack, "main_selectbut", "return", 132, "#3d90c5");
-    m_pScanBtn = MakeActionButton(m_pButtonStack, "main_scanbut", "scan", 132, "#002d4c");
-    m_pRemoveBtn = MakeActionButton(m_pButtonStack, "main_removebut", "remove", 132, "#002d4c");
-    m_pPauseBtn->setText(tr("   Pause"));
-    m_pFixAllBtn->setText(tr("   Fix All"));
-    m_pApplyBtn->setText(tr("Apply"));
-    m_pTryAgainBtn->setText(tr("  Try Again"));
-    m_pScanBtn->setText(tr("   Scan"));
-    m_pRemoveBtn->setText(tr("   Remove"));
+    m_pPauseBtn = MakeActionButton(m_pButtonStack, "main_cancelbut", "pause", 132, "#3d90c5", tr("   Pause"));
+    m_pFixAllBtn = MakeActionButton(m_pButtonStack, "main_fixallbut", "fixallbut", 132, "#002d4c", tr("   Fix All"));
+    m_pApplyBtn = MakeActionButton(m_pButtonStack, "main_applybut", "apply", 132, "#002d4c", tr("Apply"));
+    m_pTryAgainBtn = MakeActionButton(m_pButtonStack, "main_selectbut", "return", 132, "#3d90c5", tr("  Try Again"));
+    m_pScanBtn = MakeActionButton(m_pButtonStack, "main_scanbut", "scan", 132, "#002d4c", tr("   Scan"));
+    m_pRemoveBtn = MakeActionButton(m_pButtonStack, "main_removebut", "remove", 132, "#002d4c", tr("   Remove"));
     for (QPushButton* b : {m_pPauseBtn, m_pFixAllBtn, m_pApplyBtn, m_pTryAgainBtn, m_pScanBtn, m_pRemoveBtn})
         m_pButtonStack->addWidget(b);
     m_pButtonStack->setCurrentIndex(0);
-    m_pHomeBtn = MakeActionButton(this, "main_gohome", "home", 112, "#002d4c");
-    m_pHomeBtn->setText(tr("  Home"));
+    m_pHomeBtn = MakeActionButton(this, "main_gohome", "home", 112, "#002d4c", tr("  Home"));
     m_pHomeBtn->setFixedSize(S(110), S(40));
 
     auto* run = new QHBoxLayout(m_pRunHeader);

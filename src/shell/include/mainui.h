@@ -128,7 +128,7 @@ private:
     void Init();
     void ConntionStolToSignals();
     QPushButton* MakeActionButton(QWidget* parent, const char* objectName, const char* image,
-                                  double width, const char* color);
+                                  double width, const char* color, const QString& text);
     void AddLoadRows(int count);
     void FillApplySaveLabel(bool building);
     void SetHeaderTexts();
