@@ -3,6 +3,7 @@
 // list, with the event loop's largest gap while they are loaded.
 #include "BenchClock.h"
 
+#include "RegSetup.h"
 #include "mainui.h"
 #include "startup.h"
 
@@ -15,7 +16,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return melodrix::startup::RunProgram(app, {}, [](CMainUI& window) {
+    CMainUIParts parts;
+    parts.configureUpdate = g_ConfigureRegFromSettings;
+    return melodrix::startup::RunProgram(app, parts, [](CMainUI& window) {
         std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
 
         // 50,000 tracks reported to the loading list in bursts, as the facade hands them over,

@@ -20,9 +20,6 @@
 #include <memory>
 #include <optional>
 
-std::mutex g_mutexMLoad;
-std::condition_variable g_mycondMLoad;
-
 namespace {
 
 namespace fm = melodrix::filemove;
@@ -285,10 +282,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
     if (mode != MM_RUN_PROJECT)
         BeginTransaction();
     WriteLog(QStringLiteral("Music Num = %1").arg(count));
-    {
-        std::lock_guard<std::mutex> lock(g_mutexMLoad);
-        m_iRunState = MM_STATE_RUN;
-    }
+    m_gateLoad.start();
 
     bool completed = true;
     for (int i = 0; i < count; ++i) {
@@ -296,14 +290,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
             completed = false;
             break;
         }
-        int runState;
-        {
-            std::unique_lock<std::mutex> lock(g_mutexMLoad);
-            while (m_bPause && !m_bExit)
-                g_mycondMLoad.wait(lock);
-            runState = m_iRunState;
-        }
-        if (runState == MM_STATE_STOP || m_bExit) {
+        if (!m_gateLoad.wait(&m_bExit) || m_bExit) {
             completed = false;
             break;
         }
@@ -479,37 +466,21 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         DestroyAgent_kvt();
     if (fromFiles)
         m_listFiles.clear();
-    {
-        std::lock_guard<std::mutex> lock(g_mutexMLoad);
-        m_iRunState = MM_STATE_IDLE;
-        m_bPause = 0;
-    }
+    m_gateLoad.finish();
     return 0;
 }
 
 int CiTunesCtl::CtlCmdState(tagCtlState state)
 {
-    std::lock_guard<std::mutex> lock(g_mutexMLoad);
-    if (state == m_iRunState)
-        return 0;
     switch (state) {
     case MM_STATE_STOP:
-        if (m_iRunState == MM_STATE_PAUSE) {
-            m_bPause = 0;
-            g_mycondMLoad.notify_all();
-        }
-        m_iRunState = MM_STATE_STOP;
+        m_gateLoad.stop();
         break;
     case MM_STATE_PAUSE:
-        if (m_iRunState == MM_STATE_RUN)
-            m_bPause = 1;
-        m_iRunState = MM_STATE_PAUSE;
+        m_gateLoad.pause();
         break;
     case MM_STATE_RUN:
-        if (m_iRunState == MM_STATE_PAUSE)
-            m_bPause = 0;
-        g_mycondMLoad.notify_all();
-        m_iRunState = MM_STATE_RUN;
+        m_gateLoad.resume();
         break;
     default:
         break;
@@ -519,9 +490,8 @@ int CiTunesCtl::CtlCmdState(tagCtlState state)
 
 void CiTunesCtl::SetExit(bool exit)
 {
-    std::lock_guard<std::mutex> lock(g_mutexMLoad);
     m_bExit = exit;
-    g_mycondMLoad.notify_all();
+    m_gateLoad.wake();
 }
 
 int CiTunesCtl::OpenDB(const char* path)

@@ -4,12 +4,13 @@
 // caches artwork, and moves removed files into the trash and back.
 //
 // Threads: LoadMusicList runs on the engine's load thread; CtlCmdState and the abort flag come
-// from interface threads. g_mutexMLoad guards m_bPause and m_iRunState; m_bExit is atomic. The
+// from interface threads through the load's pause gate m_gateLoad; m_bExit is atomic. The
 // write-back, artwork, trash and restore operations keep no state in the object (all but
 // SaveArtworkPic are static) and run on the calling thread without a lock of their own.
 // Ownership: every track object the load creates is handed to the owner at once.
 #pragma once
 
+#include "PauseGate.h"
 #include "enginetypes.h"
 #include "musicobj.h"
 
@@ -17,12 +18,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-
-// The load pause of every controller (standard types: the thread checker sees their waits).
-extern std::mutex g_mutexMLoad;
-extern std::condition_variable g_mycondMLoad;
 
 // What a controller needs of its owner (the engine's manager): it receives every new track
 // object, owns it from then on and returns its handle.
@@ -112,8 +107,7 @@ public:
                                       tagMusicRunMode mode);
 
     // Members (see the class comment for their guards).
-    int m_bPause = 0;
-    int m_iRunState = MM_STATE_IDLE;
+    melodrix::PauseGate m_gateLoad;   // the load's run, pause and stop
     QString m_strFoundPID;
     CMusicTrackOwner* m_pManage = nullptr;
     std::atomic<bool> m_bExit{false};

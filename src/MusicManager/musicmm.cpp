@@ -15,8 +15,6 @@
 #include <unistd.h>
 
 CMusicManage* g_pManag = nullptr;
-std::mutex CMusicManage::m_mutexAnaly;
-std::condition_variable CMusicManage::m_waitAnaly;
 
 namespace {
 
@@ -175,10 +173,7 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagM
     m_bExitState = false;
     m_iAnalyzeOption = 0;
     m_iMaxMusicCount = 0;
-    {
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_bPauseAnalyze = false;
-    }
+    m_gateAnalyze.finish();
     for (tagDowndWrok& slot : m_arrDowndWork) {
         while (slot.pThread->isRunning())
             slot.pThread->wait(100);
@@ -254,11 +249,8 @@ int CMusicManage::SetExitState(int s)
             m_piTunes->SetExit(true);
     }
     CtlCmd(static_cast<tagCtlCmd>(m_eCurCmd.load()), MM_STATE_STOP);
-    {
-        // A paused analysis also wakes for the exit flag, whatever phase was started last.
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_waitAnaly.notify_all();
-    }
+    // A paused analysis also wakes for the exit flag, whatever phase was started last.
+    m_gateAnalyze.wake();
     if (m_pLoadThread)
         m_pLoadThread->wait();
     if (m_pAnalyzeThread)
@@ -282,8 +274,7 @@ bool CMusicManage::WaitForThreads(int ms)
 
 int CMusicManage::GetRunState()
 {
-    std::unique_lock<std::mutex> lock(m_mutexAnaly);
-    return m_eRunState;
+    return m_gateAnalyze.state();
 }
 
 int CMusicManage::CtlCmd(tagCtlCmd cmd, tagCtlState state)
@@ -396,14 +387,10 @@ void CMusicManage::DestroyMusicList()
 // ---------------------------------------------------------------------------------------------
 // Load and analysis
 
-// Records the caller's command and callback, marks the run as running and starts its thread.
+// Records the caller's command and callback and starts its thread.
 void CMusicManage::startCommand(const tagCtlCmdParam* param, MMCallBack& callback, QThread* thread)
 {
     m_eCurCmd = param->eCmd;
-    {
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_eRunState = MM_STATE_RUN;
-    }
     callback = param->pCallBack;
     m_pUserData = param->pUserData;
     thread->start(QThread::InheritPriority);
@@ -447,31 +434,24 @@ int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)
         return 0;
     }
     m_iAnalyzeOption = options;
+    // Only an analysis start runs the analysis gate: a load or download started meanwhile
+    // leaves a paused analysis paused.
+    m_gateAnalyze.start();
     startCommand(param, m_pAnalyzeCallBack, m_pAnalyzeThread);
     return 0;
 }
 
 int CMusicManage::CtlCmdState(tagCtlState state)
 {
-    std::unique_lock<std::mutex> lock(m_mutexAnaly);
-    if (state == m_eRunState)
-        return 0;
     switch (state) {
     case MM_STATE_STOP:
-        if (m_eRunState == MM_STATE_PAUSE) {
-            m_bPauseAnalyze = false;
-            m_waitAnaly.notify_all();
-        }
-        m_eRunState = MM_STATE_STOP;
+        m_gateAnalyze.stop();
         break;
     case MM_STATE_PAUSE:
-        m_bPauseAnalyze = true;
-        m_eRunState = MM_STATE_PAUSE;
+        m_gateAnalyze.pause();
         break;
     case MM_STATE_RUN:
-        m_bPauseAnalyze = false;
-        m_waitAnaly.notify_all();
-        m_eRunState = MM_STATE_RUN;
+        m_gateAnalyze.resume();
         break;
     default:
         break;
@@ -507,14 +487,7 @@ void CMusicManage::AnalyzeMusicInfo()
         }
         if (m_bExitState)
             break;
-        bool stop = false;
-        {
-            std::unique_lock<std::mutex> lock(m_mutexAnaly);
-            while (m_bPauseAnalyze && !m_bExitState)
-                m_waitAnaly.wait(lock);
-            stop = m_eRunState == MM_STATE_STOP;
-        }
-        if (stop || m_bExitState)
+        if (!m_gateAnalyze.wait(&m_bExitState) || m_bExitState)
             break;
 
         CMusicObj* track = nullptr;
@@ -617,8 +590,7 @@ void CMusicManage::AnalyzeMusicInfo()
     }
     WriteLog(QStringLiteral("End AnalyzeMusicInfo"));
     m_eCurCmd = 0;
-    std::unique_lock<std::mutex> lock(m_mutexAnaly);
-    m_eRunState = MM_STATE_IDLE;
+    m_gateAnalyze.finish();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -774,10 +746,6 @@ int CMusicManage::StartDownload(void* track, const char* name, int value,
         return -1;
     }
     m_eCurCmd = param->eCmd;
-    {
-        std::unique_lock<std::mutex> lock(m_mutexAnaly);
-        m_eRunState = MM_STATE_RUN;
-    }
     free->pCallBack = param->pCallBack;
     free->pUserData = param->pUserData;
     free->pMusic = track;

@@ -14,11 +14,12 @@
 //     holds it per track (never during a callback); the save thread only to copy or unlink.
 //   - m_mutexDB guards the manager's own use of the shared working-database connection (save
 //     thread chunks and interface writes). Order: m_mutexTracks before m_mutexDB.
-//   - m_mutexAnaly / m_waitAnaly (process-wide) guard m_bPauseAnalyze and m_eRunState.
+//   - m_gateAnalyze holds the analysis run state and its pause (its own lock).
 //   - The exit flag is atomic; nothing waits on the engine threads while holding a lock.
 // Ownership: every CMusicObj in the lists; the controllers; the threads.
 #pragma once
 
+#include "PauseGate.h"
 #include "enginetypes.h"
 #include "iTunesController_mac.h"
 #include "musicobj.h"
@@ -210,10 +211,6 @@ public:
     QString TrashFolder() const { return m_strTrashPath; }
     static QString SnapshotDBPath(const QString& dbPath);
 
-    // The analysis pause, once in the process.
-    static std::mutex m_mutexAnaly;
-    static std::condition_variable m_waitAnaly;
-
     // Called last by each engine thread; waiting for a thread then also takes this lock, which
     // makes the thread's work visible to thread checkers that do not see inside QThread.
     void MarkThreadDone() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }
@@ -230,7 +227,7 @@ private:
     CiTunesCtl* m_piTunes = nullptr;
     tagDowndWrok m_arrDowndWork[4];
     std::atomic<int> m_eCurCmd{0};      // a tagCtlCmd, 0 when none
-    int m_eRunState = MM_STATE_IDLE;   // under m_mutexAnaly
+    melodrix::PauseGate m_gateAnalyze;   // the analysis run state
     QString m_strLogPath;
     QString m_strDowndImgPath;
     QString m_strTrashPath;
@@ -244,7 +241,6 @@ private:
     int m_iAnalyzeOption = 0;
     std::atomic<int> m_iMaxMusicCount{0};
     std::atomic<bool> m_bExitState{false};
-    bool m_bPauseAnalyze = false;      // under m_mutexAnaly
     bool m_bDBMigrated = false;
 
     void joined() { std::lock_guard<std::mutex> lock(m_mutexThreadDone); }

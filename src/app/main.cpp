@@ -1,5 +1,6 @@
 // The program's entry: guards the display, builds the application object, lets a termination
 // signal close the window the normal way, and hands over to the start-up.
+#include "RegSetup.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -68,5 +69,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(s_previousHandler);
     CloseOnTermination(app);
-    return melodrix::startup::RunProgram(app);
+    CMainUIParts parts;
+    parts.configureUpdate = g_ConfigureRegFromSettings;
+    return melodrix::startup::RunProgram(app, parts);
 }

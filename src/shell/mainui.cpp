@@ -12,7 +12,6 @@
 #include "treewidget.h"
 
 #include "Reg.h"
-#include "RegSetup.h"
 #include "ServicesConfig.h"
 
 #include <QAction>
@@ -88,7 +87,8 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
     Init();
 
     // The update client, before any check can run.
-    g_ConfigureRegFromSettings();
+    if (m_parts.configureUpdate)
+        m_parts.configureUpdate();
 
     setWindowTitle(tr("Vornik Melodrix"));
     ConntionStolToSignals();

@@ -4,7 +4,6 @@
 #include "common.h"
 
 #include "Reg.h"
-#include "RegSetup.h"
 
 #include <QCoreApplication>
 #include <QDate>

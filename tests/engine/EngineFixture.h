@@ -72,13 +72,15 @@ public:
         std::function<void(const tagAnaluyzeInfo&)> hook;
         {
             std::lock_guard<std::mutex> lock(self->m_mutex);
-            self->m_records.push_back({info->iType, info->iState, info->iTotal, info->iProgress,
-                                       info->pMusic, QByteArray(info->pPath),
-                                       info->pPath != nullptr});
             hook = self->onRecord;
         }
+        // The hook runs before the record is seen: a test waiting for the record then also sees
+        // what the hook did (a pause, a stop).
         if (hook)
             hook(*info);
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        self->m_records.push_back({info->iType, info->iState, info->iTotal, info->iProgress,
+                                   info->pMusic, QByteArray(info->pPath), info->pPath != nullptr});
         return 0;
     }
 

@@ -66,7 +66,7 @@ TEST_F(LoadTest, PlayerLibraryInPlaylistOrder)
               -2);
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(GetTrackCount_kvt(), -1);   // the agent is gone after the load
-    EXPECT_EQ(ctl.m_iRunState, MM_STATE_IDLE);
+    EXPECT_EQ(static_cast<int>(ctl.m_gateLoad.state()), MM_STATE_IDLE);
 }
 
 TEST_F(LoadTest, FilesSkipTheUnreadableOne)
@@ -203,10 +203,7 @@ TEST_F(LoadTest, PauseThenStopEndsWithoutFinalRecord)
     ASSERT_TRUE(paused.start(imageFolder()));
     std::future<int>& load = paused.result;
     EXPECT_EQ(load.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    {
-        std::lock_guard<std::mutex> lock(g_mutexMLoad);
-        EXPECT_EQ(ctl.m_iRunState, MM_STATE_PAUSE);
-    }
+    EXPECT_EQ(static_cast<int>(ctl.m_gateLoad.state()), MM_STATE_PAUSE);
     ctl.CtlCmdState(MM_STATE_STOP);
     ASSERT_EQ(load.wait_for(std::chrono::seconds(30)), std::future_status::ready)
         << "the stopped load did not end";
@@ -216,7 +213,7 @@ TEST_F(LoadTest, PauseThenStopEndsWithoutFinalRecord)
     EXPECT_EQ(recorder.records[0].progress, 3333);
     EXPECT_EQ(sink.objects.size(), 1u);
     EXPECT_EQ(SelectTrackCountFromDB(), 1);   // the rows so far are committed
-    EXPECT_EQ(ctl.m_iRunState, MM_STATE_IDLE);
+    EXPECT_EQ(static_cast<int>(ctl.m_gateLoad.state()), MM_STATE_IDLE);
 }
 
 TEST_F(LoadTest, ResumeAndExitWakeAPausedLoad)

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "Reg.h"
+#include "RegSetup.h"
 #include "ServicesConfig.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,9 @@ TEST_F(ProgramTest, ClosingDuringTheStartupUpdateCheckEndsTheProgram)
     poll.start(20);
     QElapsedTimer clock;
     clock.start();
-    const int code = melodrix::startup::RunProgram(*qApp);
+    CMainUIParts parts;
+    parts.configureUpdate = g_ConfigureRegFromSettings;
+    const int code = melodrix::startup::RunProgram(*qApp, parts);
     EXPECT_TRUE(closedWhileChecking);
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(g_IsUpdateRunning());

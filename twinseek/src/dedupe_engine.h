@@ -5,9 +5,10 @@
 // Ownership: the engine owns every listed record, group and result until DedupeDealloc.
 // Locking: m_runLock is taken by StartDedupeThread and released by the worker once the results
 // are built; while it is held only the worker touches m_mapFiles, m_mapGroups and m_vecResults.
-// m_flagLock guards the pause and quit flags. No call holds both.
+// m_gateScan (its own lock) holds the scan's run, pause and quit. No call holds both locks.
 #pragma once
 
+#include "PauseGate.h"
 #include "twinseek.h"
 
 #include <atomic>
@@ -133,21 +134,16 @@ private:
     void Run();
     void JoinWorker();
     int GetGroupKey(InerMusicDedupInfo& rec) const;
-    bool WaitWhilePaused(); // false on quit
-    bool MayStartNext();    // neither paused nor quitting
     bool OnWorker() const;
     void SetQuit();
     int AddRecord(const std::string& path, int id, std::unique_ptr<InerMusicDedupInfo> rec);
     void FreeAll();
 
-    bool m_bPauseScan = false; // guarded by m_flagLock
-    bool m_bQuitScan = false;  // guarded by m_flagLock
     std::thread m_thread;      // guarded by m_threadLock
     std::mutex m_threadLock;
     std::atomic<std::thread::id> m_workerId{}; // set by the worker before any callback
     RunLock m_runLock;
-    std::mutex m_flagLock;
-    std::condition_variable m_flagChanged;
+    melodrix::PauseGate m_gateScan;
     std::map<std::string, std::unique_ptr<InerMusicDedupInfo>> m_mapFiles;
     std::set<FileId> m_listedFiles; // the same file reached by two paths is listed once
     std::vector<std::vector<tagInMusicDedupInfo>> m_vecResults;

@@ -24,7 +24,6 @@ namespace {
 constexpr size_t kMaxListPath = 2048;
 constexpr int kMinFingerItems = 20;
 constexpr int kChromaprintAlgorithm = 1; // CHROMAPRINT_ALGORITHM_TEST2, the default
-constexpr auto kPausePoll = std::chrono::milliseconds(100);
 
 // Timed waits use the system clock: libstdc++ waits on the steady clock with
 // pthread_cond_clockwait, which ThreadSanitizer (GCC 12) does not see, and then reports races
@@ -439,30 +438,18 @@ bool CDedupeMusic::OnWorker() const
 
 void CDedupeMusic::SetQuit()
 {
-    {
-        std::lock_guard lk(m_flagLock);
-        m_bQuitScan = true;
-    }
-    m_flagChanged.notify_all();
+    m_gateScan.stop();
 }
 
 int CDedupeMusic::Pause()
 {
-    {
-        std::lock_guard lk(m_flagLock);
-        m_bPauseScan = true;
-    }
-    m_flagChanged.notify_all();
+    m_gateScan.pause();
     return 0;
 }
 
 int CDedupeMusic::Continue()
 {
-    {
-        std::lock_guard lk(m_flagLock);
-        m_bPauseScan = false;
-    }
-    m_flagChanged.notify_all();
+    m_gateScan.resume();
     return 0;
 }
 
@@ -470,24 +457,6 @@ int CDedupeMusic::Quit()
 {
     SetQuit();
     return 0;
-}
-
-bool CDedupeMusic::WaitWhilePaused()
-{
-    std::unique_lock lk(m_flagLock);
-    for (;;) {
-        if (m_bQuitScan)
-            return false;
-        if (!m_bPauseScan)
-            return true;
-        m_flagChanged.wait_until(lk, pollDeadline(kPausePoll));
-    }
-}
-
-bool CDedupeMusic::MayStartNext()
-{
-    std::lock_guard lk(m_flagLock);
-    return !m_bQuitScan && !m_bPauseScan;
 }
 
 int CDedupeMusic::Start(DedupeProgressCallback cb, void* user, int criteria, int seconds,
@@ -505,11 +474,7 @@ int CDedupeMusic::Start(DedupeProgressCallback cb, void* user, int criteria, int
     m_iCriteria = criteria;
     m_iSeconds = seconds;
     m_fThreshold = (percent >= 1 && percent <= 100) ? static_cast<float>(percent) / 100.0f : 0.8f;
-    {
-        std::lock_guard lk(m_flagLock);
-        m_bPauseScan = false;
-        m_bQuitScan = false;
-    }
+    m_gateScan.start();
     m_bScanned = true;
     try {
         std::lock_guard tl(m_threadLock);
@@ -551,11 +516,11 @@ void CDedupeMusic::Run()
     std::unique_ptr<Prefetcher> ahead;
     if ((m_iCriteria & kFingerprint) && files.size() > 1) {
         // The first file's existence is checked by the worker; helpers check their own.
-        ahead = std::make_unique<Prefetcher>(files, m_iSeconds, [this] { return MayStartNext(); });
+        ahead = std::make_unique<Prefetcher>(files, m_iSeconds, [this] { return m_gateScan.mayProceed(); });
     }
     int step = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!WaitWhilePaused())
+        if (!m_gateScan.wait())
             break;
         ++step;
         InerMusicDedupInfo& rec = *files[i];

@@ -123,11 +123,14 @@ Q_SIGNALS:
     void sSetNetworkProxy();
 };
 
-// Makers of the parts above; an empty member gives the placeholder.
+// Makers of the parts above (an empty member gives the placeholder) and the program's update
+// set-up.
 struct CMainUIParts {
     std::function<CAnalyReportBase*(QWidget* parent)> report;
     std::function<CDuplicateBase*(QWidget* parent)> duplicate;
     std::function<CWindowServices*(QWidget* window, CMusicLink* link)> services;
+    // Configures the update client from the settings (the program's own set-up; empty: none).
+    std::function<void()> configureUpdate;
 };
 
 // Stand-ins until the real views exist: an empty page that lists nothing.

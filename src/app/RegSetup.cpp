@@ -1,13 +1,11 @@
 #include "RegSetup.h"
 
 #include "Reg.h"
+#include "common.h"
 #include "config.h"
 
 #include <QDir>
 #include <QNetworkProxy>
-
-extern QString g_strRegName;
-extern QString g_strVersion;
 
 void g_ConfigureRegFromSettings()
 {
