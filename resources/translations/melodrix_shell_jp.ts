@@ -29,6 +29,381 @@
     </message>
 </context>
 <context>
+    <name>CMainUI</name>
+    <message>
+        <source>Vornik Melodrix</source>
+        <translation>Vornik Melodrix</translation>
+    </message>
+    <message>
+        <source>Music List Score: </source>
+        <translation>ミュージックリストのスコア: </translation>
+    </message>
+    <message>
+        <source>Scanning Library: </source>
+        <translation>ライブラリをスキャン中: </translation>
+    </message>
+    <message>
+        <source>Refix</source>
+        <translation>再修正</translation>
+    </message>
+    <message>
+        <source>   Pause</source>
+        <translation>   一時停止</translation>
+    </message>
+    <message>
+        <source>   Fix All</source>
+        <translation>   すべて修正</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>  Try Again</source>
+        <translation>  再試行</translation>
+    </message>
+    <message>
+        <source>   Scan</source>
+        <translation>   スキャン</translation>
+    </message>
+    <message>
+        <source>   Remove</source>
+        <translation>   削除</translation>
+    </message>
+    <message>
+        <source>  Home</source>
+        <translation>  ホーム</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>ようこそ！</translation>
+    </message>
+    <message>
+        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <translation>Melodrix があれば、ミュージックライブラリの整理はこれひとつで十分！</translation>
+    </message>
+    <message>
+        <source>Library Music</source>
+        <translation>ライブラリの曲</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3</source>
+        <translation>%1  %2  %3</translation>
+    </message>
+    <message>
+        <source>Analyzing Library: </source>
+        <translation>ライブラリを分析中: </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>プロジェクトを保存</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Bug Report</source>
+        <translation>バグ報告</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Translate Melodrix Mac for us</source>
+        <translation>Melodrix Mac の翻訳に協力</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>You can </source>
+        <translation>今すぐ</translation>
+    </message>
+    <message>
+        <source>Apply Result</source>
+        <translation>結果を適用</translation>
+    </message>
+    <message>
+        <source> now, or </source>
+        <translation>するか、</translation>
+    </message>
+    <message>
+        <source> to continue next time.</source>
+        <translation>して次回に続けることができます。</translation>
+    </message>
+    <message>
+        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
+        <translation>うわ、ライブラリが散らかっています。今すぐ整理しましょう。さあ始めましょう。</translation>
+    </message>
+    <message>
+        <source>Dear, how mess your library is. May I help you clean up it?</source>
+        <translation>ライブラリがずいぶん散らかっていますね。整理をお手伝いしましょうか？</translation>
+    </message>
+    <message>
+        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
+        <translation>おっと、ライブラリが大混乱！今すぐ整理しましょう。</translation>
+    </message>
+    <message>
+        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
+        <translation>まずまずですが、ライブラリが不完全です。すべて修正して完璧にしませんか？</translation>
+    </message>
+    <message>
+        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
+        <translation>まずまずですが、早めに整理したほうがいいですよ。お手伝いしましょうか？</translation>
+    </message>
+    <message>
+        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>少し立ち止まって、素敵な曲たちの手入れをしましょう。曲があなたを待っています。</translation>
+    </message>
+    <message>
+        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
+        <translation>素敵なライブラリです。少し手を加えればもっと魅力的に。「すべて修正」へどうぞ。</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can not wait to listen to them any more.</source>
+        <translation>なんて気が利くのでしょう。早く聴きたくてたまりません。</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
+        <translation>信じられない！  すばらしい結果です。記録を更新しませんか？</translation>
+    </message>
+    <message>
+        <source>Almost perfect. Only one click will organize them well. Just go!</source>
+        <translation>ほぼ完璧です。ワンクリックできれいに整理できます。さあどうぞ！</translation>
+    </message>
+    <message>
+        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
+        <translation>信じられないかもしれませんが、不完全な曲はわずかです。ワンクリックで直せます。</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
+        <translation>すばらしい！でも、もっと良くする魔法があります。試してみませんか？</translation>
+    </message>
+    <message>
+        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
+        <translation>%1 曲をスキャン、アートワークなし %2 曲。</translation>
+    </message>
+    <message>
+        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
+        <translation>書き込めない %1 曲は修正されていません。コンピュータ上に存在するか確認してください。</translation>
+    </message>
+    <message>
+        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
+        <translation>%1 曲をスキャン、書き込めない曲 %2 曲。コンピュータ上に存在するか確認してください。</translation>
+    </message>
+    <message>
+        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
+        <translation>アルバムなしの %1 曲を修正。未修正 %2 曲。</translation>
+    </message>
+    <message>
+        <source>Scanned %1 song(s), %2 song(s) without album.</source>
+        <translation>%1 曲をスキャン、アルバムなし %2 曲。</translation>
+    </message>
+    <message>
+        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
+        <translation>アーティストなしの %1 曲を修正。未修正 %2 曲。</translation>
+    </message>
+    <message>
+        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
+        <translation>%1 曲をスキャン、アーティストなし %2 曲。</translation>
+    </message>
+    <message>
+        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
+        <translation>アートワークなしの %1 曲を修正。未修正 %2 曲。</translation>
+    </message>
+    <message>
+        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
+        <translation>%1 件の問題を修正。認識できない曲 %2 曲。</translation>
+    </message>
+    <message>
+        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
+        <translation>おめでとうございます！ライブラリがきれいになりました。すべての結果を適用できます。</translation>
+    </message>
+    <message>
+        <source>Relax now. Let me take you to start a great music feast.</source>
+        <translation>さあリラックスして。素敵な音楽の饗宴を始めましょう。</translation>
+    </message>
+    <message>
+        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
+        <translation>よくできました。ほとんどのコンピュータに勝ちました。音楽をお楽しみください。</translation>
+    </message>
+    <message>
+        <source>Results applyed.</source>
+        <translation>結果を適用しました。</translation>
+    </message>
+    <message>
+        <source>Results applyed. You can try fix again.</source>
+        <translation>結果を適用しました。もう一度修正できます。</translation>
+    </message>
+    <message>
+        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
+        <translation>%1 曲、%2 件の問題を修正。未修正の問題 %3 件。</translation>
+    </message>
+    <message>
+        <source>Congratulations, your music library is 100% cleaned!</source>
+        <translation>おめでとうございます。ライブラリは 100% きれいになりました！</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicaites on your PC. Satisfied?</source>
+        <translation>ほら、PC に重複はありません。満足ですか？</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
+        <translation>おや、今日はお休みです。重複は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
+        <translation>すべて二重にチェックしました。問題ありません。</translation>
+    </message>
+    <message>
+        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
+        <translation>信じられないかもしれませんが、PC に重複はありません。</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
+        <translation>おお。誰かがスキャンを予想して、前もって整理していたようです。</translation>
+    </message>
+    <message>
+        <source>Unbelievable! No unrecognized songs or duplicates found!</source>
+        <translation>信じられない！認識できない曲も重複も見つかりません！</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>ほら、何も見つかりません。かくれんぼでもしているのですか？</translation>
+    </message>
+    <message>
+        <source>No music files found. Please go back and try again.</source>
+        <translation>音楽ファイルが見つかりません。戻ってもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library xml file found. Please go back and try again.</source>
+        <translation>有効な iTunes ライブラリの XML ファイルが見つかりません。戻ってもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Invalid project file. Please go back and try again.</source>
+        <translation>無効なプロジェクトファイルです。戻ってもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
+        <translation>Melodrix がライブラリの重複曲の整理をお手伝いします！</translation>
+    </message>
+    <message>
+        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
+        <translation>音楽ファイルやフォルダをドラッグ＆ドロップまたは追加して、重複を探します。</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
+        <translation>重複が見つかりました。削除してライブラリをきれいに保ちましょう。</translation>
+    </message>
+    <message>
+        <source>Dear, why not let me help you clean up duplicates immediately?</source>
+        <translation>今すぐ重複の整理をお手伝いしましょうか？</translation>
+    </message>
+    <message>
+        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
+        <translation>重複が見つかりました。整理してライブラリをきれいにしませんか？</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
+        <translation>重複が見つかりました。「削除」をクリックすると簡単に整理できます。</translation>
+    </message>
+    <message>
+        <source>Scanned %1 song(s), found %2 duplicates.</source>
+        <translation>%1 曲をスキャン、重複 %2 件を検出。</translation>
+    </message>
+    <message>
+        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
+        <translation>重複 %1 件を削除しました。不安な場合は削除を元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Congratulations! Duplicates has been removed successfully.</source>
+        <translation>おめでとうございます！重複を削除しました。</translation>
+    </message>
+    <message>
+        <source>Loading, please wait...</source>
+        <translation>読み込み中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Paused. Wanna continue and explore the world of music?</source>
+        <translation>一時停止中。続けて音楽の世界を探検しませんか？</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>一時停止中。</translation>
+    </message>
+    <message>
+        <source>Continue to fix, please wait a moment.</source>
+        <translation>修正を続けています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Fixing Songs Without Album Artwork: %1</source>
+        <translation>アルバムアートワークのない曲を修正中: %1</translation>
+    </message>
+    <message>
+        <source>Fixing Songs Without Album: %1</source>
+        <translation>アルバムのない曲を修正中: %1</translation>
+    </message>
+    <message>
+        <source>Fixing Songs Without Artist: %1</source>
+        <translation>アーティストのない曲を修正中: %1</translation>
+    </message>
+    <message>
+        <source>Fixing unrecognized song: %1</source>
+        <translation>認識できない曲を修正中: %1</translation>
+    </message>
+    <message>
+        <source>Paused. Wanna continue and experience a new library?</source>
+        <translation>一時停止中。続けて新しいライブラリを体験しませんか？</translation>
+    </message>
+    <message>
+        <source>Continue to apply the results,please wait a moment.</source>
+        <translation>結果の適用を続けています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Applying the results, please wait a moment.</source>
+        <translation>結果を適用しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Removing duplicates music, please wait...</source>
+        <translation>重複した曲を削除しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>   Continue</source>
+        <translation>   続行</translation>
+    </message>
+</context>
+<context>
     <name>CStartUI</name>
     <message>
         <source>Start to Clean iTunes</source>

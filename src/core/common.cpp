@@ -200,7 +200,11 @@ bool g_IsOwnFolder(const QString& path)
     return false;
 }
 
-bool g_EmptyFolder(const QString& folder)
+namespace {
+
+// What the two folder-emptying helpers share: the refusals and the walk that never follows a
+// link. keepFolders: sub-folders and their contents stay.
+bool emptyFolder(const QString& folder, bool keepFolders)
 {
     if (!g_IsOwnFolder(folder))
         return false;
@@ -208,12 +212,26 @@ bool g_EmptyFolder(const QString& folder)
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries) {
-        if (e.isDir() && !e.isSymLink())
-            ok = QDir(e.filePath()).removeRecursively() && ok;   // removes links, not their targets
-        else
-            ok = QFile::remove(e.filePath()) && ok;
+        if (e.isDir() && !e.isSymLink()) {
+            if (!keepFolders)
+                ok = QDir(e.filePath()).removeRecursively() && ok;   // removes links, not their targets
+        } else {
+            ok = QFile::remove(e.filePath()) && ok;   // a link goes, its target stays
+        }
     }
     return ok;
+}
+
+} // namespace
+
+bool g_EmptyFolder(const QString& folder)
+{
+    return emptyFolder(folder, false);
+}
+
+bool g_EmptyFolderFiles(const QString& folder)
+{
+    return emptyFolder(folder, true);
 }
 
 int CFormatSize(const QString& bytes, QString& out)

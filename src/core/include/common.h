@@ -38,6 +38,11 @@ bool g_IsOwnFolder(const QString& path);
 // Deletes what is inside folder (the folder stays), never following links; refuses (false)
 // anything that is not g_IsOwnFolder. The program empties its cache folders only through this.
 bool g_EmptyFolder(const QString& folder);
+// The cache clearing of Home and close: deletes only the files (and links, never their targets)
+// directly inside folder; sub-folders and everything in them stay ("Vornik_Trash" lives in the
+// downloaded-image folder). Same refusals as g_EmptyFolder; false when something stayed that
+// should have gone.
+bool g_EmptyFolderFiles(const QString& folder);
 // "%1.2fMB" of a byte count given as decimal text, at least 0.01.
 int CFormatSize(const QString& bytes, QString& out);
 // "%02d:%02d:%02d" of a duration in milliseconds given as decimal text, one second rounded up.

@@ -1,0 +1,28 @@
+// What the window benchmark's programs print: the monotonic clock (shared by every process of
+// the machine) and the peak resident memory.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+inline long long monotonicNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+inline long peakRssKiB()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            std::sscanf(line + 6, "%ld", &kib);
+    std::fclose(f);
+    return kib;
+}

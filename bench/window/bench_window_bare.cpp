@@ -1,0 +1,21 @@
+// The yardstick: a bare Qt window program. Prints the monotonic time at which its window has been
+// shown and has had its first turn of the event loop, and its peak memory, then ends.
+#include "BenchClock.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(920, 463);
+    window.show();
+    QTimer::singleShot(0, &app, [] {
+        std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}

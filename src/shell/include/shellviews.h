@@ -1,0 +1,199 @@
+// What the main window and its run controller use of the views and windows that other parts of
+// the program build: the analysis report (page 1 of the central stack), the duplicates view
+// (page 3), and the services behind the Preferences, Bug Report and Check for updates entries
+// together with the start-up update check. The main window knows them only through these
+// classes; the program hands it the real ones (CMainUIParts), tests hand it fakes, and until a
+// part exists the placeholders below stand in (empty pages, services that do nothing visible).
+//
+// Thread: GUI thread, except where a member says otherwise (the apply loops run on the main
+// window's apply thread). The main window owns the views (children of the window) and the
+// services object.
+#pragma once
+
+#include "musiclink.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+
+using EMusicRunMode = tagMusicRunMode;
+
+// The analysis report view.
+class CAnalyReportBase : public QWidget {
+    Q_OBJECT
+public:
+    enum EFixState { eFixNone = 0, eFixRunning = 1, eFixStopped = 2 };
+
+    explicit CAnalyReportBase(QWidget* parent) : QWidget(parent) {}
+
+    // Stores the facade (called once, by CMainUI::Init).
+    virtual void SetMusicLink(CMusicLink* link) = 0;
+    // While true nothing is added, the apply loop stops before its next track.
+    virtual void SetExitFlag(bool exitFlag) = 0;
+    virtual void loadLanguage() = 0;
+    virtual void ClearSourceManager() = 0;
+    virtual int AddReportItem(void* track, int absence, int state, long long groupId, int index,
+                              bool resumed) = 0;
+    virtual int ShowReport(bool resumed) = 0;
+    virtual int CalculateScore() = 0;
+    virtual void FixAnalyList() = 0;
+    virtual void StartFixFailed() = 0;
+    virtual bool IsNeedFix() = 0;
+    virtual void SetArtworkState(tagCtlState state) = 0;
+    virtual void SetFixState(EFixState state) = 0;
+    virtual void StopPlay() = 0;
+    virtual void PullPause() = 0;
+    virtual void PullResume() = 0;
+    // Runs on the main window's apply thread.
+    virtual void AppleyiTunes() = 0;
+    virtual void AppleyCondition(tagCtlState state, bool running) = 0;
+    virtual bool IsNeedApply() = 0;
+    virtual void StopWorking() = 0;
+    virtual void WaitForAcrThreadPoolFinished() = 0;
+
+    // The problem kinds the report lists (attribute bits), set by the analysis thread.
+    std::atomic<int> m_iOptionMask {0};
+    // Tracks handed to AddReportItem since the report was cleared.
+    std::atomic<long long> m_llListedCount {0};
+
+Q_SIGNALS:
+    void UpdateProcess(int iPross);
+    void ReportFixInfo(int iMissNum, int iPross);
+    void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
+    void EndFialedState(bool f);
+    void ReportFixAllComplete();
+};
+
+// The duplicates view.
+class CDuplicateBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit CDuplicateBase(QWidget* parent) : QWidget(parent) {}
+
+    // Stores the facade (called once, by CMainUI::Init).
+    virtual void SetMusicLink(CMusicLink* link) = 0;
+    virtual void loadLanguage() = 0;
+    virtual void AddDuplicateItem(void* track, int absence, int state, long long groupId) = 0;
+    // The view keeps the record's pointer in its row; never null.
+    virtual void AddDuplicateItem(tagMMusicInfo* record, int absence, int state, long long groupId,
+                                  int joinsGroup) = 0;
+    virtual void Calculate() = 0;
+    // 0 the scan options and sources, 1 the groups.
+    virtual void ShowDuplicate(int page) = 0;
+    virtual void ClearTrash() = 0;
+    virtual void GetMusicNames(QStringList& names) = 0;
+    // Runs on the main window's apply thread.
+    virtual void RemoveDuplicate() = 0;
+    virtual void AppleyCondition(tagCtlState state, bool running) = 0;
+    virtual void StopWorking() = 0;
+
+    // Set on Home and close: the removal loop stops at its next member.
+    std::atomic<bool> m_bAbort {false};
+
+Q_SIGNALS:
+    void SetRemoveEnable(bool enable);
+    void AddFixMissNum(int iAddNum);
+    void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
+    void Complete(const QStringList& paths, const QString& path, EMusicRunMode mode);
+};
+
+// The Preferences window, the bug report and the update check as the main window calls them.
+// One object per main window, built after the facade.
+class CWindowServices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Runs the Preferences window modally; emits sLanguageChange when the language changed.
+    virtual void Preferences() = 0;
+    // Runs the bug-report dialog and sends the report.
+    virtual void BugReport() = 0;
+    // Start-up, once the event loop runs: when the schedule makes a check due, stores today,
+    // saves the settings and starts the check (callback form: nothing waits); true when due.
+    virtual bool AutoUpdate() = 0;
+    // The Help menu's "Check for updates".
+    virtual void UpdataSoft() = 0;
+
+Q_SIGNALS:
+    void sLanguageChange();
+    void sSetNetworkProxy();
+};
+
+// Makers of the parts above (an empty member gives the placeholder) and the program's update
+// set-up.
+struct CMainUIParts {
+    std::function<CAnalyReportBase*(QWidget* parent)> report;
+    std::function<CDuplicateBase*(QWidget* parent)> duplicate;
+    std::function<CWindowServices*(QWidget* window, CMusicLink* link)> services;
+    // Configures the update client from the settings (the program's own set-up; empty: none).
+    std::function<void()> configureUpdate;
+};
+
+// Stand-ins until the real views exist: an empty page that lists nothing.
+class CAnalyReportPlaceholder : public CAnalyReportBase {
+    Q_OBJECT
+public:
+    explicit CAnalyReportPlaceholder(QWidget* parent) : CAnalyReportBase(parent) {}
+    void SetMusicLink(CMusicLink*) override {}
+    void SetExitFlag(bool) override {}
+    void loadLanguage() override {}
+    void ClearSourceManager() override {}
+    int AddReportItem(void*, int, int, long long, int, bool) override { return 0; }
+    int ShowReport(bool) override { return 0; }
+    int CalculateScore() override { return 0; }
+    void FixAnalyList() override {}
+    void StartFixFailed() override {}
+    bool IsNeedFix() override { return false; }
+    void SetArtworkState(tagCtlState) override {}
+    void SetFixState(EFixState) override {}
+    void StopPlay() override {}
+    void PullPause() override {}
+    void PullResume() override {}
+    void AppleyiTunes() override {}
+    void AppleyCondition(tagCtlState, bool) override {}
+    bool IsNeedApply() override { return false; }
+    void StopWorking() override {}
+    void WaitForAcrThreadPoolFinished() override {}
+};
+
+class CDuplicatePlaceholder : public CDuplicateBase {
+    Q_OBJECT
+public:
+    explicit CDuplicatePlaceholder(QWidget* parent) : CDuplicateBase(parent) {}
+    void SetMusicLink(CMusicLink*) override {}
+    void loadLanguage() override {}
+    void AddDuplicateItem(void*, int, int, long long) override {}
+    void AddDuplicateItem(tagMMusicInfo*, int, int, long long, int) override {}
+    void Calculate() override {}
+    void ShowDuplicate(int) override {}
+    void ClearTrash() override {}
+    void GetMusicNames(QStringList& names) override { names.clear(); }
+    void RemoveDuplicate() override {}
+    void AppleyCondition(tagCtlState, bool) override {}
+    void StopWorking() override {}
+};
+
+// Until the Preferences window and the update notice exist: Preferences and Bug Report write a
+// debug line; the update check runs for real (the schedule of the settings, the bridge's
+// callback form, the proxy of the settings) and writes its result to the debug stream.
+class CBasicWindowServices : public CWindowServices {
+    Q_OBJECT
+public:
+    explicit CBasicWindowServices(QObject* parent = nullptr);
+    ~CBasicWindowServices() override;
+    void Preferences() override;
+    void BugReport() override;
+    bool AutoUpdate() override;
+    void UpdataSoft() override;
+
+    // The schedule's decision for today (no side effect): mode 0 or below never, 2 always,
+    // else due unless the stored date lies 0 to days - 1 days before today.
+    static bool IsDue(int mode, int days, int year, int month, int day);
+
+private:
+    void StartCheck();
+};

@@ -1,0 +1,552 @@
+// CMainUI: construction, layout, cache clearing, the loading list's virtual scrolling and the
+// destruction order. Menus, connections and texts are in mainui_text.cpp.
+#include "mainui.h"
+
+#include "about.h"
+#include "analywidget.h"
+#include "commonui.h"
+#include "config.h"
+#include "customcontrols.h"
+#include "startui.h"
+#include "stylesheet.h"
+#include "treewidget.h"
+
+#include "Reg.h"
+#include "ServicesConfig.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QSysInfo>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+int g_iMusicNum = 0;
+QStringList CMainUI::m_strLoadName;
+int CMainUI::m_iLoadItemFixNum = 0;
+
+namespace {
+
+int S(double px)
+{
+    return int(px * g_dscale);
+}
+
+const char kAnimBoxStyle[] =
+    "QWidget#label_back{ border:0;min-width: 89;max-width: 89;max-height: 89;min-height: 89;"
+    "border-image: url(:/res/res/mac/label/%1.png); }";
+
+const char kProgressStyle[] =
+    "QProgressBar#%1 {min-width: 15px;min-height: 14px;max-height: 14px;background-color:"
+    "qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(100, 100, 100, 255), "
+    "stop:0.295 rgba(152, 152, 152, 255), stop:0.855 rgba(152, 152, 152, 255), stop:0.950 "
+    "rgba(130, 130, 130, 255),stop:1 rgba(255, 255, 255, 255));border-width: 0px;border-radius: "
+    "7px;border-style: solid;}QProgressBar#%1::chunk {background-color:qlineargradient(spread:pad, "
+    "x1:0, y1:0, x2:0, y2:1, stop:0 rgba(100, 100, 100, 255), stop:0.03 rgba(100, 100, 100, 255), "
+    "stop: 0.04 %2, stop: 1 %3);min-height: 12px;max-height: 12px;border-width: 0px;border-radius: "
+    "6px;border-style: solid;}";
+
+constexpr int kRowHeight = 25;   // unscaled, as the row count is computed
+
+} // namespace
+
+CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
+    : QMainWindow(parent), m_parts(std::move(parts))
+{
+    // Which system runs us, for bug reports read from the debug stream.
+    qDebug().noquote() << "Running on" << QSysInfo::kernelType() << QSysInfo::kernelVersion()
+                       << QSysInfo::prettyProductName();
+
+    setMinimumSize(S(920), S(463));
+    setWindowIcon(QIcon(QStringLiteral(":/res/res/mac/label/icon.png")));
+    SetRTL(this);
+
+    CreateImage();
+    CreateUILog();
+
+    CreateGui();
+    CreateActions();
+    CreateMenuBar();
+    Init();
+
+    // The update client, before any check can run.
+    if (m_parts.configureUpdate)
+        m_parts.configureUpdate();
+
+    setWindowTitle(tr("Vornik Melodrix"));
+    ConntionStolToSignals();
+
+    m_pRefixBtn->installEventFilter(this);
+    m_pLoadTree->installEventFilter(this);
+
+    m_readyThread.set(new CReadyLoadThread(this), [this] { m_bAbort = true; });
+    connect(m_readyThread.get(), &CReadyLoadThread::ReadyToLoadingOK, this, &CMainUI::ReadyToLoadingOK);
+    m_analyzeThread.set(new CAnalyzeThread(this, m_pAnalyReport, m_pDuplicate, m_pMusicLink),
+                        [this] { m_bAbort = true; });
+    connect(m_analyzeThread.get(), &CAnalyzeThread::UpdateProcess, this, &CMainUI::UpdateProcess);
+    connect(m_analyzeThread.get(), &CAnalyzeThread::SandUpdataReport, this, &CMainUI::UpdataReport);
+    connect(m_analyzeThread.get(), &CAnalyzeThread::StartFixAll, this, &CMainUI::StartFixAll);
+    m_applyThread.set(new CApplyThread(this, m_pAnalyReport, m_pDuplicate), [this] {
+        m_bAbort = true;
+        m_pAnalyReport->SetExitFlag(true);
+        m_pDuplicate->m_bAbort = true;
+        m_pAnalyReport->AppleyCondition(tagCtlState(1), true);
+        m_pDuplicate->AppleyCondition(tagCtlState(1), true);
+    });
+    connect(m_applyThread.get(), &CApplyThread::SendApplyOK, this, &CMainUI::UpdataApplyOK);
+
+    updateGeometry();
+    m_strLoadName.clear();
+
+    // The bug-report mail account is configuration (services.conf), never built in.
+    QString recipient;
+    if (smtpServerInfoFromConfig(melodrix::ServicesConfig::load(), m_SmtpInfo, recipient))
+        m_BugInfo.strToEmail = recipient;
+
+    ClearCache();
+    WriteUILog(QStringLiteral("Complete CMainUI::CMainUI! AppName:%1").arg(g_strAppName));
+}
+
+CMainUI::~CMainUI()
+{
+    g_UnitReg();
+    WriteUILog(QStringLiteral("Enter CMainUI::~CMainUI!"));
+
+    m_analyzeThread.reset();
+    m_applyThread.reset();
+    m_readyThread.reset();
+
+    DestroyImage();
+    DelelteLoadTreeItem();
+
+    delete m_pUpdateAct;
+    delete m_pHelpAct;
+    delete m_pBugReportAct;
+    delete m_pSupportAct;
+    delete m_pHomepageAct;
+    delete m_pSaveProjectAct;
+    delete m_pContinueAct;
+    delete m_pPauseAct;
+    delete m_pPreferencesAct;
+    delete m_pAboutAct;
+    delete m_pTranslateAct;
+    delete m_pHelpMenu;
+    delete m_pEditMenu;
+    delete m_pMenuBar;
+
+    delete m_pAnalyReport;
+    delete m_pAnalyWidget;
+    delete m_pLoadTree;
+    m_pLoadTree = nullptr;
+    delete m_pCentralStack;   // the start page, the duplicates view and the loading page
+    delete m_pApplyBtn;
+    delete m_pFixAllBtn;
+    delete m_pPauseBtn;
+    delete m_pApplySaveLabel;
+    delete m_pRefixBtn;
+    delete m_pProgressBar;
+    delete m_pStatusLabel;
+    delete m_pScore;
+    delete m_pScoreName;
+    if (m_pMovie->state() == QMovie::Running)
+        m_pMovie->stop();
+    delete m_pMovie;
+    delete m_pAnimLabel;
+    delete m_pButtonStack;
+    delete m_pAnimBox;
+    delete m_pHeadStack;   // both header pages
+    delete m_pToolBar;
+
+    // The services use the facade; the facade destroys the engine.
+    delete m_pServices;
+    delete m_pMusicLink;
+    WriteUILog(QStringLiteral("End DEL_OBJ(m_pMusicLink)"));
+
+    CConfig::instance()->Save();
+    CConfig::Destroy();
+    DestroyUILog();
+}
+
+QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, const char* image,
+                                       double width, const char* color, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setObjectName(QString::fromLatin1(objectName));
+    b->setStyleSheet(PushButtonStyle(b->objectName(), QString::fromLatin1(image), width * g_dscale,
+                                     43 * g_dscale, QString::fromLatin1(color), 14 * g_dscale));
+    return b;
+}
+
+void CMainUI::CreateGui()
+{
+    CreateHeader();
+    CreateCentralPages();
+}
+
+void CMainUI::CreateHeader()
+{
+    m_pToolBar = new QToolBar(this);
+    m_pToolBar->setObjectName(QStringLiteral("MainUIToolBar"));
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    addToolBar(m_pToolBar);
+    m_pHeadStack = new QStackedWidget(m_pToolBar);
+    m_pHeadStack->setMinimumWidth(S(880));
+    setStatusBar(new CStatusBar(this));
+
+    // Run header.
+    m_pRunHeader = new QWidget(m_pHeadStack);
+    m_pAnimBox = new QWidget(m_pRunHeader);
+    m_pAnimBox->setObjectName(QStringLiteral("label_back"));
+    m_pAnimBox->setStyleSheet(QString::fromLatin1(kAnimBoxStyle).arg(QStringLiteral("scanned_bg")));
+    auto* animLayout = new QStackedLayout(m_pAnimBox);
+    m_pAnimLabel = new QLabel(m_pAnimBox);
+    m_pMovie = new QMovie(this);
+    m_pAnimLabel->setMovie(m_pMovie);
+    animLayout->addWidget(m_pAnimLabel);
+
+    m_pScoreColumn = new QWidget(m_pRunHeader);
+    auto* scoreRow = new QHBoxLayout;
+    scoreRow->setContentsMargins(0, 0, 0, 0);
+    m_pScoreName = new QLabel(tr("Music List Score: "), m_pScoreColumn);
+    m_pScoreName->setObjectName(QStringLiteral("MainUIScoreName"));
+    m_pScore = new QLabel(QStringLiteral("100"), m_pScoreColumn);
+    m_pScore->setObjectName(QStringLiteral("MainUIScore"));
+    m_pScore->setMinimumWidth(S(100));
+    scoreRow->addWidget(m_pScoreName);
+    scoreRow->addWidget(m_pScore);
+    scoreRow->addStretch();
+
+    m_pStatusRow = new QWidget(m_pScoreColumn);
+    auto* statusRow = new QHBoxLayout(m_pStatusRow);
+    m_pStatusLabel = new CShadeLabel(statusBar());
+    m_pStatusLabel->setObjectName(QStringLiteral("MainUIFixing"));
+    m_pStatusLabel->setText(tr("Scanning Library: "));
+    m_pStatusLabel->setFixedHeight(S(20));
+    m_pRefixBtn = new CTextButton(m_pStatusRow);
+    m_pRefixBtn->setObjectName(QStringLiteral("MainUIRetry"));
+    m_pRefixBtn->setText(tr("Refix"));
+    m_pRefixBtn->setContentsMargins(0, 0, 0, 0);
+    m_pRefixBtn->hide();
+    m_pApplySaveLabel = new CRichLabel(m_pStatusRow);
+    m_pApplySaveLabel->setObjectName(QStringLiteral("MainUIQuitOrSave"));
+    m_pApplySaveLabel->hide();
+    FillApplySaveLabel(true);
+    statusRow->addWidget(m_pStatusLabel);
+    statusRow->addWidget(m_pRefixBtn);
+    statusRow->addWidget(m_pApplySaveLabel);
+    statusRow->addStretch();
+
+    m_pProgressStack = new QStackedWidget(m_pScoreColumn);
+    m_pProgressStack->setContentsMargins(0, 0, 0, 0);
+    m_pProgressBar = new QProgressBar(m_pProgressStack);
+    m_pProgressBar->setObjectName(QStringLiteral("main_progress"));
+    m_pProgressBar->setRange(0, 10000);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setTextVisible(false);
+    m_pProgressBar->setMinimumWidth(S(300));
+    m_pProgressBar->setStyleSheet(QString::fromLatin1(kProgressStyle)
+                                      .arg(QStringLiteral("main_progress"), QStringLiteral("#93cd37"),
+                                           QStringLiteral("#438200")));
+    m_pTickerLabel = new CShadeLabel(statusBar());
+    m_pTickerLabel->setObjectName(QStringLiteral("MainUIScroll"));
+    m_pProgressStack->addWidget(m_pProgressBar);
+    m_pProgressStack->addWidget(m_pTickerLabel);
+    m_pTickerLabel->setHidden(true);
+    m_pProgressStack->setCurrentIndex(0);
+
+    auto* column = new QVBoxLayout(m_pScoreColumn);
+    column->setSpacing(0);
+    column->addLayout(scoreRow);
+    column->addSpacing(10);
+    column->addWidget(m_pProgressStack);
+    column->addSpacing(10);
+    column->addWidget(m_pStatusRow);
+    column->addStretch();
+
+    m_pButtonStack = new QStackedWidget(m_pRunHeader);
+    m_pButtonStack->setFocusPolicy(Qt::NoFocus);
+    m_pButtonStack->setFixedSize(S(130), S(40));
+    m_pButtonStack->setMinimumSize(S(132), S(43));
+    m_pButtonStack->setMaximumSize(S(132), S(43));
+    m_pPauseBtn = MakeActionButton(m_pButtonStack, "main_cancelbut", "pause", 132, "#3d90c5", tr("   Pause"));
+    m_pFixAllBtn = MakeActionButton(m_pButtonStack, "main_fixallbut", "fixallbut", 132, "#002d4c", tr("   Fix All"));
+    m_pApplyBtn = MakeActionButton(m_pButtonStack, "main_applybut", "apply", 132, "#002d4c", tr("Apply"));
+    m_pTryAgainBtn = MakeActionButton(m_pButtonStack, "main_selectbut", "return", 132, "#3d90c5", tr("  Try Again"));
+    m_pScanBtn = MakeActionButton(m_pButtonStack, "main_scanbut", "scan", 132, "#002d4c", tr("   Scan"));
+    m_pRemoveBtn = MakeActionButton(m_pButtonStack, "main_removebut", "remove", 132, "#002d4c", tr("   Remove"));
+    for (QPushButton* b : {m_pPauseBtn, m_pFixAllBtn, m_pApplyBtn, m_pTryAgainBtn, m_pScanBtn, m_pRemoveBtn})
+        m_pButtonStack->addWidget(b);
+    m_pButtonStack->setCurrentIndex(0);
+    m_pHomeBtn = MakeActionButton(this, "main_gohome", "home", 112, "#002d4c", tr("  Home"));
+    m_pHomeBtn->setFixedSize(S(110), S(40));
+
+    auto* run = new QHBoxLayout(m_pRunHeader);
+    run->setContentsMargins(0, 0, 0, 0);
+    run->addSpacing(S(10));
+    run->addWidget(m_pAnimBox);
+    run->addSpacing(S(10));
+    run->addWidget(m_pScoreColumn);
+    run->addSpacing(S(20));
+    run->addWidget(m_pHomeBtn, 130);
+    run->addSpacing(S(10));
+    run->addWidget(m_pButtonStack, 132);
+    run->addSpacing(S(10));
+
+    // Welcome header.
+    m_pWelcomeHeader = new QWidget(m_pHeadStack);
+    m_pWelcomeIcon = new QLabel(m_pWelcomeHeader);
+    m_pWelcomeIcon->setObjectName(QStringLiteral("StartUIIcon"));
+    m_pWelcomeLabel = new QLabel(tr("Welcome!"), m_pWelcomeHeader);
+    m_pWelcomeLabel->setObjectName(QStringLiteral("StartUIWelcome"));
+    m_pWelcomeFunc = new QLabel(tr("Melodrix is the only tool you need to tidy your music library!"),
+                                m_pWelcomeHeader);
+    m_pWelcomeFunc->setObjectName(QStringLiteral("StartUIFunc"));
+    auto* texts = new QVBoxLayout;
+    texts->addSpacing(20);
+    texts->addWidget(m_pWelcomeLabel);
+    texts->addWidget(m_pWelcomeFunc);
+    texts->addStretch();
+    auto* welcome = new QHBoxLayout(m_pWelcomeHeader);
+    welcome->addSpacing(S(50));
+    welcome->addWidget(m_pWelcomeIcon);
+    welcome->addSpacing(S(20));
+    welcome->addLayout(texts);
+    welcome->addStretch();
+
+    m_pHeadStack->addWidget(m_pRunHeader);
+    m_pHeadStack->addWidget(m_pWelcomeHeader);
+    m_pHeadStack->setCurrentIndex(1);
+    m_pToolBar->setFixedHeight(S(120));
+    m_pToolBar->addWidget(m_pHeadStack);
+}
+
+void CMainUI::CreateCentralPages()
+{
+    auto* central = new QWidget(this);
+    m_pCentralStack = new QStackedWidget(central);
+    m_pCentralStack->setFocusPolicy(Qt::NoFocus);
+    m_pCentralStack->setContentsMargins(0, 0, 0, 0);
+
+    m_pLoadPage = new QWidget(m_pCentralStack);
+    m_pLoadPage->setContentsMargins(0, 0, 0, 0);
+    auto* loadLayout = new QHBoxLayout(m_pLoadPage);
+    loadLayout->setContentsMargins(0, 0, 0, 0);
+    loadLayout->setSpacing(0);
+    m_pLoadTree = new CTreeWidget(m_pLoadPage);
+    m_pLoadTree->setFrameShape(QFrame::NoFrame);
+    m_pLoadTree->setContentsMargins(0, 0, 0, 0);
+    m_pLoadTree->setAutoScroll(false);
+    m_pLoadTree->setAlternatingRowColors(true);
+    m_pLoadTree->setColumnCount(3);
+    m_pLoadTree->setColumnWidth(0, S(60));
+    m_pLoadTree->setColumnWidth(1, S(80));
+    m_pLoadTree->setColumnWidth(2, S(520));
+    m_pLoadTree->header()->setSectionsMovable(false);
+    m_pLoadTree->header()->setVisible(false);
+    m_pLoadTree->setFocusPolicy(Qt::NoFocus);
+    m_pLoadTree->setTextElideMode(Qt::ElideMiddle);
+    m_pLoadTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pLoadScrollBar = new QScrollBar(Qt::Vertical, m_pLoadPage);
+    m_pLoadScrollBar->setFixedWidth(S(15));
+    m_pLoadScrollBar->setPageStep(1);
+    m_pLoadScrollBar->setRange(0, 0);
+    m_pLoadScrollBar->hide();
+    loadLayout->addWidget(m_pLoadTree);
+    loadLayout->addWidget(m_pLoadScrollBar);
+
+    m_pAnalyReport = m_parts.report ? m_parts.report(this) : new CAnalyReportPlaceholder(this);
+    m_pAnalyReport->setFocusPolicy(Qt::ClickFocus);
+    m_pStartUI = new CStartUI(this);
+    m_pStartUI->setObjectName(QStringLiteral("StartUIName"));
+    m_pDuplicate = m_parts.duplicate ? m_parts.duplicate(this) : new CDuplicatePlaceholder(this);
+
+    m_pCentralStack->addWidget(m_pLoadPage);
+    m_pCentralStack->addWidget(m_pAnalyReport);
+    m_pCentralStack->addWidget(m_pStartUI);
+    m_pCentralStack->addWidget(m_pDuplicate);
+    m_pCentralStack->setCurrentIndex(2);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pCentralStack, 1);
+    setCentralWidget(central);
+
+    m_pAnalyWidget = new CAnalyWidget(m_pCentralStack, central);
+    m_pAnalyWidget->hide();
+}
+
+void CMainUI::Init()
+{
+    m_pMusicLink = new CMusicLink(this);
+    m_pAnalyReport->SetMusicLink(m_pMusicLink);
+    m_pAnalyReport->SetExitFlag(false);
+    m_pDuplicate->SetMusicLink(m_pMusicLink);
+
+    connect(m_pMusicLink, &CMusicLink::SendLoadOK, this, &CMainUI::AcceptLoadOK);
+    connect(m_pMusicLink, &CMusicLink::SendDowldInfo, this, &CMainUI::AcceptDowldInfo);
+    connect(m_pMusicLink, &CMusicLink::SendLoadMusic, this, &CMainUI::LoadMusic);
+    connect(m_pMusicLink, &CMusicLink::UpdateProcess, this, &CMainUI::UpdateProcess);
+
+    m_pServices = m_parts.services ? m_parts.services(this, m_pMusicLink) : new CBasicWindowServices;
+    connect(m_pServices, &CWindowServices::sLanguageChange, this, &CMainUI::loadLanguage);
+    connect(m_pServices, &CWindowServices::sSetNetworkProxy, m_pMusicLink, &CMusicLink::SetNetworkProxy);
+}
+
+int CMainUI::HomeCurrentPageIndex() const
+{
+    return m_pStartUI ? m_pStartUI->CurrentPageIndex() : 0;
+}
+
+void CMainUI::ClearCache()
+{
+    CConfig* config = CConfig::instance();
+    g_EmptyFolderFiles(config->GetDowndImgPath());
+    g_EmptyFolderFiles(config->GetMusicPath());
+}
+
+void CMainUI::DelelteLoadTreeItem()
+{
+    if (!m_pLoadTree)
+        return;
+    for (int i = m_pLoadTree->topLevelItemCount() - 1; i >= 0; --i)
+        delete m_pLoadTree->takeTopLevelItem(i);
+    m_pLoadTree->clear();
+    m_strLoadName.clear();
+    g_iMusicNum = 0;
+    m_pLoadScrollBar->setMaximum(0);
+    m_pLoadScrollBar->hide();
+}
+
+void CMainUI::AddLoadRows(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* item = new QTreeWidgetItem(m_pLoadTree);
+        if (g_pOK)
+            item->setIcon(0, *g_pOK);
+        item->setSizeHint(0, QSize(S(60), S(25)));
+    }
+}
+
+void CMainUI::LoadWidgetScrollChanged(int value)
+{
+    const QString kind = tr("Library Music");
+    for (int r = 0; r < m_pLoadTree->topLevelItemCount(); ++r) {
+        const qsizetype entry = 2 * qsizetype(value + r) + 1;
+        if (value + r < 0 || entry >= m_strLoadName.size())
+            break;
+        QTreeWidgetItem* item = m_pLoadTree->topLevelItem(r);
+        item->setText(1, kind);
+        item->setText(2, m_strLoadName.at(entry));
+    }
+}
+
+void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
+{
+    m_strLastLoadName = strName;
+    if (g_iMusicNum == 0) {
+        m_iLoadItemFixNum = int(std::ceil(m_pLoadTree->height() / double(kRowHeight)));
+        QResizeEvent same(size(), size());
+        QCoreApplication::sendEvent(this, &same);
+        m_bLoadListFull = false;
+    }
+    if (!pID || strName.isEmpty())
+        return;
+    const QString kind = tr("Library Music");
+    m_strLoadName << kind << strName;
+    const int n = g_iMusicNum++;
+    if (m_bLoadListFull) {
+        m_pLoadScrollBar->setMaximum(g_iMusicNum - m_iLoadItemFixNum);
+    } else if (n < m_iLoadItemFixNum) {
+        AddLoadRows(1);
+        QTreeWidgetItem* item = m_pLoadTree->topLevelItem(m_pLoadTree->topLevelItemCount() - 1);
+        item->setText(1, kind);
+        item->setText(2, strName);
+    } else {
+        m_bLoadListFull = true;
+        m_pLoadScrollBar->show();
+    }
+    m_pStatusLabel->setText(tr("%1  %2  %3")
+                                .arg(m_iRunPhase == 2 ? tr("Analyzing Library: ") : tr("Scanning Library: "),
+                                     kind, strName.mid(strName.lastIndexOf(QLatin1Char('/')) + 1)));
+    if (m_iRunPhase != 2)
+        m_bLoadingText = false;
+    const int floor = m_pProgressBar->width() > 0 ? 150000 / m_pProgressBar->width() : 0;
+    m_pProgressBar->setValue(std::max(iTotalPross, floor));
+}
+
+void CMainUI::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_pAnalyWidget)
+        return;   // still being built
+    m_pAnalyWidget->setGeometry(m_pCentralStack->geometry());
+
+    static int s_iResizes = 0;   // the first resize of the process only places the overlay
+    if (s_iResizes++ == 0)
+        return;
+
+    const int width = m_pCentralStack->width();
+    m_pToolBar->setMinimumWidth(width);
+    m_pToolBar->setMaximumWidth(width);
+    m_pHeadStack->setMinimumWidth(int((width - 40) * g_dscale));
+    m_pHeadStack->setMaximumWidth(int((width - 40) * g_dscale));
+
+    if (!m_pLoadTree || m_pLoadTree->isHidden())
+        return;
+    const int previous = m_iLoadItemFixNum;
+    const int rows = int(std::ceil(m_pLoadTree->height() / double(kRowHeight)));
+    m_iLoadItemFixNum = rows;
+    const int have = m_pLoadTree->topLevelItemCount();
+    if (have == 0 || have != previous)
+        return;   // the list is not full: nothing to add or take away
+    if (rows > previous) {
+        const int added = rows - previous;
+        const int tracks = int(m_strLoadName.size() / 2);
+        if (m_pLoadScrollBar->value() + rows >= tracks)
+            m_pLoadScrollBar->setValue(std::max(0, m_pLoadScrollBar->value() - added));
+        AddLoadRows(added);
+        LoadWidgetScrollChanged(m_pLoadScrollBar->value());
+        m_pLoadScrollBar->setMaximum(std::max(0, m_pLoadScrollBar->maximum() - added));
+    } else if (rows < previous) {
+        for (int i = have - 1; i >= rows; --i)
+            delete m_pLoadTree->takeTopLevelItem(i);
+        m_pLoadScrollBar->setMaximum(m_pLoadScrollBar->maximum() + (previous - rows));
+    }
+}
+
+bool CMainUI::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == m_pLoadTree && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        wheel->ignore();
+        const int delta = wheel->angleDelta().y();
+        m_pLoadScrollBar->setValue(m_pLoadScrollBar->value() + (delta < 1 ? 1 : -1));
+        return true;
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+bool CMainUI::AutoUpdate()
+{
+    return m_pServices->AutoUpdate();
+}

@@ -1,0 +1,448 @@
+// The main window on the real engine and settings: how it opens, its menus, the texts of every
+// header page in English and Arabic, the Help menu's pages, About, the cache clearing and the
+// virtual loading list.
+#include "MainUITest.h"
+
+#include "about.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CMainUI", text);
+}
+
+// Every message the ticker rotates through.
+QStringList tickerTexts(CShadeLabel* ticker)
+{
+    QStringList seen;
+    QString text = ticker->text();
+    while (!text.isEmpty() && !seen.contains(text)) {
+        seen << text;
+        // NextText works from the text shown; walk the ring through a copy of the label's state.
+        const QString next = ticker->NextText();
+        ticker->QLabel::setText(next);
+        text = next;
+    }
+    seen.sort();
+    return seen;
+}
+
+QStringList L(const std::vector<const char*>& texts)
+{
+    QStringList out;
+    for (const char* t : texts)
+        out << QString::fromUtf8(t);
+    return out;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Captures what QDesktopServices would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher()
+    {
+        for (const char* s : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char* s : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+TEST_F(MainUITest, OpensOnTheWelcomeHeaderAndStartPageWithEditActionsDisabled)
+{
+    EXPECT_EQ(t->headStack()->currentIndex(), 1);
+    EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    EXPECT_EQ(t->centralStack()->count(), 4);
+    EXPECT_EQ(t->centralStack()->widget(1), t->report());
+    EXPECT_EQ(t->centralStack()->widget(3), t->duplicate());
+    EXPECT_EQ(t->buttonStack()->count(), 6);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 0);
+    EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
+    EXPECT_EQ(t->score()->text(), QStringLiteral("100"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornik Melodrix"));
+    // Both views got the facade the window made.
+    ASSERT_NE(t->link(), nullptr);
+    EXPECT_EQ(report->m_pLink, t->link());
+    EXPECT_EQ(duplicate->m_pLink, t->link());
+
+    QStringList edit, help;
+    for (QAction* a : t->editMenu()->actions()) {
+        edit << a->text();
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+    for (QAction* a : t->helpMenu()->actions()) {
+        help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_TRUE(a->isEnabled());
+    }
+    EXPECT_EQ(edit, L({"Pause", "Continue", "Save Project"}));
+    EXPECT_EQ(help, L({"Homepage", "Help", "Support", "-", "Bug Report", "Check for updates",
+                       "Translate Melodrix Mac for us", "About", "Preferences"}));
+}
+
+TEST_F(MainUITest, HelpMenuEntriesReachTheServicesAndTheWebPages)
+{
+    UrlCatcher catcher;
+    HOME = QStringLiteral("https://home.example/melodrix?lang=en");
+    HELP = QStringLiteral("https://home.example/guide");
+    SUPPORT = QStringLiteral("https://home.example/support");
+    for (QAction* a : t->helpMenu()->actions())
+        if (!a->isSeparator() && a->text() != QLatin1String("About"))
+            a->trigger();
+    EXPECT_EQ(services->m_iPreferences, 1);
+    EXPECT_EQ(services->m_iBugReport, 1);
+    EXPECT_EQ(services->m_iUpdataSoft, 1);
+    ASSERT_EQ(catcher.urls.size(), 4);
+    EXPECT_EQ(catcher.urls[0], QUrl(HOME));
+    EXPECT_EQ(catcher.urls[1], QUrl(HELP));
+    EXPECT_EQ(catcher.urls[2], QUrl(SUPPORT));
+    EXPECT_EQ(catcher.urls[3], QUrl(g_strTranslate));
+}
+
+TEST_F(MainUITest, SupportOpensAWebPageOrAMailToTheAddress)
+{
+    const struct {
+        QString support;
+        QString url;
+    } rows[] = {
+        {QStringLiteral("https://support.example/help"), QStringLiteral("https://support.example/help")},
+        {QStringLiteral("http://support.example/help"), QStringLiteral("http://support.example/help")},
+        {QStringLiteral("support@example.com"), QStringLiteral("mailto:support@example.com")},
+    };
+    for (const auto& row : rows) {
+        UrlCatcher catcher;
+        SUPPORT = row.support;
+        window->Support();
+        ASSERT_EQ(catcher.urls.size(), 1) << row.support.toStdString();
+        EXPECT_EQ(catcher.urls[0].toString(), row.url);
+    }
+}
+
+TEST_F(MainUITest, AboutOpensModally)
+{
+    bool sawModal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        sawModal = qobject_cast<CAbout*>(modal) != nullptr && modal->parentWidget() == window.get();
+        if (modal)
+            modal->close();
+    });
+    window->About();
+    EXPECT_TRUE(sawModal);
+}
+
+TEST_F(MainUITest, ArabicFlipsTheLayoutAndTheTexts)
+{
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    CConfig::instance()->SetLanguage(QStringLiteral("ar"));
+    window->loadLanguage();
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    EXPECT_NE(t->welcome()->text(), QStringLiteral("Welcome!"));
+    EXPECT_EQ(t->welcome()->text(), tr("Welcome!"));
+    EXPECT_EQ(t->helpMenu()->title(), tr("Help"));
+    EXPECT_EQ(report->m_iLanguage, 1);
+    EXPECT_EQ(duplicate->m_iLanguage, 1);
+
+    QCoreApplication::removeTranslator(&arabic);
+    CConfig::instance()->SetLanguage(QStringLiteral("en"));
+    window->loadLanguage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
+}
+
+// The header texts a language change sets, page by page and state by state.
+TEST_F(MainUITest, LanguageChangeSetsTheHeaderTextsOfThePageShowing)
+{
+    const struct {
+        const char* name;
+        int page, phase, state;
+        double score;
+        int engineMode, requestedMode;
+        const char* first;
+        int second, third;
+        bool removing, loading;
+        const char* status;
+        std::vector<const char*> ticker;   // empty: not checked
+        const char* pauseText;                        // null: not checked
+    } rows[] = {
+        {"fix all, band below 8000, no artist", 1, 4, 0, 7500, 1, 1, "120", 7, -5, false, false,
+         "Scanned 120 song(s), 7 song(s) without artist.",
+         {"It looks OK. But the library looks incomplete. Why not Fix All and perfect them?",
+          "Looks OK but you'd better clean up your library soon. Why not let me help you, darling?",
+          "Oh, dear, just slow down and take care of your lovely songs. They need your attention."}, nullptr},
+        {"fix all, unrecognized", 1, 4, 0, 9500, 1, 1, "3", 2, -11, false, false,
+         "Fixed 3 problem(s). Still 2 song(s) unrecognized.", {}, nullptr},
+        {"apply, nothing left", 2, 4, 3, 10000, 2, 2, "-1", -1, -1, false, false,
+         "Congratulations, your music library is 100% cleaned!", {}, nullptr},
+        {"apply, still open", 2, 4, 0, 9000, 2, 2, "40", 5, 2, false, false,
+         "Fixed 40 song(s), 5 problem(s). Still 2 problem(s) not fixed.", {}, nullptr},
+        {"try again, no library", 3, 1, 3, 10000, 0, 1, "", 0, 0, false, false,
+         "No valid iTunes library xml file found. Please go back and try again.",
+         {"Wow. It looks like someone knew I'll scan all files and cleaned them up in advance.",
+          "Unbelievable! No unrecognized songs or duplicates found!",
+          "Hah, nothing found. You must be playing \"hide-and-seek\" with me."}, nullptr},
+        {"scan", 4, 0, 0, 10000, 4, 4, "", 0, 0, false, false,
+         "Drag-and-drop or Add music files or folder(s) to find duplicates.",
+         {"Let Melodrix help you clean-up duplicate songs in your music library!"}, nullptr},
+        {"remove before any removal", 5, 2, 3, 10000, 4, 4, "30", 4, 0, false, false,
+         "Scanned 30 song(s), found 4 duplicates.", {}, nullptr},
+        {"load running", 0, 1, 1, 10000, 0, 1, "", 0, 0, false, false,
+         "Scanning Library:   Library Music  b.mp3", {}, "   Pause"},
+        {"load starting", 0, 1, 1, 10000, 0, 1, "", 0, 0, false, true, "Loading, please wait...", {}, nullptr},
+        {"load paused", 0, 1, 2, 10000, 0, 1, "", 0, 0, false, false,
+         "Paused. Wanna continue and explore the world of music?", {}, "   Continue"},
+        {"analysis running", 0, 2, 1, 10000, 1, 1, "", 0, 0, false, false,
+         "Analyzing Library:   Library Music  b.mp3", {}, nullptr},
+        {"fix paused, artwork", 0, 3, 2, 8000, 1, 1, "Song", -2, -2, false, false,
+         "Fixing Songs Without Album Artwork: Song", {}, "   Continue"},
+        {"fix running, unrecognized", 0, 3, 1, 8000, 1, 1, "Song", 0, -3, false, false,
+         "Fixing unrecognized song: Song", {}, "   Pause"},
+        {"removal running", 0, 4, 1, 8000, 4, 4, "", 0, 0, true, false,
+         "Removing duplicates music, please wait...", {}, nullptr},
+        {"apply paused", 0, 4, 2, 8000, 1, 1, "", 0, 0, false, false,
+         "Paused. Wanna continue and experience a new library?", {}, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        t->showRun(row.page);
+        t->setRun(row.phase, row.state, row.score, row.engineMode, row.requestedMode);
+        t->setFix(QString::fromUtf8(row.first), row.second, row.third);
+        t->setTextFlags(false, row.removing, row.loading, false);
+        t->setLastLoadName(QStringLiteral("/music/a/b.mp3"));
+        t->status()->setText(QStringLiteral("old"));
+        window->loadLanguage();
+        EXPECT_EQ(t->status()->text(), QString::fromUtf8(row.status));
+        if (row.ticker.size() > 0) {
+            EXPECT_EQ(tickerTexts(t->ticker()), sorted(L(row.ticker)));
+        }
+        if (row.pauseText) {
+            EXPECT_EQ(t->pauseBtn()->text(), QString::fromUtf8(row.pauseText));
+        }
+    }
+    // A score above 10000 (which no run produces) leaves the header alone.
+    t->showRun(1);
+    t->setRun(4, 0, 10001);
+    t->status()->setText(QStringLiteral("old"));
+    window->loadLanguage();
+    EXPECT_EQ(t->status()->text(), QStringLiteral("old"));
+}
+
+TEST_F(MainUITest, ClearCacheRemovesFilesAndKeepsTheTrash)
+{
+    CConfig* config = CConfig::instance();
+    const QString images = config->GetDowndImgPath();
+    const QString work = config->GetMusicPath();
+    const QString day = config->GetTrashPath() + QStringLiteral("/2026-12-17");
+    const QString outside = home.path(QStringLiteral("outside"));
+    for (const QString& dir : {images, work, day, outside})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    const auto touch = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    ASSERT_TRUE(touch(images + QStringLiteral("/cover.jpg")));
+    ASSERT_TRUE(touch(images + QStringLiteral("/ABCDEF0123456789fingerprint.bin")));
+    ASSERT_TRUE(touch(work + QStringLiteral("/work.tmp")));
+    ASSERT_TRUE(touch(day + QStringLiteral("/song.mp3")));
+    ASSERT_TRUE(touch(outside + QStringLiteral("/keep.txt")));
+    ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("/sub")));
+    ASSERT_TRUE(touch(images + QStringLiteral("/sub/inner.jpg")));
+    ASSERT_TRUE(QFile::link(outside, images + QStringLiteral("/link")));
+
+    window->ClearCache();
+
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("/cover.jpg")));
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("/ABCDEF0123456789fingerprint.bin")));
+    EXPECT_FALSE(QFile::exists(work + QStringLiteral("/work.tmp")));
+    EXPECT_TRUE(QFile::exists(day + QStringLiteral("/song.mp3")));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/sub/inner.jpg")));
+    EXPECT_FALSE(QFileInfo(images + QStringLiteral("/link")).isSymLink());   // the link went
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/keep.txt")));      // not its target
+}
+
+TEST_F(MainUITest, CacheClearingRefusesAnEmptyPathAndALinkedFolder)
+{
+    EXPECT_FALSE(g_EmptyFolderFiles(QString()));
+    const QString outside = home.path(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile f(outside + QStringLiteral("/keep.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // A link inside the work folder standing for a folder of the program's.
+    const QString work = CConfig::instance()->GetMusicPath();
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QFile::link(outside, work + QStringLiteral("/linked")));
+    EXPECT_FALSE(g_EmptyFolderFiles(work + QStringLiteral("/linked")));
+    EXPECT_FALSE(g_EmptyFolderFiles(home.root()));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/keep.txt")));
+}
+
+// The loading list holds only the rows that fit: 25 px each, rounded up.
+class LoadListTest : public MainUITest {
+protected:
+    void SetUp() override
+    {
+        MainUITest::SetUp();
+        t->showRun(0, 0);
+        // Any resize of the process after the first counts.
+        QResizeEvent same(window->size(), window->size());
+        QCoreApplication::sendEvent(window.get(), &same);
+    }
+    void setListHeight(int h)
+    {
+        t->loadTree()->setFixedHeight(h);
+        window->layout()->activate();
+        QApplication::processEvents();
+        ASSERT_EQ(t->loadTree()->height(), h);
+        QResizeEvent same(window->size(), window->size());
+        QCoreApplication::sendEvent(window.get(), &same);
+    }
+    void load(int tracks)
+    {
+        static int dummy = 0;
+        for (int i = 0; i < tracks; ++i)
+            window->LoadMusic(&dummy, i, QStringLiteral("/music/track%1.mp3").arg(i));
+    }
+    // The tracks the rows show.
+    QStringList shown() const
+    {
+        QStringList out;
+        for (int r = 0; r < t->loadTree()->topLevelItemCount(); ++r)
+            out << t->loadTree()->topLevelItem(r)->text(2).section(QLatin1Char('/'), -1);
+        return out;
+    }
+    static QStringList tracks(int from, int to)
+    {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QStringLiteral("track%1.mp3").arg(i);
+        return out;
+    }
+    void TearDown() override
+    {
+        window->DelelteLoadTreeItem();
+        MainUITest::TearDown();
+    }
+};
+
+TEST_F(LoadListTest, RowsFollowTheHeightAtTheBoundary)
+{
+    for (const auto& [height, rows] : {std::pair{250, 10}, std::pair{251, 11}}) {
+        window->DelelteLoadTreeItem();
+        setListHeight(height);
+        load(12);
+        EXPECT_EQ(CMainUI::m_iLoadItemFixNum, rows);
+        EXPECT_EQ(t->loadTree()->topLevelItemCount(), rows);
+        EXPECT_FALSE(t->loadScrollBar()->isHidden());
+        // The scroll range follows from the track after the one that filled the list.
+        EXPECT_EQ(t->loadScrollBar()->maximum(), rows == 10 ? 2 : 0);
+        EXPECT_EQ(shown(), tracks(0, rows - 1));
+    }
+}
+
+TEST_F(LoadListTest, GrowingKeepsThePositionUnlessTheEndWouldShowEmptyRows)
+{
+    setListHeight(200);   // 8 rows
+    load(20);
+    ASSERT_EQ(t->loadTree()->topLevelItemCount(), 8);
+    setListHeight(250);   // 10 rows, from track 0: nothing moves
+    EXPECT_EQ(t->loadTree()->topLevelItemCount(), 10);
+    EXPECT_EQ(t->loadScrollBar()->value(), 0);
+    EXPECT_EQ(shown(), tracks(0, 9));
+
+    window->DelelteLoadTreeItem();
+    setListHeight(125);   // 5 rows
+    load(20);
+    t->loadScrollBar()->setValue(t->loadScrollBar()->maximum());
+    ASSERT_EQ(t->loadScrollBar()->value(), 15);
+    ASSERT_EQ(shown(), tracks(15, 19));
+    setListHeight(200);   // 3 more rows: the position goes back by 3
+    EXPECT_EQ(t->loadScrollBar()->value(), 12);
+    EXPECT_EQ(shown(), tracks(12, 19));
+    EXPECT_EQ(t->loadScrollBar()->maximum(), 12);
+}
+
+TEST_F(LoadListTest, ShrinkingLeavesExactlyTheRowsThatFit)
+{
+    setListHeight(300);   // 12 rows
+    load(30);
+    const int max = t->loadScrollBar()->maximum();
+    setListHeight(225);   // 9 rows
+    EXPECT_EQ(t->loadTree()->topLevelItemCount(), 9);
+    EXPECT_EQ(t->loadScrollBar()->maximum(), max + 3);
+}
+
+TEST_F(LoadListTest, AListNotFullOnlyCountsItsRows)
+{
+    setListHeight(250);
+    load(3);
+    ASSERT_EQ(t->loadTree()->topLevelItemCount(), 3);
+    setListHeight(300);
+    EXPECT_EQ(CMainUI::m_iLoadItemFixNum, 12);
+    EXPECT_EQ(t->loadTree()->topLevelItemCount(), 3);
+    EXPECT_EQ(shown(), tracks(0, 2));
+}
+
+TEST_F(LoadListTest, TheWheelMovesOneTrackAndStopsAtTheEnds)
+{
+    setListHeight(250);
+    load(20);
+    QScrollBar* bar = t->loadScrollBar();
+    const auto turn = [this](int delta) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(t->loadTree(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(shown(), tracks(1, 10));
+    turn(120);
+    turn(120);
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    turn(-120);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(shown(), tracks(10, 19));
+}
+
+TEST_F(LoadListTest, ALanguageChangeKeepsTheTracksTheRowsShow)
+{
+    setListHeight(500);   // 20 rows
+    load(80);
+    t->loadScrollBar()->setValue(40);
+    window->loadLanguage();
+    EXPECT_EQ(shown(), tracks(40, 59));
+    EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(1), QStringLiteral("Library Music"));
+}
+
+#include "test_mainui.moc"

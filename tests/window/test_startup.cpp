@@ -1,0 +1,156 @@
+// Start-up: the language of the first and later runs, the translator from the build tree's
+// language folder and the style sheet's scaling.
+#include "TestSupport.h"
+#include "common.h"
+#include "config.h"
+#include "credentialstore.h"
+#include "startup.h"
+#include "stylesheet.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace melodrix::startup;
+
+namespace {
+
+class StartupTest : public melodrix::test::HomeTest {
+protected:
+    void SetUp() override
+    {
+        CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+        GetInfoAttribute(g_strBundleId, "CFBundleIdentifier");
+    }
+    void TearDown() override
+    {
+        CConfig::Destroy();
+        CConfig::SetCredentialStore(nullptr);
+    }
+    QString settingsFile() const
+    {
+        return home.path(QStringLiteral(".local/share/com.vornik.melodrix/melodrix.plist"));
+    }
+    QByteArray settingsText() const
+    {
+        QFile f(settingsFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A later run: a settings file exists, with or without a language.
+    void writeSettings(const QString& language)
+    {
+        CConfig::instance()->SetLanguage(language);
+        CConfig::instance()->Save();
+        CConfig::Destroy();
+        ASSERT_TRUE(QFile::exists(settingsFile()));
+    }
+};
+
+TEST(LanguageTable, SystemLocaleGivesTheInterfaceLanguage)
+{
+    const struct {
+        QLocale locale;
+        const char* code;
+    } rows[] = {
+        {QLocale(QLocale::Arabic, QLocale::Egypt), "ar"},
+        {QLocale(QLocale::German, QLocale::Austria), "de"},
+        {QLocale(QLocale::Japanese), "jp"},
+        {QLocale(QLocale::French, QLocale::Canada), "fr"},
+        {QLocale(QLocale::Portuguese, QLocale::Portugal), "br"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "br"},
+        {QLocale(QLocale::Russian), "ru"},
+        {QLocale(QLocale::Spanish, QLocale::Mexico), "es"},
+        {QLocale(QLocale::Italian), "en"},
+        {QLocale(QLocale::Chinese), "en"},
+        {QLocale::c(), "en"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(LanguageForLocale(row.locale), QLatin1String(row.code)) << row.locale.name().toStdString();
+}
+
+TEST_F(StartupTest, FirstRunTakesTheLocaleAndSavesIt)
+{
+    for (const auto& [locale, code] : {std::pair{QLocale::French, "fr"}, std::pair{QLocale::Italian, "en"},
+                                       std::pair{QLocale::C, "en"}}) {
+        QFile::remove(settingsFile());
+        EXPECT_EQ(ChooseLanguage(QLocale(locale)), QLatin1String(code));
+        CConfig::Destroy();   // the settings object writes what Save handed it
+        EXPECT_TRUE(settingsText().contains(QByteArray("<string>") + code + "</string>")) << code;
+    }
+}
+
+TEST_F(StartupTest, LaterRunWithoutALanguageChoosesAgainAndSavesOnlyAtExit)
+{
+    writeSettings(QString());
+    const QByteArray before = settingsText();
+    EXPECT_EQ(ChooseLanguage(QLocale(QLocale::Russian)), QStringLiteral("ru"));
+    EXPECT_EQ(settingsText(), before);
+    CConfig::instance()->Save();   // the main window's destructor
+    CConfig::Destroy();
+    EXPECT_TRUE(settingsText().contains("<string>ru</string>"));
+}
+
+TEST_F(StartupTest, AStoredLanguageWinsOverTheLocale)
+{
+    writeSettings(QStringLiteral("de"));
+    EXPECT_EQ(ChooseLanguage(QLocale(QLocale::French)), QStringLiteral("de"));
+}
+
+TEST_F(StartupTest, TheTranslatorComesFromTheLanguageFolder)
+{
+    QTranslator* before = g_tlLanguage;
+    EXPECT_EQ(InstallTranslation(QStringLiteral("xx"), QStringLiteral(MELODRIX_LANGUAGE_DIR)), nullptr);
+    EXPECT_EQ(InstallTranslation(QString(), QStringLiteral(MELODRIX_LANGUAGE_DIR)), nullptr);
+    EXPECT_EQ(g_tlLanguage, before);
+
+    QTranslator* german = InstallTranslation(QStringLiteral("de"), QStringLiteral(MELODRIX_LANGUAGE_DIR));
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(g_tlLanguage, german);
+    EXPECT_EQ(german->parent(), QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("CMainUI", "Check for updates"), german->translate("CMainUI", "Check for updates"));
+    EXPECT_NE(QCoreApplication::translate("CMainUI", "Check for updates"), QStringLiteral("Check for updates"));
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    g_tlLanguage = before;
+}
+
+TEST(StyleSheetScaling, SizesScaleAndTheRestStays)
+{
+    const struct {
+        const char* sheet;
+        double scale;
+        const char* result;
+    } rows[] = {
+        {"min-height: SIZE_35px;", 1.0, "min-height: 35px;"},
+        {"border-top: SIZE_1px solid #acbbd8;", 1.0, "border-top: 1px solid #acbbd8;"},
+        {"min-height: SIZE_35px; border-top: SIZE_1px solid #acbbd8;", 2.0,
+         "min-height: 70px; border-top: 2px solid #acbbd8;"},
+        {"font: bold SIZE_24px;", 1.0, "font: bold 24px;"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ScaleStyleSheet(QString::fromLatin1(row.sheet), row.scale), QString::fromLatin1(row.result));
+}
+
+TEST(Display, NoPlatformAndNoDisplayIsSaidInWords)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    EXPECT_TRUE(MissingDisplayMessage().contains(QStringLiteral("graphical desktop")));
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_TRUE(MissingDisplayMessage().isEmpty());
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+    EXPECT_TRUE(MissingDisplayMessage().isEmpty());
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+    if (!wayland.isEmpty())
+        qputenv("WAYLAND_DISPLAY", wayland);
+}
+
+} // namespace
