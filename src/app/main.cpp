@@ -1,6 +1,7 @@
 // The program's entry: guards the display, builds the application object, lets a termination
 // signal close the window the normal way, and hands over to the start-up.
 #include "RegSetup.h"
+#include "WindowServices.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -71,5 +72,6 @@ int main(int argc, char** argv)
     CloseOnTermination(app);
     CMainUIParts parts;
     parts.configureUpdate = g_ConfigureRegFromSettings;
+    parts.services = CreateWindowServices;
     return melodrix::startup::RunProgram(app, parts);
 }

@@ -593,6 +593,11 @@ TEST_F(TagIo, SaveReplacesTheFileThroughACheckedCopy)
     tagMMusicInfo in = fields(path);
     in.Location = link;   // a save through a link replaces the file, never the link
     ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    // A new file renamed into place. Each save is compared with the file it replaced, which still
+    // existed while the copy was made (the first file's inode may be reused once it is gone).
+    struct stat tagged {};
+    ASSERT_EQ(::stat(path.c_str(), &tagged), 0);
+    EXPECT_NE(tagged.st_ino, before.st_ino);
     std::string jpeg = kJpeg;
     ASSERT_EQ(SetMusicArtwork_tag(link.toUtf8().constData(), jpeg.data(),
                                   static_cast<int>(jpeg.size()), CPICTURE_JPEG),
@@ -601,7 +606,7 @@ TEST_F(TagIo, SaveReplacesTheFileThroughACheckedCopy)
     struct stat after {};
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed into place
+    EXPECT_NE(after.st_ino, tagged.st_ino);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     tagMMusicInfo r;
     EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 1);
