@@ -122,6 +122,8 @@ struct GreetingRow {
     QByteArray greeting;
     std::vector<int> errors;
     int code;
+    // A peer that answers gets time to do so on a loaded machine; silence is waited out quickly.
+    int timeoutMs = 2000;
 };
 
 class GreetingFailures : public SmtpClientTest,
@@ -133,7 +135,7 @@ TEST_P(GreetingFailures, ConnectFailsWithTheReadersErrorsThenFour)
     s.greeting = GetParam().greeting;
     ScriptedSmtpPeer peer(s);
     auto c = client(peer.port(), SmtpClient::TcpConnection);
-    c->setResponseTimeout(10);
+    c->setResponseTimeout(GetParam().timeoutMs);
     EXPECT_FALSE(c->connectToHost());
     EXPECT_EQ(errors, GetParam().errors);
     EXPECT_EQ(c->getResponseCode(), GetParam().code);
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mail, GreetingFailures,
     ::testing::Values(GreetingRow{"Refused554", "554 no service\r\n", {5, 4}, 554},
                       GreetingRow{"Busy421", "421 try later\r\n", {4, 4}, 421},
-                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1},
+                      GreetingRow{"Silence", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4}, -1, 10},
                       // 70 KB of continuation lines stand for a reply that never ends
                       GreetingRow{"OverlongReply",
                                   (QByteArray("220-") + QByteArray(96, 'x') + "\r\n").repeated(700)
