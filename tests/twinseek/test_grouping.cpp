@@ -182,14 +182,14 @@ TEST(Grouping, FastRoadEqualsTheDefinitionOnRealAudio)
     std::vector<InerMusicDedupInfo> recs;
     int id = 0;
     for (const Clip& c : clips) {
-        AudioSpec spec;
-        spec.melody = c.melody;
-        spec.seconds = c.seconds;
-        spec.format = c.format;
-        spec.bitrateKbps = c.kbps;
+        AudioSpec audio;
+        audio.melody = c.melody;
+        audio.seconds = c.seconds;
+        audio.format = c.format;
+        audio.bitrateKbps = c.kbps;
         const QString path = home.path(QStringLiteral("c%1.%2").arg(id).arg(
             c.format == AudioFormat::Wav ? QStringLiteral("wav") : QStringLiteral("mp3")));
-        ASSERT_TRUE(makeAudio(path, spec));
+        ASSERT_TRUE(makeAudio(path, audio));
         InerMusicDedupInfo rec;
         rec.strPath = path.toStdString();
         rec.iId = id++;

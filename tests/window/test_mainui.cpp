@@ -272,7 +272,7 @@ TEST_F(MainUITest, ClearCacheRemovesFilesAndKeepsTheTrash)
     };
     ASSERT_TRUE(touch(images + QStringLiteral("/cover.jpg")));
     ASSERT_TRUE(touch(images + QStringLiteral("/ABCDEF0123456789fingerprint.bin")));
-    ASSERT_TRUE(touch(work + QStringLiteral("/work.tmp")));
+    ASSERT_TRUE(touch(work + QStringLiteral("/scratch.tmp")));
     ASSERT_TRUE(touch(day + QStringLiteral("/song.mp3")));
     ASSERT_TRUE(touch(outside + QStringLiteral("/keep.txt")));
     ASSERT_TRUE(QDir().mkpath(images + QStringLiteral("/sub")));
@@ -283,7 +283,7 @@ TEST_F(MainUITest, ClearCacheRemovesFilesAndKeepsTheTrash)
 
     EXPECT_FALSE(QFile::exists(images + QStringLiteral("/cover.jpg")));
     EXPECT_FALSE(QFile::exists(images + QStringLiteral("/ABCDEF0123456789fingerprint.bin")));
-    EXPECT_FALSE(QFile::exists(work + QStringLiteral("/work.tmp")));
+    EXPECT_FALSE(QFile::exists(work + QStringLiteral("/scratch.tmp")));
     EXPECT_TRUE(QFile::exists(day + QStringLiteral("/song.mp3")));
     EXPECT_TRUE(QFile::exists(images + QStringLiteral("/sub/inner.jpg")));
     EXPECT_FALSE(QFileInfo(images + QStringLiteral("/link")).isSymLink());   // the link went
