@@ -83,8 +83,9 @@ TEST_F(ResourceModule, EveryPathWrittenInTheSourcesIsCompiledInAndDecodes)
     EXPECT_GT(literals.size(), 10);   // the scan finds the image cache and the style sheet at least
     for (const Literal& l : literals) {
         EXPECT_TRUE(QFile::exists(l.path)) << l.where.toStdString() << ": " << l.path.toStdString();
-        if (l.path.endsWith(QLatin1String(".png")) || l.path.endsWith(QLatin1String(".gif")))
+        if (l.path.endsWith(QLatin1String(".png")) || l.path.endsWith(QLatin1String(".gif"))) {
             EXPECT_FALSE(QImage(l.path).isNull()) << l.where.toStdString() << ": " << l.path.toStdString();
+        }
     }
 }
 
