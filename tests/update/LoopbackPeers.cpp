@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace updtest {
@@ -37,25 +38,34 @@ bool parseHead(QByteArray& buffer, Request& out)
 }
 
 // Calls go to the peer's thread through Qt's event queue, whose locks the thread checker cannot
-// see into. This mutex makes the hand-over visible: the call is posted while it is held, starts
-// by taking it, and the caller waits on it for the end.
+// see into. The call itself is handed over through globals under this mutex (the posted functor
+// captures nothing, so the peer reads nothing the checker could not see written), and the caller
+// waits on it for the end. One hand-over at a time.
+std::mutex g_runOnSerial;
 std::mutex g_handoff;
 std::condition_variable g_handoffDone;
+const std::function<void()>* g_handoffCall = nullptr;   // guarded by g_handoff
+bool g_handoffFinished = false;                          // guarded by g_handoff
 
 template <typename F>
 void runOn(QObject* obj, F&& f)
 {
-    bool done = false;
+    const std::function<void()> call(std::forward<F>(f));
+    std::lock_guard<std::mutex> serial(g_runOnSerial);
     std::unique_lock<std::mutex> lock(g_handoff);
-    QMetaObject::invokeMethod(obj, [&f, &done] {
+    g_handoffCall = &call;
+    g_handoffFinished = false;
+    QMetaObject::invokeMethod(obj, [] {
         std::unique_lock<std::mutex> inner(g_handoff);
+        const std::function<void()>* pending = g_handoffCall;
         inner.unlock();
-        f();
+        (*pending)();
         inner.lock();
-        done = true;
+        g_handoffFinished = true;
         g_handoffDone.notify_all();
     }, Qt::QueuedConnection);
-    g_handoffDone.wait(lock, [&done] { return done; });
+    g_handoffDone.wait(lock, [] { return g_handoffFinished; });
+    g_handoffCall = nullptr;
 }
 
 } // namespace
