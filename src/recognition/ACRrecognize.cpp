@@ -184,6 +184,13 @@ void CACRrecognize::setTimeouts(int identifyMs, int webApiMs)
     m_webTimeoutMs = webApiMs;
 }
 
+bool CACRrecognize::isConfigured(const melodrix::ServicesConfig& config)
+{
+    return identifyUrl(config.value(QStringLiteral("recognition/host"))).isValid()
+           && config.has(QStringLiteral("recognition/access_key"))
+           && config.has(QStringLiteral("recognition/access_secret"));
+}
+
 bool CACRrecognize::recognitionConfigured() const
 {
     return identifyUrl(uncodeBase64(m_host)).isValid() && !uncodeBase64(m_accessKey).isEmpty()

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QPointer>
 #include <QSslSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +111,7 @@ void HttpsTestServer::onConnection()
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QSslSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            settle(socket);
             socket->deleteLater();
         });
         if (socket->bytesAvailable() > 0)
@@ -140,18 +145,41 @@ void HttpsTestServer::onReadyRead(QSslSocket* socket)
     request.body = buffer.mid(headerEnd + 4, length);
     m_buffers.remove(socket);   // one request per connection
     requests.append(request);
+    m_unanswered.insert(socket);
+    maxInFlight = std::max(maxInFlight, ++inFlight);
 
     const HttpResponse response = handler ? handler(request) : HttpResponse{};
     switch (response.action) {
     case HttpResponse::Action::Stall:
         return;
     case HttpResponse::Action::Close:
+        settle(socket);
         socket->abort();
         socket->deleteLater();
         return;
     case HttpResponse::Action::Respond:
         break;
     }
+    if (response.delayMs > 0) {
+        QPointer<QSslSocket> guard(socket);
+        QTimer::singleShot(response.delayMs, this, [this, guard, response] {
+            if (guard)
+                respond(guard, response);
+        });
+        return;
+    }
+    respond(socket, response);
+}
+
+void HttpsTestServer::settle(QSslSocket* socket)
+{
+    if (m_unanswered.remove(socket))
+        --inFlight;
+}
+
+void HttpsTestServer::respond(QSslSocket* socket, const HttpResponse& response)
+{
+    settle(socket);
     const qint64 declared =
         response.declaredLength >= 0 ? response.declaredLength : response.body.size();
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '

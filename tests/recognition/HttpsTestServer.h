@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSslServer>
 
 #include <functional>
@@ -27,6 +28,8 @@ struct HttpResponse {
     QByteArray body;
     // A Content-Length other than the body's; the connection then stays open.
     qint64 declaredLength = -1;
+    // Answer after this many milliseconds (a slow service).
+    int delayMs = 0;
 };
 
 // One part of a multipart/form-data body.
@@ -48,11 +51,18 @@ public:
 
     std::function<HttpResponse(const HttpRequest&)> handler;
     QList<HttpRequest> requests;   // every complete request, in arrival order
+    // Requests received and not yet answered (a stalled one until its connection goes), and
+    // the most there were at once.
+    int inFlight = 0;
+    int maxInFlight = 0;
 
 private:
     void onConnection();
     void onReadyRead(QSslSocket* socket);
+    void respond(QSslSocket* socket, const HttpResponse& response);
+    void settle(QSslSocket* socket);
 
     QSslServer m_server;
     QHash<QSslSocket*, QByteArray> m_buffers;
+    QSet<QSslSocket*> m_unanswered;
 };

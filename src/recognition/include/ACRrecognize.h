@@ -62,6 +62,9 @@ public:
     void setTimeouts(int identifyMs, int webApiMs);
 
     static QString notConfiguredMessage();
+    // True when the configuration names the recognition host, access key and secret (a caller
+    // that identifies many files checks once instead of per file).
+    static bool isConfigured(const melodrix::ServicesConfig& config);
 
 signals:
     void signalGetResult(QMap<QString, QVariant> result);

@@ -1,0 +1,350 @@
+#include "fixallpass.h"
+
+#include "ACRrecognize.h"
+#include "acrmediainforunnable.h"
+#include "config.h"
+#include "musiclink.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString kIdentify = QStringLiteral("identify");
+const QString kMessage = QStringLiteral("message");
+
+QMap<QString, QVariant> failureAnswer(int ident, const QString& message)
+{
+    QMap<QString, QVariant> answer;
+    answer.insert(kIdentify, ident);
+    answer.insert(kMessage, message);
+    return answer;
+}
+
+// A new file in folder that no other writer has: created exclusively, never reused.
+bool createUniqueCover(const QString& folder, int ident, QFile& file)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    for (int n = 0; n < 1000; ++n) {
+        file.setFileName(folder + QStringLiteral("/cover-") + stamp + QLatin1Char('-')
+                         + QString::number(ident) + QLatin1Char('-') + QString::number(n)
+                         + QStringLiteral(".jpg"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (file.exists())
+            continue;
+        return false;   // the folder refuses new files
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- the work item --------------------------------------------------------------------------
+
+AcrMediaInfoRunnable::AcrMediaInfoRunnable(std::shared_ptr<CFixPassState> state,
+                                           CFixAllPass* pass, int ident, QString path, int total)
+    : m_state(std::move(state)), m_pPass(pass), m_iSourceIdent(ident),
+      m_strFilePath(std::move(path)), m_iTotal(total)
+{
+}
+
+void AcrMediaInfoRunnable::run()
+{
+    if (m_state->stopped.load())
+        return;   // an abandoned pass: no answer, nothing counted
+    const int passId = m_state->passId;
+    CFixAllPass* pass = m_pPass;
+    const int ident = m_iSourceIdent;
+    QMetaObject::invokeMethod(pass, [pass, passId, ident] { pass->OnStart(passId, ident); },
+                              Qt::QueuedConnection);
+
+    QMap<QString, QVariant> answer;
+    bool answered = false;
+    {
+        CACRrecognize recognizer(m_state->config);
+        recognizer.setProxy(m_state->proxy);
+        QEventLoop loop;
+        QObject::connect(&recognizer, &CACRrecognize::signalGetResult, &loop,
+                         [&](const QMap<QString, QVariant>& result) {
+                             if (!answered) {
+                                 answer = result;
+                                 answered = true;
+                             }
+                             loop.quit();
+                         });
+        // The overall bound, and a look at the stop flag so Home and close do not wait for the
+        // network.
+        QTimer overall;
+        overall.setSingleShot(true);
+        QObject::connect(&overall, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer stopCheck;
+        QObject::connect(&stopCheck, &QTimer::timeout, &loop, [&] {
+            if (m_state->stopped.load())
+                loop.quit();
+        });
+        recognizer.recognizeByFile(m_strFilePath, ident);
+        if (!answered) {
+            overall.start(m_state->itemTimeoutMs);
+            stopCheck.start(50);
+            loop.exec();
+        }
+    }
+    if (m_state->stopped.load())
+        return;
+    if (!answered) {
+        qDebug() << "identification" << ident << "timed out";
+        answer = failureAnswer(ident, QStringLiteral("Timeout"));
+    }
+    answer.insert(kIdentify, ident);
+
+    auto handoff = std::make_shared<CFixHandoff>(m_state);
+    QMetaObject::invokeMethod(
+        pass, [pass, passId, handoff, answer] { pass->OnAnswer(passId, handoff, answer); },
+        Qt::QueuedConnection);
+    // The pool thread stays with its item until the GUI thread has taken the answer, so a
+    // paused pass starts no further identification.
+    QMutexLocker lock(&m_state->mutex);
+    while (!handoff->done && !m_state->stopped.load())
+        m_state->handled.wait(&m_state->mutex);
+    Q_UNUSED(m_iTotal);
+}
+
+// ---- the pass -------------------------------------------------------------------------------
+
+CFixAllPass::CFixAllPass(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<CFixValues>();
+    m_pool.setMaxThreadCount(kMaxThreads);
+    m_pool.setObjectName(QStringLiteral("FixAllPool"));
+}
+
+CFixAllPass::~CFixAllPass()
+{
+    Stop();
+    m_pool.waitForDone();
+}
+
+void CFixAllPass::SetMaxThreads(int n)
+{
+    m_pool.setMaxThreadCount(qBound(1, n, kMaxThreads));
+}
+
+bool CFixAllPass::IsRunning() const
+{
+    return m_state && !m_state->stopped.load() && !m_bCompleted;
+}
+
+CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
+{
+    Stop();
+    const melodrix::ServicesConfig config = melodrix::ServicesConfig::load();
+    if (!sources.isEmpty() && !CACRrecognize::isConfigured(config)) {
+        emit NotConfigured(tr("Online identification is not configured. Add the recognition "
+                              "service to services.conf in the application data folder."));
+        return eNotConfigured;
+    }
+    ++m_iPassId;
+    m_state = std::make_shared<CFixPassState>(m_iPassId, config, ProxyFromSettings(),
+                                              m_iItemTimeoutMs);
+    m_iTotal = static_cast<int>(sources.size());
+    m_iCurrentCount = 0;
+    m_bPaused = false;
+    m_bCompleted = false;
+    m_strCoverFolder = CConfig::instance()->GetDowndImgPath();
+    if (sources.isEmpty()) {
+        m_bCompleted = true;
+        emit PullCompleteSignal();
+        return eEmpty;
+    }
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        auto* item = new AcrMediaInfoRunnable(m_state, this, it.key(), it.value(), m_iTotal);
+        m_pool.start(item, 0);
+    }
+    return eStarted;
+}
+
+void CFixAllPass::Pause()
+{
+    m_bPaused = true;
+}
+
+void CFixAllPass::Resume()
+{
+    m_bPaused = false;
+    // Held answers in arrival order; a handler may pause or stop again.
+    while (!m_held.empty() && !m_bPaused) {
+        Held held = std::move(m_held.front());
+        m_held.pop_front();
+        if (held.passId == m_iPassId && m_state && !m_state->stopped.load())
+            Handle(held.answer);
+        Release(held.handoff);
+    }
+}
+
+void CFixAllPass::Stop()
+{
+    if (m_state) {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->stopped.store(true);
+        m_state->handled.wakeAll();
+    }
+    for (const Held& held : m_held)
+        Release(held.handoff);
+    m_held.clear();
+    m_bPaused = false;
+    m_iCurrentCount = 0;
+    m_bCompleted = true;
+}
+
+bool CFixAllPass::WaitForFinished(int ms)
+{
+    return m_pool.waitForDone(ms);
+}
+
+void CFixAllPass::OnStart(int passId, int ident)
+{
+    if (passId == m_iPassId && m_state && !m_state->stopped.load())
+        emit PullStartSignal(ident);
+}
+
+void CFixAllPass::OnAnswer(int passId, const std::shared_ptr<CFixHandoff>& handoff,
+                           const QMap<QString, QVariant>& answer)
+{
+    if (passId != m_iPassId || !m_state || m_state->stopped.load()) {
+        Release(handoff);   // a late answer of an abandoned pass
+        return;
+    }
+    if (m_bPaused) {
+        m_held.push_back(Held{passId, handoff, answer});
+        return;
+    }
+    Handle(answer);
+    Release(handoff);
+}
+
+void CFixAllPass::Handle(const QMap<QString, QVariant>& answer)
+{
+    const int pass = m_iPassId;
+    const int ident = answer.value(kIdentify).toInt();
+    const QString message = answer.value(kMessage).toString();
+    qDebug().noquote() << "identification" << ident << "message:" << message
+                       << "title:" << answer.value(QStringLiteral("title")).toString()
+                       << "artist:" << answer.value(QStringLiteral("artist")).toString()
+                       << "album:" << answer.value(QStringLiteral("album")).toString()
+                       << "releaseDate:" << answer.value(QStringLiteral("releaseDate")).toString()
+                       << "genre:" << answer.value(QStringLiteral("genre")).toString()
+                       << "duration:" << answer.value(QStringLiteral("duration")).toInt()
+                       << "networkError:" << answer.value(QStringLiteral("networkError")).toInt();
+    // Exactly "Success"; an answer that supplies nothing fixes nothing.
+    CFixValues values;
+    if (message == QLatin1String("Success"))
+        values = ValuesFromAnswer(answer, m_strCoverFolder);
+    if (!values.empty())
+        emit PullSuccessSignal(answer, values);
+    else
+        emit PullFailSignal(ident);
+    if (pass != m_iPassId || !m_state || m_state->stopped.load())
+        return;   // a receiver stopped the pass or started another
+    if (++m_iCurrentCount == m_iTotal) {
+        m_iCurrentCount = 0;
+        m_bCompleted = true;
+        emit PullCompleteSignal();
+    }
+}
+
+void CFixAllPass::Release(const std::shared_ptr<CFixHandoff>& handoff)
+{
+    QMutexLocker lock(&handoff->state->mutex);
+    handoff->done = true;
+    handoff->state->handled.wakeAll();
+}
+
+QString CFixAllPass::YearOf(const QString& releaseDate)
+{
+    static const QRegularExpression year(QStringLiteral("^\\s*(\\d{4})(?!\\d)"));
+    const QRegularExpressionMatch m = year.match(releaseDate);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+CFixValues CFixAllPass::ValuesFromAnswer(const QMap<QString, QVariant>& answer,
+                                         const QString& folder)
+{
+    CFixValues out;
+    const auto take = [&out](const QString& text, int bit) {
+        if (text.isEmpty())
+            return;
+        out.mask |= bit;
+        out.values.append(text.toUtf8());
+    };
+    take(answer.value(QStringLiteral("title")).toString(), 0x1000000);
+    take(answer.value(QStringLiteral("artist")).toString(), 0x400);
+    take(answer.value(QStringLiteral("album")).toString(), 0x800);
+    take(YearOf(answer.value(QStringLiteral("releaseDate")).toString()), 0x4000000);
+    take(answer.value(QStringLiteral("genre")).toString(), 0x2000000);
+
+    const QByteArray bytes = answer.value(QStringLiteral("imageBuffer")).toByteArray();
+    if (bytes.isEmpty() || bytes.size() > kMaxCoverBytes || folder.isEmpty())
+        return out;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpg");
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kCoverAllocationMb);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qDebug() << "identification" << answer.value(kIdentify).toInt()
+                 << "cover does not decode:" << reader.errorString();
+        return out;
+    }
+    QDir().mkpath(folder);
+    QFile file;
+    if (!createUniqueCover(folder, answer.value(kIdentify).toInt(), file))
+        return out;
+    if (!image.save(&file, "JPG") || !file.flush()) {
+        file.close();
+        file.remove();
+        return out;
+    }
+    file.close();
+    out.coverPath = file.fileName();
+    out.mask |= 0x8000000;
+    out.values.append(out.coverPath.toUtf8());
+    return out;
+}
+
+bool CFixAllPass::WriteValues(CMusicLink* link, void* track, const CFixValues& values)
+{
+    if (!link || !track || values.empty())
+        return false;
+    std::vector<const char*> texts;
+    texts.reserve(static_cast<size_t>(values.values.size()));
+    for (const QByteArray& v : values.values)
+        texts.push_back(v.constData());
+    return link->SetUserMusicInfo(track, values.mask, texts.data()) == 0;
+}
+
+QNetworkProxy CFixAllPass::ProxyFromSettings()
+{
+    const CConfig* config = CConfig::instance();
+    if (config->GetUseProxy() != 1)
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy);
+    proxy.setHostName(config->GetProxyHost());
+    proxy.setPort(static_cast<quint16>(config->GetProxyPort()));
+    proxy.setUser(config->GetProxyUserName());
+    proxy.setPassword(config->GetProxyPassword());
+    return proxy;
+}
