@@ -56,6 +56,10 @@ set(MELODRIX_IMAGES
   res/mac/button/musicfolder_disable.png
   res/mac/button/musicfolder_down.png
   res/mac/button/musicfolder_on.png
+  res/mac/button/musicpause.png
+  res/mac/button/musicpause_disable.png
+  res/mac/button/musicpause_down.png
+  res/mac/button/musicpause_on.png
   res/mac/button/musicplay.png
   res/mac/button/musicplay_disable.png
   res/mac/button/musicplay_down.png

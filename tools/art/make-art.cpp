@@ -818,6 +818,24 @@ void buttons()
         p.end();
         save(img, QStringLiteral("res/mac/button/musicplay") + suffix(s) + QStringLiteral(".png"));
     }
+    // Its pause face, while the preview plays.
+    for (State s : kStates) {
+        QImage img = canvas(48, 48);
+        QPainter p(&img);
+        begin(p);
+        const QColor back = s == State::Normal ? kAccent : s == State::Hover ? kAccent.lighter(112)
+                          : s == State::Down ? kAccentDark : kDisabledFace.darker(108);
+        p.setPen(Qt::NoPen);
+        if (s == State::Hover) {
+            p.setBrush(kAccentLight);
+            p.drawEllipse(QRectF(0, 0, 48, 48));
+        }
+        p.setBrush(back);
+        p.drawEllipse(QRectF(3, 3, 42, 42));
+        drawGlyph(p, QRectF(12, 12 + pressShift(s), 24, 24), gPause, kWhite);
+        p.end();
+        save(img, QStringLiteral("res/mac/button/musicpause") + suffix(s) + QStringLiteral(".png"));
+    }
 
     // Icons of the lists and the source picker's toolbar.
     listIcon(QStringLiteral("playing"), 16, gPause, kAccent);
