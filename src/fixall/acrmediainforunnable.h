@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ServicesConfig.h"
+#include "fixallpass.h"
 
 #include <QMutex>
 #include <QNetworkProxy>
@@ -25,14 +26,17 @@ class CFixAllPass;
 
 // One pass, shared by the pass object and its items.
 struct CFixPassState {
-    CFixPassState(int id, melodrix::ServicesConfig c, QNetworkProxy p, int timeoutMs)
-        : passId(id), config(std::move(c)), proxy(std::move(p)), itemTimeoutMs(timeoutMs)
+    CFixPassState(int id, melodrix::ServicesConfig c, QNetworkProxy p, int timeoutMs,
+                  CFixRecognizerFactory f)
+        : passId(id), config(std::move(c)), proxy(std::move(p)), itemTimeoutMs(timeoutMs),
+          factory(std::move(f))
     {
     }
     const int passId;
     const melodrix::ServicesConfig config;   // read once per pass
     const QNetworkProxy proxy;
     const int itemTimeoutMs;
+    const CFixRecognizerFactory factory;   // empty: the online recognizer
     std::atomic<bool> stopped {false};
     QMutex mutex;            // guards every CFixHandoff::done of the pass
     QWaitCondition handled;  // woken when an answer is handled or dropped, and on stop

@@ -49,6 +49,25 @@ bool createUniqueCover(const QString& folder, int ident, QFile& file)
     return false;
 }
 
+// The online recognizer behind the pool's seam.
+class CAcrRecognizer : public CFixRecognizer {
+public:
+    CAcrRecognizer(const melodrix::ServicesConfig& config, const QNetworkProxy& proxy)
+        : m_recognizer(config)
+    {
+        m_recognizer.setProxy(proxy);
+    }
+    void Identify(const QString& path, int ident, Answer answer) override
+    {
+        QObject::connect(&m_recognizer, &CACRrecognize::signalGetResult, &m_recognizer,
+                         std::move(answer));
+        m_recognizer.recognizeByFile(path, ident);
+    }
+
+private:
+    CACRrecognize m_recognizer;
+};
+
 } // namespace
 
 // ---- the work item --------------------------------------------------------------------------
@@ -73,17 +92,10 @@ void AcrMediaInfoRunnable::run()
     QMap<QString, QVariant> answer;
     bool answered = false;
     {
-        CACRrecognize recognizer(m_state->config);
-        recognizer.setProxy(m_state->proxy);
+        std::unique_ptr<CFixRecognizer> recognizer =
+            m_state->factory ? m_state->factory(m_state->config, m_state->proxy)
+                             : std::make_unique<CAcrRecognizer>(m_state->config, m_state->proxy);
         QEventLoop loop;
-        QObject::connect(&recognizer, &CACRrecognize::signalGetResult, &loop,
-                         [&](const QMap<QString, QVariant>& result) {
-                             if (!answered) {
-                                 answer = result;
-                                 answered = true;
-                             }
-                             loop.quit();
-                         });
         // The overall bound, and a look at the stop flag so Home and close do not wait for the
         // network.
         QTimer overall;
@@ -94,7 +106,13 @@ void AcrMediaInfoRunnable::run()
             if (m_state->stopped.load())
                 loop.quit();
         });
-        recognizer.recognizeByFile(m_strFilePath, ident);
+        recognizer->Identify(m_strFilePath, ident, [&](const QMap<QString, QVariant>& result) {
+            if (!answered) {
+                answer = result;
+                answered = true;
+            }
+            loop.quit();
+        });
         if (!answered) {
             overall.start(m_state->itemTimeoutMs);
             stopCheck.start(50);
@@ -127,7 +145,6 @@ CFixAllPass::CFixAllPass(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<CFixValues>();
     m_pool.setMaxThreadCount(kMaxThreads);
-    m_pool.setObjectName(QStringLiteral("FixAllPool"));
 }
 
 CFixAllPass::~CFixAllPass()
@@ -157,7 +174,7 @@ CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
     }
     ++m_iPassId;
     m_state = std::make_shared<CFixPassState>(m_iPassId, config, ProxyFromSettings(),
-                                              m_iItemTimeoutMs);
+                                              m_iItemTimeoutMs, m_factory);
     m_iTotal = static_cast<int>(sources.size());
     m_iCurrentCount = 0;
     m_bPaused = false;

@@ -1,6 +1,6 @@
 // The tag editor, the artwork candidates popup and the enlarged cover, offscreen, over tracks in
 // the real engine.
-#include "EditorFixture.h"
+#include "EngineTracks.h"
 #include "artworklist.h"
 #include "information.h"
 

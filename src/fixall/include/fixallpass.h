@@ -31,6 +31,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class CMusicLink;
@@ -50,6 +51,18 @@ struct CFixValues {
 
 // Shared by a pass and its items (defined in the source).
 struct CFixPassState;
+
+// One identification on the calling pool thread. Identify calls answer exactly once, on this
+// thread: before it returns or from this thread's event loop. The program's is the online
+// recognizer (CACRrecognize); tests of the pool's hand-offs use their own.
+class CFixRecognizer {
+public:
+    using Answer = std::function<void(const QMap<QString, QVariant>&)>;
+    virtual ~CFixRecognizer() = default;
+    virtual void Identify(const QString& path, int ident, Answer answer) = 0;
+};
+using CFixRecognizerFactory = std::function<std::unique_ptr<CFixRecognizer>(
+    const melodrix::ServicesConfig& config, const QNetworkProxy& proxy)>;
 
 class CFixAllPass : public QObject {
     Q_OBJECT
@@ -81,6 +94,8 @@ public:
     // For tests and the benchmark.
     void SetItemTimeoutMs(int ms) { m_iItemTimeoutMs = ms; }
     void SetMaxThreads(int n);
+    // Empty: the online recognizer. Taken by the next Start.
+    void SetRecognizerFactory(CFixRecognizerFactory factory) { m_factory = std::move(factory); }
     int MaxThreads() const { return m_pool.maxThreadCount(); }
 
     // The values of a success answer; the cover, if any, is decoded with an allocation limit
@@ -131,6 +146,7 @@ private:
     bool m_bCompleted = true;
     int m_iItemTimeoutMs = kItemTimeoutMs;
     QString m_strCoverFolder;
+    CFixRecognizerFactory m_factory;
 };
 
 Q_DECLARE_METATYPE(CFixValues)

@@ -1,4 +1,4 @@
-// Tracks in the real engine for the editor tests: one-second MP3 files with known tags, loaded
+// Tracks in the real engine for the editor and Fix All tests: one-second MP3 files with known tags, loaded
 // through the engine facade the way "open music files" loads them.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <librarybridge.h>
 #include <twinseek.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -19,12 +19,13 @@
 
 namespace melodrix::test {
 
-class EditorOwner : public CMusicLinkOwner {
+class TracksOwner : public CMusicLinkOwner {
 public:
     int HomeCurrentPageIndex() const override { return 1; }
     int GetTotalDedupeIntput() const override { return 0; }
     void SetTotalDedupeIntput(int) override {}
-    void AcceptAnalyzeInfo() override {}
+    void AcceptAnalyzeInfo() override { ++analysed; }
+    int analysed = 0;
 };
 
 class EngineTracks : public HomeTest {
@@ -83,6 +84,13 @@ protected:
         ASSERT_EQ(static_cast<int>(tracks.size()), n);
     }
 
+    // Runs the engine's analysis over the loaded tracks (options: the problem bits to look for).
+    void analyse(int options)
+    {
+        ASSERT_EQ(link->AnalyzeMusicInfo(options), 0);
+        ASSERT_TRUE(waitUntil([&] { return owner.analysed > 0; }, 60000));
+    }
+
     tagMMusicInfo current(void* track) const
     {
         const tagMMusicInfo* info = nullptr;
@@ -90,7 +98,7 @@ protected:
         return info ? *info : tagMMusicInfo();
     }
 
-    EditorOwner owner;
+    TracksOwner owner;
     std::unique_ptr<CMusicLink> link;
     std::vector<void*> tracks;
 };
