@@ -13,13 +13,13 @@
 #include "ServicesConfig.h"
 #include "fixallpass.h"
 
-#include <QMutex>
 #include <QNetworkProxy>
 #include <QRunnable>
 #include <QString>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 
 class CFixAllPass;
@@ -38,8 +38,8 @@ struct CFixPassState {
     const int itemTimeoutMs;
     const CFixRecognizerFactory factory;   // empty: the online recognizer
     std::atomic<bool> stopped {false};
-    QMutex mutex;            // guards every CFixHandoff::done of the pass
-    QWaitCondition handled;  // woken when an answer is handled or dropped, and on stop
+    std::mutex mutex;                  // guards every CFixHandoff::done of the pass
+    std::condition_variable handled;   // an answer was handled or dropped, or the pass stopped
 };
 
 // An answer on its way to the GUI thread.

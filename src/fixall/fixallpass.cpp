@@ -86,8 +86,7 @@ void AcrMediaInfoRunnable::run()
     const int passId = m_state->passId;
     CFixAllPass* pass = m_pPass;
     const int ident = m_iSourceIdent;
-    QMetaObject::invokeMethod(pass, [pass, passId, ident] { pass->OnStart(passId, ident); },
-                              Qt::QueuedConnection);
+    pass->Post([pass, passId, ident] { pass->OnStart(passId, ident); });
 
     QMap<QString, QVariant> answer;
     bool answered = false;
@@ -128,14 +127,11 @@ void AcrMediaInfoRunnable::run()
     answer.insert(kIdentify, ident);
 
     auto handoff = std::make_shared<CFixHandoff>(m_state);
-    QMetaObject::invokeMethod(
-        pass, [pass, passId, handoff, answer] { pass->OnAnswer(passId, handoff, answer); },
-        Qt::QueuedConnection);
+    pass->Post([pass, passId, handoff, answer] { pass->OnAnswer(passId, handoff, answer); });
     // The pool thread stays with its item until the GUI thread has taken the answer, so a
     // paused pass starts no further identification.
-    QMutexLocker lock(&m_state->mutex);
-    while (!handoff->done && !m_state->stopped.load())
-        m_state->handled.wait(&m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
+    m_state->handled.wait(lock, [&] { return handoff->done || m_state->stopped.load(); });
     Q_UNUSED(m_iTotal);
 }
 
@@ -144,18 +140,17 @@ void AcrMediaInfoRunnable::run()
 CFixAllPass::CFixAllPass(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<CFixValues>();
-    m_pool.setMaxThreadCount(kMaxThreads);
 }
 
 CFixAllPass::~CFixAllPass()
 {
     Stop();
-    m_pool.waitForDone();
+    m_pool.WaitForDone(-1);
 }
 
 void CFixAllPass::SetMaxThreads(int n)
 {
-    m_pool.setMaxThreadCount(qBound(1, n, kMaxThreads));
+    m_pool.SetMaxThreads(qBound(1, n, kMaxThreads));
 }
 
 bool CFixAllPass::IsRunning() const
@@ -187,7 +182,7 @@ CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
     }
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         auto* item = new AcrMediaInfoRunnable(m_state, this, it.key(), it.value(), m_iTotal);
-        m_pool.start(item, 0);
+        m_pool.Start(item);
     }
     return eStarted;
 }
@@ -213,9 +208,11 @@ void CFixAllPass::Resume()
 void CFixAllPass::Stop()
 {
     if (m_state) {
-        QMutexLocker lock(&m_state->mutex);
-        m_state->stopped.store(true);
-        m_state->handled.wakeAll();
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->stopped.store(true);
+        }
+        m_state->handled.notify_all();
     }
     for (const Held& held : m_held)
         Release(held.handoff);
@@ -227,7 +224,31 @@ void CFixAllPass::Stop()
 
 bool CFixAllPass::WaitForFinished(int ms)
 {
-    return m_pool.waitForDone(ms);
+    return m_pool.WaitForDone(ms);
+}
+
+void CFixAllPass::Post(std::function<void()> call)
+{
+    // One queued call per burst, posted under this mutex: the hand-over stays visible to the
+    // thread checker, which does not see inside Qt's event queue.
+    std::lock_guard lock(m_inboxMutex);
+    m_inbox.push_back(std::move(call));
+    if (!m_bDrainPosted) {
+        m_bDrainPosted = true;
+        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    }
+}
+
+void CFixAllPass::Drain()
+{
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(m_inboxMutex);
+        calls.swap(m_inbox);
+        m_bDrainPosted = false;
+    }
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
 void CFixAllPass::OnStart(int passId, int ident)
@@ -283,9 +304,11 @@ void CFixAllPass::Handle(const QMap<QString, QVariant>& answer)
 
 void CFixAllPass::Release(const std::shared_ptr<CFixHandoff>& handoff)
 {
-    QMutexLocker lock(&handoff->state->mutex);
-    handoff->done = true;
-    handoff->state->handled.wakeAll();
+    {
+        std::lock_guard lock(handoff->state->mutex);
+        handoff->done = true;
+    }
+    handoff->state->handled.notify_all();
 }
 
 QString CFixAllPass::YearOf(const QString& releaseDate)

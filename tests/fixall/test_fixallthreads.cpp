@@ -90,10 +90,10 @@ protected:
             return std::make_unique<StandIn>(load, delayMs);
         });
     }
-    static QMap<int, QString> sources(int n)
+    static QMap<int, QString> sources(int n, int first = 0)
     {
         QMap<int, QString> out;
-        for (int i = 0; i < n; ++i)
+        for (int i = first; i < first + n; ++i)
             out.insert(i, QStringLiteral("/music/%1.mp3").arg(i));
         return out;
     }
@@ -173,14 +173,15 @@ TEST_F(FixAllThreads, ANewPassRightAfterStopSeesNoAnswerOfTheOld)
     ASSERT_EQ(pass.Start(sources(10)), CFixAllPass::eStarted);
     ASSERT_TRUE(waitUntil([&] { return load.identified >= 3; }, 20000));
     pass.Stop();
+    handled.clear();   // what the old pass handled before Home counts no more
     const int oldPass = pass.PassId();
-    ASSERT_EQ(pass.Start(sources(4)), CFixAllPass::eStarted);
+    ASSERT_EQ(pass.Start(sources(4, 100)), CFixAllPass::eStarted);
     EXPECT_EQ(pass.PassId(), oldPass + 1);
     ASSERT_TRUE(waitUntil([&] { return completed > 0; }, 20000));
-    waitUntil([] { return false; }, 100);
+    waitUntil([] { return false; }, 200);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(handledCount(), 4);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 100; i < 104; ++i)
         EXPECT_EQ(handled.value(i), 1);
 }
 

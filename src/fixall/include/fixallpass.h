@@ -17,8 +17,8 @@
 //   downloaded-covers folder. An answer that supplies nothing arrives as a failure.
 //
 // Thread: GUI thread for every member; the items run on the pool and reach this object only
-// through queued calls. Ownership: owns the pool; Stop then WaitForFinished before destruction
-// (the destructor does both).
+// through Post (its inbox, under m_inboxMutex, drained by one queued call per burst). Ownership: owns the pool; Stop then WaitForFinished before destruction
+// (the destructor does both). The pool is the pass's own, not the application-wide one.
 #pragma once
 
 #include <QByteArray>
@@ -27,12 +27,14 @@
 #include <QNetworkProxy>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QVariant>
+
+#include "fixpool.h"
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CMusicLink;
 
@@ -96,7 +98,7 @@ public:
     void SetMaxThreads(int n);
     // Empty: the online recognizer. Taken by the next Start.
     void SetRecognizerFactory(CFixRecognizerFactory factory) { m_factory = std::move(factory); }
-    int MaxThreads() const { return m_pool.maxThreadCount(); }
+    int MaxThreads() const { return m_pool.MaxThreads(); }
 
     // The values of a success answer; the cover, if any, is decoded with an allocation limit
     // and saved as a new JPEG file in folder (never over an existing file).
@@ -129,6 +131,10 @@ private:
         QMap<QString, QVariant> answer;
     };
     friend class AcrMediaInfoRunnable;
+    // From a pool thread: call runs on the GUI thread, in posting order.
+    void Post(std::function<void()> call);
+    // Posted by name: the queued call's data then lives inside Qt only.
+    Q_INVOKABLE void Drain();
     // Queued from an item: its identification started / its answer.
     void OnStart(int passId, int ident);
     void OnAnswer(int passId, const std::shared_ptr<CFixHandoff>& handoff,
@@ -136,7 +142,7 @@ private:
     void Handle(const QMap<QString, QVariant>& answer);
     void Release(const std::shared_ptr<CFixHandoff>& handoff);
 
-    QThreadPool m_pool;
+    CFixPool m_pool{kMaxThreads};
     std::shared_ptr<CFixPassState> m_state;   // the current pass
     std::deque<Held> m_held;
     int m_iPassId = 0;
@@ -147,6 +153,9 @@ private:
     int m_iItemTimeoutMs = kItemTimeoutMs;
     QString m_strCoverFolder;
     CFixRecognizerFactory m_factory;
+    std::mutex m_inboxMutex;   // guards m_inbox and m_bDrainPosted
+    std::deque<std::function<void()>> m_inbox;
+    bool m_bDrainPosted = false;
 };
 
 Q_DECLARE_METATYPE(CFixValues)
