@@ -20,9 +20,13 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-QMutex g_Applemutex;
-QWaitCondition g_AppleCond;
-std::atomic<int> iApplePauseThread {0};
+melodrix::PauseGate& g_ApplePause()
+{
+    static melodrix::PauseGate gate;
+    static const bool started = (gate.start(), true);
+    (void)started;
+    return gate;
+}
 
 namespace {
 
@@ -281,6 +285,8 @@ void CAnalyReport::SetMusicLink(CMusicLink* link)
 void CAnalyReport::SetExitFlag(bool exitFlag)
 {
     m_bExitFlag = exitFlag;
+    if (exitFlag)
+        g_ApplePause().wake();
 }
 
 QString CAnalyReport::TypeText(int type) const
@@ -943,22 +949,16 @@ void CAnalyReport::PrepareApply()
 
 void CAnalyReport::AppleyCondition(tagCtlState state, bool running)
 {
-    QMutexLocker lock(&g_Applemutex);
-    if (state == MM_STATE_PAUSE) {
-        iApplePauseThread = 1;
-    } else if (state == MM_STATE_RUN && running && iApplePauseThread.load()) {
-        iApplePauseThread = 0;
-        g_AppleCond.wakeAll();
-    }
+    if (state == MM_STATE_PAUSE)
+        g_ApplePause().pause();
+    else if (state == MM_STATE_RUN && running)
+        g_ApplePause().resume();
 }
 
 bool CAnalyReport::WaitWhilePaused()
 {
-    {
-        QMutexLocker lock(&g_Applemutex);
-        while (iApplePauseThread.load())
-            g_AppleCond.wait(&g_Applemutex);
-    }
+    // Home and close end a paused apply even before their resume arrives.
+    g_ApplePause().wait(&m_bExitFlag);
     return !IsExiting();
 }
 

@@ -99,7 +99,7 @@ protected:
         report = std::make_unique<CAnalyReport>(nullptr, std::move(fake));
         report->SetMusicLink(link.get());
         report->resize(1000, 600);
-        iApplePauseThread = 0;
+        g_ApplePause().resume();   // no pause left over from another test
     }
     void TearDown() override
     {

@@ -9,10 +9,12 @@
 // kept under m_mutexSnapshot by the GUI thread) and hands the score back as a queued call.
 // Ownership: the view owns its widgets, the tag editor (through the seam below) and the
 // recognition pool; the facade is not owned.
-// Locking: g_Applemutex guards only the apply pause wait (iApplePauseThread is atomic, so the GUI
-// never waits for an engine write); m_mutexSnapshot guards m_vecApplyRows and m_iReplaceWord.
+// Locking: the apply pause is the program's one pause gate (its mutex is held only around the
+// wait, never around an engine write, so the GUI never waits for one); m_mutexSnapshot guards
+// m_vecApplyRows and m_iReplaceWord.
 #pragma once
 
+#include "PauseGate.h"
 #include "shellviews.h"
 
 #include <QColor>
@@ -20,7 +22,6 @@
 #include <QMutex>
 #include <QString>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -36,10 +37,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
-// The apply pause, program-wide: the loop waits on g_AppleCond while iApplePauseThread is 1.
-extern QMutex g_Applemutex;
-extern QWaitCondition g_AppleCond;
-extern std::atomic<int> iApplePauseThread;
+// The apply pause, program-wide: the loop holds before each write while it is paused. Always
+// running between pauses: a pause given before an apply starts holds that apply, and only a
+// resume clears it.
+melodrix::PauseGate& g_ApplePause();
 
 // What the report asks of the tag editor that sits under its pages. The editor is built by its
 // own part of the program; until then the report runs with none (nothing shows, nothing is
