@@ -1,6 +1,7 @@
 // The program's entry: guards the display, builds the application object, lets a termination
 // signal close the window the normal way, and hands over to the start-up.
 #include "RegSetup.h"
+#include "ReportView.h"
 #include "WindowServices.h"
 #include "startup.h"
 
@@ -73,5 +74,6 @@ int main(int argc, char** argv)
     CMainUIParts parts;
     parts.configureUpdate = g_ConfigureRegFromSettings;
     parts.services = CreateWindowServices;
+    parts.report = CreateAnalyReport;
     return melodrix::startup::RunProgram(app, parts);
 }
