@@ -230,13 +230,20 @@ CAnalyReport::CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> edito
             m_pEditor->EditHide();
     });
 
-    m_pool.setMaxThreadCount(5);
+    connect(&m_fix, &CFixAllPass::PullStartSignal, this, &CAnalyReport::PullStartSlot);
+    connect(&m_fix, &CFixAllPass::PullSuccessSignal, this, &CAnalyReport::PullSuccessSlot);
+    connect(&m_fix, &CFixAllPass::PullFailSignal, this, &CAnalyReport::PullFailSlot);
+    connect(&m_fix, &CFixAllPass::PullCompleteSignal, this, &CAnalyReport::PullCompleteSlot);
+    connect(&m_fix, &CFixAllPass::NotConfigured, this, [](const QString& message) {
+        WriteUILog(message);
+    });
     PmiInit();
 }
 
 CAnalyReport::~CAnalyReport()
 {
-    m_pool.waitForDone();
+    m_fix.Stop();
+    m_fix.WaitForFinished(-1);
     // The category rows outside the tree are ours; those inside go with it.
     for (CTypeTreeItem* row : m_vecTypeOrder) {
         if (!row->treeWidget())
@@ -791,13 +798,125 @@ void CAnalyReport::ClearReport()
 
 void CAnalyReport::FixAnalyList()
 {
-    // Identification online belongs to the Fix All road, which is not part of this view yet:
-    // the pass ends at once, so the main window never waits for it.
-    WriteUILog(QStringLiteral("CAnalyReport::FixAnalyList: no recognition road"));
-    QMetaObject::invokeMethod(this, [this] {
-        Q_EMIT ReportFixInfo(-1, 10000);
-        Q_EMIT ReportFixAllComplete();
-    }, Qt::QueuedConnection);
+    WriteUILog(QStringLiteral("CAnalyReport::FixAnalyList();"));
+    m_iPendingGrid = m_pListWidget->count();
+    m_iPendingArtist = m_pArtistList->topLevelItemCount();
+    m_iPendingAlbum = m_pAlbumList->topLevelItemCount();
+    m_iDoneCount = 0;
+    m_iPassTotal = static_cast<int>(m_mapSource.size());
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        for (int i = 0; g_pRun && i < list->topLevelItemCount(); ++i)
+            list->topLevelItem(i)->setIcon(5, *g_pRun);
+    }
+    if (m_fix.Start(m_mapSource) == CFixAllPass::eNotConfigured) {
+        // Nothing was started: the pass ends here, so the main window never waits for it.
+        QMetaObject::invokeMethod(this, [this] { PullCompleteSlot(); }, Qt::QueuedConnection);
+    }
+}
+
+void CAnalyReport::PullStartSlot(int ident)
+{
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (cell && cell->GetSourceIdent() == ident)
+            m_pListWidget->SetArtWorkMovie(i, cell, true);
+    }
+}
+
+void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer, const CFixValues& values)
+{
+    const int ident = answer.value(QStringLiteral("identify")).toInt();
+    void* track = nullptr;
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        for (int i = 0; !track && i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (row && row->GetSourceIdent() == ident)
+                track = row->GetID();
+        }
+    }
+    for (int i = 0; !track && i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (cell && cell->GetSourceIdent() == ident)
+            track = cell->GetID();
+    }
+    if (!track)
+        return;   // no row of this pass: nothing changes, no progress
+    // Written once per track; a track whose values the engine refused is not fixed.
+    if (!CFixAllPass::WriteValues(m_pLink, track, values)) {
+        PullFailSlot(ident);
+        return;
+    }
+    const QString title = answer.value(QStringLiteral("title")).toString();
+    const QString artist = answer.value(QStringLiteral("artist")).toString();
+    const QString album = answer.value(QStringLiteral("album")).toString();
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        int& pending = list == m_pArtistList ? m_iPendingArtist : m_iPendingAlbum;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (!row || row->GetSourceIdent() != ident)
+                continue;
+            row->setText(0, title);
+            row->setText(2, artist);
+            row->setText(3, album);
+            if (g_pOK)
+                row->setIcon(5, *g_pOK);
+            row->SetFixState(ROW_FIX_DONE);
+            ++list->m_nFixedNum;
+            --pending;
+        }
+    }
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (!cell || cell->GetSourceIdent() != ident)
+            continue;
+        cell->SetArtworkPath(values.coverPath);
+        cell->SetItemState(CListItem::eFixed, true);
+        cell->SetFixState(ROW_FIX_DONE);
+        m_pListWidget->SetArtWorkMovie(i, cell, false);
+        m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
+        --m_iPendingGrid;
+    }
+    ++m_iDoneCount;
+    m_bNeedApply = true;
+    if (m_iPassTotal > 0)
+        Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
+}
+
+void CAnalyReport::PullFailSlot(int ident)
+{
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        int& pending = list == m_pArtistList ? m_iPendingArtist : m_iPendingAlbum;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (!row || row->GetSourceIdent() != ident)
+                continue;
+            if (g_pFailed)
+                row->setIcon(5, *g_pFailed);
+            row->SetFixState(ROW_FIX_FAILED);
+            --pending;
+        }
+    }
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (!cell || cell->GetSourceIdent() != ident)
+            continue;
+        cell->SetItemState(CListItem::eFailed, true);
+        cell->SetFixState(ROW_FIX_FAILED);
+        m_pListWidget->SetArtWorkMovie(i, cell, false);
+        --m_iPendingGrid;
+    }
+}
+
+void CAnalyReport::PullCompleteSlot()
+{
+    WriteUILog(QStringLiteral("CAnalyReport::PullCompleteSlot();"));
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
+            row->GetQuantityWidget()->SetMovieState(false);
+    }
+    CalculateScore();
+    m_eFixState = eFixNone;
+    Q_EMIT ReportFixAllComplete();
 }
 
 void CAnalyReport::StartFixFailed()
@@ -855,6 +974,7 @@ void CAnalyReport::StopPlay()
 
 void CAnalyReport::PullPause()
 {
+    m_fix.Pause();
     if (g_pMovie && g_pMovie->state() == QMovie::Running)
         CListWidget::ChangeWorkStatus();
     for (CTypeTreeItem* row : m_vecTypeOrder) {
@@ -871,19 +991,21 @@ void CAnalyReport::PullResume()
         if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
             row->GetQuantityWidget()->SetMovieState(true);
     }
+    m_fix.Resume();   // the held answers, after the badges run again (the last one ends the pass)
 }
 
 void CAnalyReport::StopWorking()
 {
-    m_pool.waitForDone();
+    m_fix.Stop();   // late answers of the pass are dropped; no completion follows
     StopPlay();
     ClearReport();
 }
 
 void CAnalyReport::WaitForAcrThreadPoolFinished()
 {
-    while (m_pool.activeThreadCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Items of a stopped pass never wait for the GUI thread: no event loop needed here.
+    m_fix.Stop();
+    m_fix.WaitForFinished(-1);
 }
 
 // ---- score

@@ -15,13 +15,13 @@
 #pragma once
 
 #include "PauseGate.h"
+#include "fixallpass.h"
 #include "shellviews.h"
 
 #include <QColor>
 #include <QMap>
 #include <QMutex>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -134,6 +134,11 @@ public Q_SLOTS:
     void ArtistUncheckedAll(int unchecked);
     void AlbumUncheckedAll(int unchecked);
     void SortFailedTree(int column);
+    // The Fix All pass's answers (GUI thread).
+    void PullStartSlot(int ident);
+    void PullSuccessSlot(const QMap<QString, QVariant>& answer, const CFixValues& values);
+    void PullFailSlot(int ident);
+    void PullCompleteSlot();
 
 private:
     struct ApplyRow {
@@ -173,7 +178,11 @@ private:
     std::vector<CTypeTreeItem*> m_vecTypeOrder;
     QMap<int, QString> m_mapSource;
     QColor m_color {QStringLiteral("#32a5e6")};
-    QThreadPool m_pool;
+    // The Fix All pass and what it still waits for (rows of the grid, artist and album lists).
+    CFixAllPass m_fix;
+    int m_iPendingGrid = 0, m_iPendingArtist = 0, m_iPendingAlbum = 0;
+    int m_iDoneCount = 0;
+    int m_iPassTotal = 0;
 
     QMutex m_mutexSnapshot;
     std::vector<ApplyRow> m_vecApplyRows;
