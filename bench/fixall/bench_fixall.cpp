@@ -1,0 +1,123 @@
+// Fix All of 1,000 tracks against loopback HTTPS services that answer each identification after
+// 200 ms, with the real recognizer (the 12-second excerpt of each file included): tracks per
+// second (the pool's ideal is 5 / 0.2 s = 25), the most requests in flight at once, the GUI
+// thread's largest gap (a 10 ms timer; the loopback server shares that thread), answers handled
+// during a 5 s pause, memory growth and CPU time per track.
+#include "FixAllServer.h"
+#include "config.h"
+#include "credentialstore.h"
+#include "fixallpass.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using namespace melodrix::test;
+
+namespace {
+
+long rssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double cpuSeconds()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int tracks = argc > 1 ? atoi(argv[1]) : 1000;
+    TempHome home;
+    CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+    TestPki pki;
+    QTemporaryDir dir;
+    if (!makeTestPki(dir.path(), pki))
+        return 1;
+    const QString audio = dir.path() + QStringLiteral("/tune.mp3");
+    if (!makeAudio(audio, AudioSpec{4, 20.0, 44100, 2, 128, AudioFormat::Mp3}))
+        return 1;
+    FixAllServer peer;
+    if (!peer.start(pki))
+        return 1;
+    peer.answer.delayMs = 200;
+    peer.answer.image = false;
+    peer.writeConfig();
+
+    QMap<int, QString> sources;
+    for (int i = 0; i < tracks; ++i)
+        sources.insert(i, audio);
+
+    CFixAllPass pass;
+    int handled = 0, handledWhilePaused = 0, completed = 0;
+    QObject::connect(&pass, &CFixAllPass::PullSuccessSignal,
+                     [&](const QMap<QString, QVariant>&, const CFixValues&) {
+                         ++handled;
+                         handledWhilePaused += pass.IsPaused() ? 1 : 0;
+                     });
+    QObject::connect(&pass, &CFixAllPass::PullFailSignal, [&](int) { ++handled; });
+    QObject::connect(&pass, &CFixAllPass::PullCompleteSignal, [&] { ++completed; });
+
+    QElapsedTimer gapClock;
+    qint64 largestGap = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        largestGap = std::max(largestGap, gapClock.restart());
+    });
+
+    const long rssBefore = rssKb();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    gapClock.start();
+    tick.start(10);
+    pass.Start(sources);
+    // A 5 s pause once a tenth of the tracks are handled.
+    bool paused = false;
+    qint64 pausedMs = 0;
+    while (completed == 0) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!paused && handled >= tracks / 10) {
+            paused = true;
+            pass.Pause();
+            QElapsedTimer p;
+            p.start();
+            while (p.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            pausedMs = p.elapsed();
+            const int held = pass.HeldCount();
+            std::printf("pause: %d answers held, %d handled while paused\n", held, handledWhilePaused);
+            pass.Resume();
+        }
+    }
+    const double seconds = (wall.elapsed() - pausedMs) / 1000.0;
+    std::printf("tracks: %d in %.1f s (pause excluded): %.1f tracks/s (ideal 25, goal >= 20)\n",
+                tracks, seconds, tracks / seconds);
+    std::printf("most requests in flight: %d (must be <= 5)\n", peer.server->maxInFlight);
+    std::printf("GUI largest gap: %lld ms (goal < 100)\n", static_cast<long long>(largestGap));
+    std::printf("answers handled during the pause: %d (must be 0)\n", handledWhilePaused);
+    std::printf("memory growth: %ld KiB\n", rssKb() - rssBefore);
+    std::printf("CPU per track: %.1f ms (excerpt, request, TLS on both ends)\n",
+                (cpuSeconds() - cpuBefore) * 1000.0 / tracks);
+    pass.Stop();
+    pass.WaitForFinished(-1);
+    return 0;
+}
