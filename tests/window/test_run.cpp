@@ -632,3 +632,46 @@ TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
     window->ApplyOrSave(3);
     EXPECT_EQ(QDir(QFileInfo(project).absolutePath()).entryList(QDir::Files), before);
 }
+
+// Close with unapplied results asks once: Cancel keeps the window, Ignore closes and keeps the
+// working database for the resume offer, Apply applies first and closes when the apply ends.
+TEST_F(RunTest, CloseAsksOnceAndAppliesBeforeClosing)
+{
+    const struct {
+        const char* answer;
+        bool closes, applies;
+    } rows[] = {{"Cancel", false, false}, {"Ignore", true, false}, {"Apply", true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        if (window->isHidden())
+            window->show();
+        QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+        QFile(g_strDBName).open(QIODevice::WriteOnly);
+        report->needApply = true;
+        report->applyHook = [this] { report->needApply = false; };
+        t->setRun(3, 1, 9000);   // a fix pass runs: it stops before the apply
+        t->score()->setText(QStringLiteral("90"));
+        t->showRun(0, 1);
+        const int before = report->applies;
+        ModalAnswer answer(tr(row.answer));
+        window->close();
+        if (row.applies)
+            ASSERT_TRUE(waitUntil([&] { return window->isHidden() && t->workersIdle(); }, 10000));
+        EXPECT_EQ(window->isHidden(), row.closes);
+        EXPECT_EQ(report->applies - before, row.applies ? 1 : 0);
+        EXPECT_EQ(answer.answered, 1);
+        EXPECT_TRUE(QFile::exists(g_strDBName));   // the score label does not read 100
+        if (row.applies)
+            EXPECT_EQ(report->fixStates.back(), CAnalyReportBase::eFixStopped);
+    }
+}
+
+TEST_F(RunTest, CloseAfterAPerfectScoreDeletesTheWorkingDatabase)
+{
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    QFile(g_strDBName).open(QIODevice::WriteOnly);
+    t->setRun(2, 3, 10000);
+    window->close();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_FALSE(QFile::exists(g_strDBName));
+}
