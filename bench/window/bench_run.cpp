@@ -12,6 +12,7 @@
 #include "BenchClock.h"
 #include "bench_library.h"
 
+#include "appInfo.h"
 #include "appguide.h"
 #include "config.h"
 #include "credentialstore.h"
