@@ -2,8 +2,8 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
 # threaded components (engine, duplicate finder, library agent, pause gate, engine facade,
-# preferences with their mail and update threads) once more; then builds the fuzz targets with
-# clang and runs each over its seed corpus plus a fixed number of new inputs.
+# preferences with their mail and update threads, the main window's runs) once more; then builds
+# the fuzz targets with clang and runs each over its seed corpus plus a fixed number of new inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
