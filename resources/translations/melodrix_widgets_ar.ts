@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>تحديد العناصر المختارة</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>إلغاء تحديد العناصر المختارة</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>تحديد العناصر المختارة</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>إلغاء تحديد العناصر المختارة</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Marcar selecionados</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Desmarcar selecionados</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Marcar tudo</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Marcar selecionados</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Desmarcar selecionados</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Ausgewählte markieren</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Ausgewählte abwählen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Ausgewählte markieren</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Ausgewählte abwählen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

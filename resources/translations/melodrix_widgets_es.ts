@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Marcar seleccionados</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Desmarcar seleccionados</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Marcar seleccionados</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Desmarcar seleccionados</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

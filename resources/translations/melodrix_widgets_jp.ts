@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>すべてのチェックを外す</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>選択項目をチェック</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>選択項目のチェックを外す</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>すべてチェック</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>すべてのチェックを外す</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>選択項目をチェック</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>選択項目のチェックを外す</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CFailedTreeWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Снять все отметки</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Отметить выбранные</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Снять отметку с выбранных</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
+    <name>CListWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation>Снять все отметки</translation>
+    </message>
+    <message>
+        <source>Check selected</source>
+        <translation>Отметить выбранные</translation>
+    </message>
+    <message>
+        <source>Uncheck selected</source>
+        <translation>Снять отметку с выбранных</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
     <name>CMessgboxEx</name>
     <message>
         <source>Are you sure you want to remove the duplicates?

@@ -2,6 +2,7 @@
 // signal close the window the normal way, and hands over to the start-up.
 #include "ProgramViews.h"
 #include "RegSetup.h"
+#include "ReportView.h"
 #include "WindowServices.h"
 #include "startup.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     CMainUIParts parts;
     parts.configureUpdate = g_ConfigureRegFromSettings;
     parts.services = CreateWindowServices;
+    parts.report = CreateAnalyReport;
     parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts);
 }

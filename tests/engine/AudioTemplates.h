@@ -33,6 +33,7 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
         };
         for (int kbps : {96, 128, 192})   // the fixture's one-second tracks
             add(0, 1.0, AudioFormat::Mp3, kbps);
+        add(0, 1.0, AudioFormat::M4a, 128);   // the report's runs over both formats
         add(1, 20.0, AudioFormat::Wav, 0);   // the fingerprint run over formats
         add(1, 20.0, AudioFormat::Mp3, 96);
         add(2, 20.0, AudioFormat::Mp3, 96);

@@ -48,6 +48,9 @@ public:
     virtual void StopPlay() = 0;
     virtual void PullPause() = 0;
     virtual void PullResume() = 0;
+    // GUI thread, right before the apply thread starts: takes what the apply loop works on
+    // (collapses the tag editor, which saves its track; the replace word of the settings).
+    virtual void PrepareApply() {}
     // Runs on the main window's apply thread.
     virtual void AppleyiTunes() = 0;
     virtual void AppleyCondition(tagCtlState state, bool running) = 0;

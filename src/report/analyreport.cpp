@@ -1,0 +1,1029 @@
+// The analysis report: layout, filling, category switch, check boxes, score and apply.
+#include "analyreport.h"
+
+#include "common.h"
+#include "commonui.h"
+#include "config.h"
+#include "treeobj.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
+#include <QMovie>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QMutex g_Applemutex;
+QWaitCondition g_AppleCond;
+std::atomic<int> iApplePauseThread {0};
+
+namespace {
+
+int scaled(double px)
+{
+    return static_cast<int>(px * g_dscale);
+}
+
+constexpr int kMissing = 0x10000;
+constexpr int kArtist = 0x400;
+constexpr int kAlbum = 0x800;
+constexpr int kArtwork = 0x8000000;
+constexpr int kName = 0x1000000;
+constexpr int kRemoved = 0x200;
+constexpr int kReplaceOn = 0x80000;
+
+// The status code of the message that counts failed writes of an apply.
+constexpr int kApplyFailedCode = -13;
+
+const char* const kTypeIcons[5] = {
+    ":res/res/mac/list/type/unrecognized.png", ":res/res/mac/list/type/artwork.png",
+    ":res/res/mac/list/type/artist.png", ":res/res/mac/list/type/album.png",
+    ":res/res/mac/list/type/duplicate.png"};
+const int kTypePages[5] = {CAnalyReport::ePageUnrecognized, CAnalyReport::ePageArtwork,
+                           CAnalyReport::ePageArtist, CAnalyReport::ePageAlbum,
+                           CAnalyReport::ePageMissing};
+
+QFont rowFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(11 * g_dscale);
+    font.setItalic(true);
+    return font;
+}
+
+// Rows of a list that the user left to be fixed or that were fixed: the rows minus the fixed
+// counter, never below 0.
+int openRows(int rows, int fixed)
+{
+    return rows > fixed ? rows - fixed : 0;
+}
+
+// The bytes of a picture, saved to path: written as they are when they already are a picture of
+// the path's format (no second JPEG encoding), otherwise decoded and saved in that format.
+bool SavePicture(const QByteArray& bytes, const QString& path)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    const bool same = !format.isEmpty()
+                      && (format == suffix || (format == "jpeg" && suffix == "jpg"));
+    if (same && reader.canRead() && reader.size().isValid()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes)
+            return true;   // the file already holds these bytes
+        file.close();
+        QSaveFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    }
+    QImage image;
+    if (!image.loadFromData(bytes))
+        return false;
+    return image.save(path);
+}
+
+} // namespace
+
+QString FROMUTF8(const QString& value, const QString& label)
+{
+    if (!value.isEmpty())
+        return value;
+    return QObject::tr("Unknown %1").arg(label);
+}
+
+// ---- construction
+
+CAnalyReport::CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> editor)
+    : CAnalyReportBase(parent), m_pEditor(std::move(editor))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("ReportSplitter"));
+    m_pSplitter->setHandleWidth(1);
+    m_pSplitter->setOpaqueResize(true);
+    m_pSplitter->setContentsMargins(0, 0, 0, 0);
+    m_pSplitter->setFocusPolicy(Qt::ClickFocus);
+    outer->addWidget(m_pSplitter);
+    setMinimumWidth(scaled(862));
+
+    m_pTypeTree = new QTreeWidget(m_pSplitter);
+    m_pTypeTree->setObjectName(QStringLiteral("ReportListType"));
+    m_pTypeTree->setFrameShape(QFrame::NoFrame);
+    m_pTypeTree->setFocusPolicy(Qt::NoFocus);
+    m_pTypeTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTypeTree->setHeaderHidden(true);
+    m_pTypeTree->header()->setSectionsMovable(false);
+    m_pTypeTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTypeTree->setRootIsDecorated(false);
+    m_pTypeTree->setColumnCount(4);
+    const int typeWidths[4] = {1, 20, 200, 30};
+    for (int c = 0; c < 4; ++c)
+        m_pTypeTree->setColumnWidth(c, scaled(typeWidths[c]));
+    m_pTypeTree->setMinimumWidth(scaled(280));
+    m_pTypeTree->setMaximumWidth(scaled(350));
+    for (int type = eUnrecognized; type <= eMissing; ++type) {
+        auto* badge = new CQuantityWidget(0, nullptr);
+        auto* row = new CTypeTreeItem(TypeText(type), QLatin1String(kTypeIcons[type - 1]), badge,
+                                      m_pTypeTree);
+        row->SetType(type);
+        m_pTypeTree->setItemWidget(row, 3, badge);
+        m_pTypeItems[type - 1] = row;
+        m_vecTypeOrder.push_back(row);
+    }
+    m_pTypeTree->setCurrentItem(m_pTypeItems[eArtwork - 1]);
+    connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+
+    auto* pane = new QWidget(m_pSplitter);
+    auto* paneBox = new QVBoxLayout(pane);
+    paneBox->setContentsMargins(0, 0, 0, 0);
+    paneBox->setSpacing(0);
+    m_pStack = new QStackedWidget(pane);
+    m_pStack->setMinimumWidth(scaled(400));
+    m_pStack->setFocusPolicy(Qt::ClickFocus);
+    paneBox->addWidget(m_pStack);
+    m_pSplitter->setCollapsible(0, false);
+    m_pSplitter->setCollapsible(1, false);
+    m_pSplitter->setStretchFactor(0, 1);
+    m_pSplitter->setStretchFactor(1, 3);
+
+    m_pListWidget = new CListWidget(this);
+    m_pListWidget->setItemDelegate(new CListDelegate(m_pListWidget, m_pListWidget));
+    m_pListWidget->setViewMode(QListView::IconMode);
+    m_pListWidget->setMovement(QListView::Static);
+    m_pListWidget->setGridSize(QSize(scaled(140), scaled(140)));
+    m_pListWidget->setIconSize(QSize(scaled(108), scaled(108)));
+    m_pListWidget->setResizeMode(QListView::Adjust);
+    m_pListWidget->setSelectionRectVisible(true);
+    m_pListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pListWidget->setFrameShape(QFrame::NoFrame);
+    m_pListWidget->setFocusPolicy(Qt::NoFocus);
+    m_pListWidget->setDragEnabled(false);
+    m_pListWidget->setUniformItemSizes(true);
+    connect(m_pListWidget, &CListWidget::SendCheckState, this, &CAnalyReport::ArtworkChangeChecked);
+    connect(m_pListWidget, &CListWidget::SetUnchecked, this, &CAnalyReport::ArtworkChangeChecked);
+    connect(m_pListWidget, &CListWidget::SetAllUnchecked, this, &CAnalyReport::ArtworkUncheckedAll);
+    connect(m_pListWidget, &QListWidget::currentItemChanged, this, &CAnalyReport::CurrentListItemChanged);
+
+    m_pMissList = NewProblemList(m_pStack);
+    m_pMissList->SetActionsEnabled(false);
+    m_pAlbumList = NewProblemList(m_pStack);
+    connect(m_pAlbumList, &QTreeWidget::itemClicked, this, &CAnalyReport::AlbumChangeChecked);
+    connect(m_pAlbumList, &CFailedTreeWidget::SetUnchecked, this, &CAnalyReport::AlbumChangeChecked);
+    connect(m_pAlbumList, &CFailedTreeWidget::SetAllUnchecked, this, &CAnalyReport::AlbumUncheckedAll);
+    connect(m_pAlbumList, &QTreeWidget::currentItemChanged, this, &CAnalyReport::CurrentItemChanged);
+    m_pArtistList = NewProblemList(m_pStack);
+    connect(m_pArtistList, &QTreeWidget::itemClicked, this, &CAnalyReport::ArtistChangeChecked);
+    connect(m_pArtistList, &CFailedTreeWidget::SetUnchecked, this, &CAnalyReport::ArtistChangeChecked);
+    connect(m_pArtistList, &CFailedTreeWidget::SetAllUnchecked, this, &CAnalyReport::ArtistUncheckedAll);
+    connect(m_pArtistList, &QTreeWidget::currentItemChanged, this, &CAnalyReport::CurrentItemChanged);
+
+    m_pFailedList = new CFailedTreeWidget(m_pStack);
+    m_pFailedList->setIconSize(QSize(scaled(30), scaled(30)));
+    m_pFailedList->setFocusPolicy(Qt::NoFocus);
+    m_pFailedList->setFrameShape(QFrame::NoFrame);
+    m_pFailedList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pFailedList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pFailedList->setAlternatingRowColors(true);
+    m_pFailedList->setAutoScroll(false);
+    m_pFailedList->setRootIsDecorated(false);
+    m_pFailedList->setColumnCount(9);
+    SetFailedHeader();
+    const int failedWidths[9] = {50, 50, 200, 80, 200, 200, 25, 25, 10};
+    for (int c = 0; c < 9; ++c) {
+        m_pFailedList->setColumnWidth(c, scaled(failedWidths[c]));
+        const bool stretch = c == 2 || c == 4 || c == 5;
+        m_pFailedList->header()->setSectionResizeMode(c, stretch ? QHeaderView::Stretch
+                                                                  : QHeaderView::Fixed);
+    }
+    m_pFailedList->setColumnHidden(6, true);
+    m_pFailedList->setColumnHidden(7, true);
+    m_pFailedList->header()->setStretchLastSection(false);
+    connect(m_pFailedList->header(), &QHeaderView::sectionClicked, this, &CAnalyReport::SortFailedTree);
+    connect(m_pFailedList, &QTreeWidget::currentItemChanged, this, &CAnalyReport::CurrentItemChanged);
+
+    m_pStack->addWidget(m_pListWidget);
+    m_pStack->addWidget(m_pMissList);
+    m_pStack->addWidget(m_pAlbumList);
+    m_pStack->addWidget(m_pArtistList);
+    m_pStack->addWidget(m_pFailedList);
+
+    if (m_pEditor && m_pEditor->Widget()) {
+        paneBox->addWidget(m_pEditor->Widget());
+        m_pEditor->Widget()->setHidden(true);
+    }
+    connect(this, &CAnalyReport::EditInfoHide, this, [this] {
+        if (m_pEditor)
+            m_pEditor->EditHide();
+    });
+
+    m_pool.setMaxThreadCount(5);
+    PmiInit();
+}
+
+CAnalyReport::~CAnalyReport()
+{
+    m_pool.waitForDone();
+    // The category rows outside the tree are ours; those inside go with it.
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        if (!row->treeWidget())
+            delete row;
+    }
+}
+
+CFailedTreeWidget* CAnalyReport::NewProblemList(QWidget* parent)
+{
+    auto* list = new CFailedTreeWidget(parent);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setAutoScroll(false);
+    list->setAlternatingRowColors(true);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setColumnCount(6);
+    const int widths[6] = {160, 80, 150, 150, 0, 30};
+    for (int c = 0; c < 6; ++c) {
+        list->setColumnWidth(c, scaled(widths[c]));
+        const bool stretch = c == 0 || c == 2 || c == 3;
+        list->header()->setSectionResizeMode(c, stretch ? QHeaderView::Stretch : QHeaderView::Fixed);
+    }
+    list->setColumnHidden(4, true);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+int CAnalyReport::PmiInit()
+{
+    g_CreateFolder(CConfig::instance()->GetLogFile() + QStringLiteral("/pmi"));
+    return 0;
+}
+
+void CAnalyReport::SetMusicLink(CMusicLink* link)
+{
+    m_pLink = link;
+    if (m_pEditor)
+        m_pEditor->SetMusicLink(link);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CAnalyReport::SetExitFlag(bool exitFlag)
+{
+    m_bExitFlag = exitFlag;
+}
+
+QString CAnalyReport::TypeText(int type) const
+{
+    switch (type) {
+    case eUnrecognized:
+        return tr("Unrecognized Songs");
+    case eArtwork:
+        return tr("Songs Without Album Artwork");
+    case eArtist:
+        return tr("Songs Without Artist");
+    case eAlbum:
+        return tr("Songs Without Album");
+    case eMissing:
+        return tr("Songs Without Original Files");
+    }
+    return QString();
+}
+
+void CAnalyReport::SetFailedHeader()
+{
+    m_pFailedList->setHeaderLabels({QStringLiteral("    \u221A"), QStringLiteral(" "), tr("Song title"),
+                                    tr("Time"), tr("Artist"), tr("Album"), QStringLiteral(" "),
+                                    QStringLiteral(" "), QStringLiteral(" ")});
+}
+
+// ---- filling
+
+void CAnalyReport::ClearSourceManager()
+{
+    m_mapSource.clear();
+}
+
+int CAnalyReport::AddReportItem(void* track, int absence, int state, long long, int index, bool)
+{
+    if (IsExiting() || !track)
+        return 0;
+    const int mask = m_iOptionMask.load();
+    if (absence & kMissing) {
+        if (mask & kMissing) {
+            AddTreeItem(track, absence, m_pMissList, eRowMissing, Qt::Unchecked, -1,
+                        (state & kRemoved) != 0);
+            const tagMMusicInfo* record = nullptr;
+            if (m_pLink && m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record) {
+                QMutexLocker lock(&m_mutexSnapshot);
+                m_vecApplyRows.push_back({track, record->Location});
+            }
+        }
+        return 0;
+    }
+    bool added = false;
+    if ((absence & kArtist) && (mask & kArtist)) {
+        added |= AddTreeItem(track, absence, m_pArtistList, eRowArtist,
+                             (state & kArtist) ? Qt::Unchecked : Qt::Checked, index, false) >= 0;
+    }
+    if ((absence & kAlbum) && (mask & kAlbum)) {
+        added |= AddTreeItem(track, absence, m_pAlbumList, eRowAlbum,
+                             (state & kAlbum) ? Qt::Unchecked : Qt::Checked, index, false) >= 0;
+    }
+    const tagMMusicInfo* record = nullptr;
+    const bool haveRecord =
+        m_pLink && m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record;
+    if ((absence & kArtwork) && (mask & kArtwork) && haveRecord) {
+        AddGridItem(track, absence, state, index, *record);
+        added = true;
+    }
+    if (added && haveRecord)
+        m_mapSource.insert(index, record->Location);
+    return 0;
+}
+
+int CAnalyReport::AddTreeItem(void* track, int absence, QTreeWidget* list, int kind,
+                              Qt::CheckState check, int sourceIdent, bool done)
+{
+    if (!m_pLink)
+        return 0;
+    const tagMMusicInfo* record = nullptr;
+    if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
+        return -1;
+    auto* row = new CTreeItem(nullptr);
+    row->SetCtlParam(track, absence);
+    if (kind != eRowMissing)
+        row->setCheckState(0, check);
+    row->setText(0, record->Name);
+    row->setToolTip(0, record->Name);
+    QString time;
+    CFormatTime(record->TotalTime, time);
+    row->setText(1, time);
+    row->setText(2, FROMUTF8(record->Artist, tr("Artist")));
+    row->setText(3, FROMUTF8(record->Album, tr("Album")));
+    row->SetPath(record->Location);
+    row->SetSourceIdent(sourceIdent);
+    auto* owner = static_cast<CFailedTreeWidget*>(list);
+    const auto markDone = [&] {
+        if (g_pOK)
+            row->setIcon(5, *g_pOK);
+        row->SetFixState(ROW_FIX_DONE);
+        ++owner->m_nFixedNum;
+    };
+    const auto markMissing = [&](int column) {
+        row->setForeground(column, m_color);
+        row->setFont(column, rowFont());
+    };
+    if (kind == eRowArtist) {
+        if (!record->Artist.isEmpty())
+            markDone();
+        else
+            markMissing(2);
+    } else if (kind == eRowAlbum) {
+        if (!record->Album.isEmpty())
+            markDone();
+        else
+            markMissing(3);
+    } else if (done) {
+        markDone();
+    }
+    row->setSizeHint(0, QSize(300, 25));
+    list->addTopLevelItem(row);
+    return list->topLevelItemCount() - 1;
+}
+
+void CAnalyReport::AddGridItem(void* track, int absence, int state, int index,
+                               const tagMMusicInfo& record)
+{
+    auto* cell = new CListItem(track, absence, nullptr);
+    cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    cell->SetCheckState((state & kArtwork) ? Qt::Unchecked : Qt::Checked, false);
+    cell->setSizeHint(QSize(scaled(108), scaled(128)));
+    cell->setText(record.Name);
+    cell->setToolTip(record.Name);
+    cell->setFont(rowFont());
+    cell->SetPath(record.Location);
+    cell->SetSourceIdent(index);
+    m_pListWidget->addItem(cell);
+
+    QString path;
+    if (m_pLink->GetMusicArtwork(track, path) != 0 || path.isEmpty()) {
+        cell->SetItemState(CListItem::eNone, true);
+        return;
+    }
+    void* bytes = nullptr;
+    int length = 0;
+    m_pLink->GetiTunesArtwork(track, &bytes, length);
+    const bool saved = bytes && length > 0
+                       && SavePicture(QByteArray(static_cast<const char*>(bytes), length), path);
+    if (saved) {
+        cell->SetItemState(CListItem::eFixed, false);
+        cell->SetFixState(ROW_FIX_DONE);
+        cell->SetArtworkPath(path);
+        cell->SetCandidateCount(1);
+        m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
+    } else {
+        WriteUILog(QStringLiteral("pixmap.loadFromData Failed: PID:%1 picPath:%2")
+                       .arg(record.PersistentID, path));
+        cell->SetItemState(CListItem::eNone, true);
+    }
+    if (bytes)
+        m_pLink->ReleaseiTunesArtwork(&bytes);
+}
+
+// ---- showing
+
+int CAnalyReport::RowCount(int type) const
+{
+    switch (type) {
+    case eUnrecognized:
+        return m_pFailedList->topLevelItemCount();
+    case eArtwork:
+        return m_pListWidget->count();
+    case eArtist:
+        return m_pArtistList->topLevelItemCount();
+    case eAlbum:
+        return m_pAlbumList->topLevelItemCount();
+    case eMissing:
+        return m_pMissList->topLevelItemCount();
+    }
+    return 0;
+}
+
+int CAnalyReport::ShowReport(bool resumed)
+{
+    const bool grid = m_pListWidget->count() > 0;
+    if (grid)
+        m_pListWidget->setHidden(true);
+    ReflashMusicNum(resumed);
+    if (grid)
+        m_pListWidget->setHidden(false);
+    return 0;
+}
+
+void CAnalyReport::ReflashMusicNum(bool selectFirst)
+{
+    WriteUILog(QStringLiteral("CAnalyReport::ReflashMusicNum"));
+    disconnect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    while (m_pTypeTree->topLevelItemCount() > 0) {
+        auto* row = static_cast<CTypeTreeItem*>(m_pTypeTree->takeTopLevelItem(0));
+        row->DelQuantityWidget();
+    }
+    m_pTypeTree->clear();
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        const int rows = RowCount(row->GetType());
+        if (rows < 1)
+            continue;
+        auto* badge = new CQuantityWidget(rows, nullptr);
+        row->SetQuantityWidget(badge);
+        m_pTypeTree->addTopLevelItem(row);
+        m_pTypeTree->setItemWidget(row, 3, badge);
+        row->SetQuantityWidgetIndex(row->GetQuantityWidgetIndex());
+        if (row->GetQuantityWidgetIndex() == 2)
+            badge->SetMovieState(true);
+    }
+    if (m_pTypeTree->topLevelItemCount() > 0) {
+        auto* first = static_cast<CTypeTreeItem*>(m_pTypeTree->topLevelItem(0));
+        if (first->GetQuantityWidget())
+            first->GetQuantityWidget()->SetSelected(true);
+        m_pTypeTree->setCurrentItem(first);
+        ClickType(first, nullptr);
+        if (selectFirst) {
+            const int type = first->GetType();
+            if (type == eMissing) {
+                StopPlay();
+            } else {
+                int absence = 0;
+                void* track = nullptr;
+                if (type == eArtwork) {
+                    if (auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(0))) {
+                        m_pListWidget->setCurrentItem(cell);
+                        absence = cell->GetAbsenceType();
+                        track = cell->GetID();
+                    }
+                } else {
+                    auto* list = static_cast<QTreeWidget*>(m_pStack->currentWidget());
+                    if (auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(0))) {
+                        absence = row->GetAbsenceType();
+                        track = row->GetID();
+                    }
+                }
+                if (m_pEditor) {
+                    if (m_pEditor->Widget())
+                        m_pEditor->Widget()->setHidden(false);
+                    m_pEditor->SetItem(absence, track);
+                    if (m_pEditor->IsCollapsed())
+                        m_pEditor->EditHide();
+                }
+            }
+        }
+    }
+    connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+}
+
+void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    auto* row = dynamic_cast<CTypeTreeItem*>(current);
+    if (row) {
+        const int type = row->GetType();
+        const bool idle = m_eFixState.load() == eFixNone;
+        const bool untouched = row->GetQuantityWidgetIndex() == 0;
+        int scanned = 0;
+        if (idle && untouched && type != eUnrecognized && m_pLink)
+            m_pLink->GetMusicCountAMode(&scanned, nullptr);
+        if (idle) {
+            QString text;
+            int first = 0;
+            int second = 0;
+            int code = 0;
+            const int artworkFixed = m_pListWidget->SuccessNum();
+            switch (type) {
+            case eUnrecognized:
+                text = tr("Fixed %1 problem(s). Still %2 song(s) unrecognized.");
+                first = artworkFixed + m_pArtistList->m_nFixedNum + m_pAlbumList->m_nFixedNum
+                        + m_pMissList->m_nFixedNum;
+                second = RowCount(eUnrecognized);
+                code = -11;
+                break;
+            case eArtwork:
+                if (untouched) {
+                    text = tr("Scanned %1 song(s), %2 song(s) without artwork.");
+                    first = scanned, second = RowCount(eArtwork), code = -12;
+                } else {
+                    text = tr("Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.");
+                    first = artworkFixed, second = RowCount(eArtwork) - artworkFixed, code = -4;
+                }
+                break;
+            case eArtist:
+                if (untouched) {
+                    text = tr("Scanned %1 song(s), %2 song(s) without artist.");
+                    first = scanned, second = RowCount(eArtist), code = -5;
+                } else {
+                    text = tr("Fixed %1 song(s) without artist. Still %2 song(s) not fixed.");
+                    first = m_pArtistList->m_nFixedNum;
+                    second = RowCount(eArtist) - first, code = -6;
+                }
+                break;
+            case eAlbum:
+                if (untouched) {
+                    text = tr("Scanned %1 song(s), %2 song(s) without album.");
+                    first = scanned, second = RowCount(eAlbum), code = -7;
+                } else {
+                    text = tr("Fixed %1 song(s) without album. Still %2 song(s) not fixed.");
+                    first = m_pAlbumList->m_nFixedNum;
+                    second = RowCount(eAlbum) - first, code = -8;
+                }
+                break;
+            case eMissing:
+                if (untouched) {
+                    text = tr("Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.");
+                    first = scanned, second = RowCount(eMissing), code = -9;
+                } else {
+                    text = tr("%1 unwritable song(s) not fixed\uFF0Cplease check them if exist in your computer.");
+                    first = RowCount(eMissing), second = -1, code = -10;
+                }
+                break;
+            }
+            Q_EMIT StartFixAll(text.arg(first).arg(second), QString::number(first), second, code);
+        }
+        m_pStack->setCurrentIndex(kTypePages[type - 1]);
+        m_pStack->update();
+        if (row->GetQuantityWidget())
+            row->GetQuantityWidget()->SetSelected(true);
+        if (type == eArtwork) {
+            if (QListWidgetItem* cur = m_pListWidget->currentItem())
+                CurrentListItemChanged(cur, nullptr);
+            else if (m_pListWidget->count() > 0)
+                m_pListWidget->setCurrentRow(0);
+        } else {
+            auto* list = static_cast<QTreeWidget*>(m_pStack->currentWidget());
+            if (QTreeWidgetItem* cur = list->currentItem())
+                CurrentItemChanged(cur, nullptr);
+            else if (list->topLevelItemCount() > 0)
+                list->setCurrentItem(list->topLevelItem(0));
+        }
+    }
+    if (auto* before = dynamic_cast<CTypeTreeItem*>(previous)) {
+        if (before->GetQuantityWidget())
+            before->GetQuantityWidget()->SetSelected(false);
+    }
+}
+
+void CAnalyReport::BindEditor(int absence, void* track)
+{
+    if (m_eFixState.load() != eFixNone || IsExiting() || !m_pEditor)
+        return;
+    m_pEditor->SetItem(absence, track);
+}
+
+void CAnalyReport::CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
+{
+    // Rows of the missing-file list never reach the editor.
+    if (auto* row = dynamic_cast<CTreeItem*>(current); row && row->treeWidget() != m_pMissList)
+        BindEditor(row->GetAbsenceType(), row->GetID());
+}
+
+void CAnalyReport::CurrentListItemChanged(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (auto* cell = dynamic_cast<CListItem*>(current))
+        BindEditor(cell->GetAbsenceType(), cell->GetID());
+}
+
+// ---- check boxes
+
+void CAnalyReport::RecordCheck(void* track, bool checked, int bit)
+{
+    if (!m_pLink || !track)
+        return;
+    const int state = m_pLink->GetMusicState(track);
+    if (state < 0)
+        return;
+    if (!checked && !(state & bit))
+        m_pLink->SetMusicState(track, state | bit);
+    else if (checked && (state & bit))
+        m_pLink->SetMusicState(track, state & ~bit);
+}
+
+void CAnalyReport::ArtworkChangeChecked(QListWidgetItem* item)
+{
+    if (auto* cell = dynamic_cast<CListItem*>(item))
+        RecordCheck(cell->GetID(), cell->GetCheckState() == Qt::Checked, kArtwork);
+}
+
+void CAnalyReport::ArtistChangeChecked(QTreeWidgetItem* item, int column)
+{
+    if (column != 0)
+        return;
+    if (auto* row = dynamic_cast<CTreeItem*>(item))
+        RecordCheck(row->GetID(), row->checkState(0) == Qt::Checked, kArtist);
+}
+
+void CAnalyReport::AlbumChangeChecked(QTreeWidgetItem* item, int column)
+{
+    if (column != 0)
+        return;
+    if (auto* row = dynamic_cast<CTreeItem*>(item))
+        RecordCheck(row->GetID(), row->checkState(0) == Qt::Checked, kAlbum);
+}
+
+void CAnalyReport::ArtworkUncheckedAll(int unchecked)
+{
+    if (m_pLink)
+        m_pLink->ChangeAllMusicState(kArtwork, unchecked);
+}
+
+void CAnalyReport::ArtistUncheckedAll(int unchecked)
+{
+    if (m_pLink)
+        m_pLink->ChangeAllMusicState(kArtist, unchecked);
+}
+
+void CAnalyReport::AlbumUncheckedAll(int unchecked)
+{
+    if (m_pLink)
+        m_pLink->ChangeAllMusicState(kAlbum, unchecked);
+}
+
+// ---- Unrecognized list order
+
+void CAnalyReport::SortFailedTree(int column)
+{
+    if (column != 1)
+        return;
+    const Qt::SortOrder order = m_pFailedList->header()->sortIndicatorOrder();
+    QList<QTreeWidgetItem*> taken;
+    for (int i = m_pFailedList->topLevelItemCount() - 1; i >= 0; --i) {
+        auto* row = dynamic_cast<CTreeItem*>(m_pFailedList->topLevelItem(i));
+        if (!row)
+            continue;
+        bool take;
+        if (row->GetAbsenceType() & kArtwork) {
+            QString picture;
+            const bool has = m_pLink && m_pLink->GetMusicArtwork(row->GetID(), picture) == 0
+                             && !picture.isEmpty();
+            take = order == Qt::AscendingOrder ? !has : has;
+        } else {
+            take = order == Qt::DescendingOrder;
+        }
+        if (take)
+            taken << m_pFailedList->takeTopLevelItem(i);
+    }
+    m_pFailedList->addTopLevelItems(taken);
+}
+
+// ---- language
+
+void CAnalyReport::RetranslateRows(QTreeWidget* list)
+{
+    if (!m_pLink)
+        return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+        const tagMMusicInfo* record = nullptr;
+        if (!row || m_pLink->GetMusicInfo(row->GetID(), &record, MM_INFO_CURRENT) != 0 || !record)
+            continue;
+        if (record->Artist.isEmpty())
+            row->setText(2, FROMUTF8(record->Artist, tr("Artist")));
+        if (record->Album.isEmpty())
+            row->setText(3, FROMUTF8(record->Album, tr("Album")));
+    }
+}
+
+void CAnalyReport::loadLanguage()
+{
+    for (CTypeTreeItem* row : m_vecTypeOrder)
+        row->setText(2, TypeText(row->GetType()));
+    m_pListWidget->loadLanguage();
+    SetFailedHeader();
+    for (QTreeWidget* list : {static_cast<QTreeWidget*>(m_pMissList),
+                              static_cast<QTreeWidget*>(m_pAlbumList),
+                              static_cast<QTreeWidget*>(m_pArtistList),
+                              static_cast<QTreeWidget*>(m_pFailedList)})
+        RetranslateRows(list);
+    if (m_pEditor)
+        m_pEditor->loadLanguage();
+}
+
+// ---- clearing and the fix pass's hooks
+
+void CAnalyReport::ClearReport()
+{
+    m_llListedCount = 0;
+    m_bNeedApply = false;
+    m_eFixState = eFixNone;
+    while (m_pTypeTree->topLevelItemCount() > 0) {
+        auto* row = static_cast<CTypeTreeItem*>(m_pTypeTree->takeTopLevelItem(0));
+        row->DelQuantityWidget();
+    }
+    for (CTypeTreeItem* row : m_vecTypeOrder)
+        row->SetQuantityWidgetIndex(0);
+    m_pListWidget->StopFlash();
+    m_pListWidget->clear();
+    for (int i = m_pMissList->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* row = m_pMissList->topLevelItem(i);
+        m_pMissList->removeItemWidget(row, 1);
+        delete m_pMissList->takeTopLevelItem(i);
+    }
+    for (CFailedTreeWidget* list : {m_pAlbumList, m_pArtistList, m_pFailedList, m_pMissList}) {
+        list->clear();
+        list->m_nFixedNum = 0;
+    }
+    m_pListWidget->SetSuccessNum(0);
+    QMutexLocker lock(&m_mutexSnapshot);
+    m_vecApplyRows.clear();
+}
+
+void CAnalyReport::FixAnalyList()
+{
+    // Identification online belongs to the Fix All road, which is not part of this view yet:
+    // the pass ends at once, so the main window never waits for it.
+    WriteUILog(QStringLiteral("CAnalyReport::FixAnalyList: no recognition road"));
+    QMetaObject::invokeMethod(this, [this] {
+        Q_EMIT ReportFixInfo(-1, 10000);
+        Q_EMIT ReportFixAllComplete();
+    }, Qt::QueuedConnection);
+}
+
+void CAnalyReport::StartFixFailed()
+{
+    WriteUILog(QStringLiteral("CAnalyReport::StartFixFailed();"));
+    StopPlay();
+    FixAnalyList();
+}
+
+bool CAnalyReport::IsNeedFix()
+{
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        if (auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+            cell && cell->GetFixState() == ROW_FIX_NONE)
+            return true;
+    }
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+                row && row->GetFixState() == ROW_FIX_NONE)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CAnalyReport::SetArtworkState(tagCtlState state)
+{
+    m_eArtworkState = state;
+    if (!g_pMovie)
+        return;
+    if (state == MM_STATE_RUN)
+        g_pMovie->start();
+    else
+        g_pMovie->stop();
+}
+
+void CAnalyReport::SetFixState(EFixState state)
+{
+    m_eFixState = state;
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
+            row->GetQuantityWidget()->SetMovieState(state == eFixRunning);
+    }
+}
+
+void CAnalyReport::StopPlay()
+{
+    if (!m_pEditor)
+        return;
+    m_pEditor->HideModify();
+    if (m_pEditor->Widget())
+        m_pEditor->Widget()->setHidden(true);
+}
+
+void CAnalyReport::PullPause()
+{
+    if (g_pMovie && g_pMovie->state() == QMovie::Running)
+        CListWidget::ChangeWorkStatus();
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
+            row->GetQuantityWidget()->SetMovieState(false);
+    }
+}
+
+void CAnalyReport::PullResume()
+{
+    if (g_pMovie && g_pMovie->state() != QMovie::Running)
+        CListWidget::ChangeWorkStatus();
+    for (CTypeTreeItem* row : m_vecTypeOrder) {
+        if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
+            row->GetQuantityWidget()->SetMovieState(true);
+    }
+}
+
+void CAnalyReport::StopWorking()
+{
+    m_pool.waitForDone();
+    StopPlay();
+    ClearReport();
+}
+
+void CAnalyReport::WaitForAcrThreadPoolFinished()
+{
+    while (m_pool.activeThreadCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// ---- score
+
+int CAnalyReport::CalculateScore()
+{
+    const int artworkFixed = m_pListWidget->SuccessNum();
+    int open = openRows(m_pListWidget->count(), artworkFixed)
+               + openRows(m_pArtistList->topLevelItemCount(), m_pArtistList->m_nFixedNum)
+               + openRows(m_pAlbumList->topLevelItemCount(), m_pAlbumList->m_nFixedNum)
+               + openRows(m_pMissList->topLevelItemCount(), m_pMissList->m_nFixedNum);
+    const int mask = m_iOptionMask.load();
+    for (int i = 0; m_pLink && i < m_pFailedList->topLevelItemCount(); ++i) {
+        auto* row = dynamic_cast<CTreeItem*>(m_pFailedList->topLevelItem(i));
+        const tagMMusicInfo* record = nullptr;
+        if (!row || m_pLink->GetMusicInfo(row->GetID(), &record, MM_INFO_CURRENT) != 0 || !record)
+            continue;
+        const int bits = row->GetAbsenceType() & mask;
+        open += (bits & kName) && record->Name.isEmpty() ? 1 : 0;
+        open += (bits & kArtist) && record->Artist.isEmpty() ? 1 : 0;
+        open += (bits & kAlbum) && record->Album.isEmpty() ? 1 : 0;
+        if (bits & kArtwork) {
+            QString picture;
+            m_pLink->GetMusicArtwork(row->GetID(), picture);
+            open += picture.isEmpty() ? 1 : 0;
+        }
+    }
+    Q_EMIT ReportFixInfo(open, 10000);
+    if (open < 1) {
+        Q_EMIT EndFialedState(true);
+        Q_EMIT StartFixAll(tr("Congratulations, your music library is 100% cleaned!"),
+                           QStringLiteral("-1"), -1, -1);
+    } else {
+        Q_EMIT EndFialedState(false);
+        const int songs = static_cast<int>(m_llListedCount.load()) - m_pFailedList->topLevelItemCount();
+        const int problems = artworkFixed + m_pArtistList->m_nFixedNum + m_pAlbumList->m_nFixedNum
+                             + m_pMissList->m_nFixedNum;
+        Q_EMIT StartFixAll(tr("Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.")
+                               .arg(songs)
+                               .arg(problems)
+                               .arg(open),
+                           QString::number(songs), problems, open);
+    }
+    return open;
+}
+
+// ---- apply
+
+bool CAnalyReport::IsNeedApply()
+{
+    return m_bNeedApply.load();
+}
+
+void CAnalyReport::PrepareApply()
+{
+    if (m_pEditor && m_pEditor->Widget() && !m_pEditor->Widget()->isHidden()
+        && !m_pEditor->IsCollapsed())
+        Q_EMIT EditInfoHide();
+    const int replace = CConfig::instance()->m_iReplaceMask;
+    QMutexLocker lock(&m_mutexSnapshot);
+    m_iReplaceWord = (replace & kReplaceOn) ? replace : 0;
+}
+
+void CAnalyReport::AppleyCondition(tagCtlState state, bool running)
+{
+    QMutexLocker lock(&g_Applemutex);
+    if (state == MM_STATE_PAUSE) {
+        iApplePauseThread = 1;
+    } else if (state == MM_STATE_RUN && running && iApplePauseThread.load()) {
+        iApplePauseThread = 0;
+        g_AppleCond.wakeAll();
+    }
+}
+
+bool CAnalyReport::WaitWhilePaused()
+{
+    {
+        QMutexLocker lock(&g_Applemutex);
+        while (iApplePauseThread.load())
+            g_AppleCond.wait(&g_Applemutex);
+    }
+    return !IsExiting();
+}
+
+void CAnalyReport::AppleyiTunes()
+{
+    WriteUILog(QStringLiteral("Start AppleiTunes"));
+    m_bNeedApply = false;
+    std::vector<ApplyRow> missing;
+    int replace;
+    {
+        QMutexLocker lock(&m_mutexSnapshot);
+        missing = m_vecApplyRows;
+        replace = m_iReplaceWord;
+    }
+    int failures = 0;
+    bool stopped = false;
+    if (m_pLink) {
+        m_pLink->DBTransaction(false);
+        const int n = m_pLink->GetMusicCountAMode(nullptr, nullptr);
+        for (int j = 0; j < n && !stopped; ++j) {
+            if (IsExiting() || !WaitWhilePaused()) {
+                stopped = true;
+                break;
+            }
+            const int rc = m_pLink->ApplyMusicInfo(j, replace);
+            // 1 written, 0 nothing eligible, -1 nothing to write; anything else failed.
+            if (rc != 0 && rc != 1 && rc != -1)
+                ++failures;
+            if (j == 0) {
+                for (const ApplyRow& row : missing) {
+                    if (!WaitWhilePaused()) {
+                        stopped = true;
+                        break;
+                    }
+                    if (!row.track)
+                        continue;
+                    // A file that is back (a drive plugged in again) keeps its track.
+                    if (!row.location.isEmpty() && QFileInfo::exists(row.location))
+                        continue;
+                    if (m_pLink->ApplyiTunesMusicInfo_Temp(row.track, kMissing) != 0)
+                        ++failures;
+                }
+                if (stopped)
+                    break;
+            }
+            Q_EMIT UpdateProcess(static_cast<int>((j + 1) * 10000LL / n));
+        }
+        m_pLink->DBTransaction(true);
+    }
+    m_iApplyFailures = failures;
+    if (!stopped) {
+        Q_EMIT UpdateProcess(10000);
+        const bool score = m_eFixState.load() == eFixNone;
+        if (score || failures > 0) {
+            QMetaObject::invokeMethod(this, [this, failures, score] {
+                if (IsExiting())
+                    return;
+                if (score)
+                    CalculateScore();
+                if (failures > 0)
+                    Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
+                                       QString::number(failures), failures, kApplyFailedCode);
+            }, Qt::QueuedConnection);
+        }
+    }
+    WriteUILog(QStringLiteral("Stop AppleiTunes"));
+    qDebug() << "------::AppleyiTunes end";
+}

@@ -1,0 +1,180 @@
+// CAnalyReport: the report page of a cleaning run. After the analysis it lists every problem of
+// the analysed tracks in five categories (unrecognised, without artwork, without artist, without
+// album, file gone), records the user's check boxes in the tracks' State masks through the
+// facade, hands the selected track to the tag editor, counts the score and writes the accepted
+// results back (AppleyiTunes).
+//
+// Thread: GUI thread, except AppleyiTunes, which runs on the main window's apply thread and
+// touches no widget: it works on the apply snapshot (the missing-file rows and the replace word,
+// kept under m_mutexSnapshot by the GUI thread) and hands the score back as a queued call.
+// Ownership: the view owns its widgets, the tag editor (through the seam below) and the
+// recognition pool; the facade is not owned.
+// Locking: g_Applemutex guards only the apply pause wait (iApplePauseThread is atomic, so the GUI
+// never waits for an engine write); m_mutexSnapshot guards m_vecApplyRows and m_iReplaceWord.
+#pragma once
+
+#include "shellviews.h"
+
+#include <QColor>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CFailedTreeWidget;
+class CListWidget;
+class CTypeTreeItem;
+class QListWidgetItem;
+class QSplitter;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+// The apply pause, program-wide: the loop waits on g_AppleCond while iApplePauseThread is 1.
+extern QMutex g_Applemutex;
+extern QWaitCondition g_AppleCond;
+extern std::atomic<int> iApplePauseThread;
+
+// What the report asks of the tag editor that sits under its pages. The editor is built by its
+// own part of the program; until then the report runs with none (nothing shows, nothing is
+// edited), and tests hand in a fake.
+class CReportEditor {
+public:
+    virtual ~CReportEditor() = default;
+    // The editor's widget, placed under the pages (null: nothing to place).
+    virtual QWidget* Widget() = 0;
+    virtual void SetMusicLink(CMusicLink* link) = 0;
+    // Binds a track (its absence bits and handle).
+    virtual void SetItem(int absence, void* track) = 0;
+    // Unbinds the track.
+    virtual void HideModify() = 0;
+    // True while the editor is collapsed.
+    virtual bool IsCollapsed() const = 0;
+    // Opens a collapsed editor; collapses an open one, which saves its track.
+    virtual void EditHide() = 0;
+    virtual void loadLanguage() = 0;
+};
+
+// The text "Unknown %1" (label: the translated word for the field) for an empty value.
+QString FROMUTF8(const QString& value, const QString& label);
+
+class CAnalyReport : public CAnalyReportBase {
+    Q_OBJECT
+public:
+    // Category types (stored in the category rows) and page indexes of the page stack.
+    enum EType { eUnrecognized = 1, eArtwork = 2, eArtist = 3, eAlbum = 4, eMissing = 5 };
+    enum EPage { ePageArtwork = 0, ePageMissing = 1, ePageAlbum = 2, ePageArtist = 3, ePageUnrecognized = 4 };
+    // Row kinds of AddTreeItem.
+    enum ERowKind { eRowMissing = 1, eRowArtist = 2, eRowAlbum = 3 };
+
+    // editor: the tag editor (owned); null runs without one.
+    explicit CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> editor = nullptr);
+    ~CAnalyReport() override;
+
+    void SetMusicLink(CMusicLink* link) override;
+    void SetExitFlag(bool exitFlag) override;
+    void loadLanguage() override;
+    void ClearSourceManager() override;
+    int AddReportItem(void* track, int absence, int state, long long groupId, int index,
+                      bool resumed) override;
+    int ShowReport(bool resumed) override;
+    int CalculateScore() override;
+    void FixAnalyList() override;
+    void StartFixFailed() override;
+    bool IsNeedFix() override;
+    void SetArtworkState(tagCtlState state) override;
+    void SetFixState(EFixState state) override;
+    void StopPlay() override;
+    void PullPause() override;
+    void PullResume() override;
+    void PrepareApply() override;
+    void AppleyiTunes() override;
+    void AppleyCondition(tagCtlState state, bool running) override;
+    bool IsNeedApply() override;
+    void StopWorking() override;
+    void WaitForAcrThreadPoolFinished() override;
+
+    int PmiInit();
+    int AddTreeItem(void* track, int absence, QTreeWidget* list, int kind, Qt::CheckState check,
+                    int sourceIdent, bool done);
+    void ReflashMusicNum(bool selectFirst);
+    void ClearReport();
+
+    // What the views and tests read.
+    CListWidget* ArtworkList() const { return m_pListWidget; }
+    CFailedTreeWidget* ArtistList() const { return m_pArtistList; }
+    CFailedTreeWidget* AlbumList() const { return m_pAlbumList; }
+    CFailedTreeWidget* MissingList() const { return m_pMissList; }
+    CFailedTreeWidget* UnrecognizedList() const { return m_pFailedList; }
+    QTreeWidget* TypeTree() const { return m_pTypeTree; }
+    QStackedWidget* Pages() const { return m_pStack; }
+    CTypeTreeItem* TypeItem(EType type) const { return m_pTypeItems[type - 1]; }
+    QMap<int, QString> SourceManager() const { return m_mapSource; }
+    // Failed writes of the last apply.
+    int ApplyFailures() const { return m_iApplyFailures.load(); }
+
+Q_SIGNALS:
+    void EditInfoHide();
+
+public Q_SLOTS:
+    void ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void CurrentListItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void ArtworkChangeChecked(QListWidgetItem* item);
+    void ArtistChangeChecked(QTreeWidgetItem* item, int column);
+    void AlbumChangeChecked(QTreeWidgetItem* item, int column);
+    void ArtworkUncheckedAll(int unchecked);
+    void ArtistUncheckedAll(int unchecked);
+    void AlbumUncheckedAll(int unchecked);
+    void SortFailedTree(int column);
+
+private:
+    struct ApplyRow {
+        void* track;
+        QString location;
+    };
+
+    CFailedTreeWidget* NewProblemList(QWidget* parent);
+    void AddGridItem(void* track, int absence, int state, int index, const tagMMusicInfo& record);
+    void RecordCheck(void* track, bool checked, int bit);
+    int RowCount(int type) const;
+    QString TypeText(int type) const;
+    void SetFailedHeader();
+    void RetranslateRows(QTreeWidget* list);
+    void BindEditor(int absence, void* track);
+    bool WaitWhilePaused();
+    bool IsExiting() const { return m_bExitFlag.load(); }
+
+    CMusicLink* m_pLink = nullptr;
+    std::unique_ptr<CReportEditor> m_pEditor;
+
+    std::atomic<bool> m_bExitFlag {false};
+    std::atomic<bool> m_bNeedApply {false};
+    std::atomic<int> m_eFixState {eFixNone};
+    int m_eArtworkState = 0;
+    std::atomic<int> m_iApplyFailures {0};
+
+    QSplitter* m_pSplitter;
+    QTreeWidget* m_pTypeTree;
+    QStackedWidget* m_pStack;
+    CListWidget* m_pListWidget;
+    CFailedTreeWidget* m_pMissList;
+    CFailedTreeWidget* m_pAlbumList;
+    CFailedTreeWidget* m_pArtistList;
+    CFailedTreeWidget* m_pFailedList;
+    CTypeTreeItem* m_pTypeItems[5];
+    std::vector<CTypeTreeItem*> m_vecTypeOrder;
+    QMap<int, QString> m_mapSource;
+    QColor m_color {QStringLiteral("#32a5e6")};
+    QThreadPool m_pool;
+
+    QMutex m_mutexSnapshot;
+    std::vector<ApplyRow> m_vecApplyRows;
+    int m_iReplaceWord = 0;
+};

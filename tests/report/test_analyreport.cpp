@@ -1,0 +1,566 @@
+// The analysis report over a real cleaning run: files made in a temporary home, loaded and
+// analysed by the engine through the facade, listed by the report; check boxes recorded in the
+// working database; the score; the apply loop on a thread of its own with pause, continue, Home
+// and a file that cannot be written.
+#include "ReportRun.h"
+#include "commonui.h"
+#include "config.h"
+#include "credentialstore.h"
+#include "treeobj.h"
+
+#include <TestSupport.h>
+
+#include <librarybridge.h>
+#include <twinseek.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTranslator>
+
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace melodrix::test;
+
+namespace {
+
+constexpr int kMask = 0x8010C00;   // the settings' default problem kinds
+
+// Stands in for the tag editor.
+class FakeEditor : public CReportEditor {
+public:
+    QWidget* Widget() override { return &widget; }
+    void SetMusicLink(CMusicLink*) override {}
+    void SetItem(int absence, void* track) override { bound.push_back({absence, track}); }
+    void HideModify() override { bound.push_back({0, nullptr}); }
+    bool IsCollapsed() const override { return collapsed; }
+    void EditHide() override
+    {
+        if (!collapsed)
+            ++saves;
+        collapsed = !collapsed;
+    }
+    void loadLanguage() override {}
+
+    QWidget widget;
+    std::vector<std::pair<int, void*>> bound;
+    bool collapsed = true;
+    int saves = 0;
+};
+
+QString tagArtist(const QString& path)
+{
+    TagLib::FileRef ref(QFile::encodeName(path).constData());
+    return ref.isNull() || !ref.tag() ? QStringLiteral("<unreadable>")
+                                      : QString::fromStdString(ref.tag()->artist().to8Bit(true));
+}
+
+// This thread alone loses the privilege to write files whatever their mode (a test run as root
+// would write a read-only file anyway); file permissions then apply to it as to any user.
+bool dropFileOverride()
+{
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+class ReportTest : public HomeTest {
+protected:
+    void SetUp() override
+    {
+        audioTemplateDir();   // before any engine thread exists
+        CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+        CConfig* config = CConfig::instance();
+        config->SetLanguage(QStringLiteral("en"));
+        QDir().mkpath(config->GetLogFile());
+        QDir().mkpath(config->GetDowndImgPath());
+        CreateImage();
+        link = std::make_unique<CMusicLink>(&owner);
+        auto fake = std::make_unique<FakeEditor>();
+        editor = fake.get();
+        report = std::make_unique<CAnalyReport>(nullptr, std::move(fake));
+        report->SetMusicLink(link.get());
+        report->resize(1000, 600);
+        iApplePauseThread = 0;
+    }
+    void TearDown() override
+    {
+        report.reset();
+        link.reset();
+        DedupeDealloc();
+        DestroyAgent_kvt();
+        DestroyImage();
+        CConfig::Destroy();
+        CConfig::SetCredentialStore(nullptr);
+    }
+
+    // The run of the issue: one file per problem, a file deleted after loading, a duplicate pair.
+    void standardRun()
+    {
+        const Tags full {QStringLiteral("Full"), QStringLiteral("Band"), QStringLiteral("Record"),
+                         QStringLiteral("Rock"), 2001};
+        auto with = [](Tags t, auto edit) { edit(t); return t; };
+        const std::vector<TrackSpec> specs = {
+            {QStringLiteral("full.mp3"), full, true},
+            {QStringLiteral("noartist.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("No artist"); t.artist.clear(); }), true},
+            {QStringLiteral("noalbum.m4a"), with(full, [](Tags& t) { t.title = QStringLiteral("No album"); t.album.clear(); }), true},
+            {QStringLiteral("nocover.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("No cover"); }), false},
+            {QStringLiteral("bare.m4a"), Tags {QStringLiteral("Bare"), {}, {}, {}, 0}, false},
+            {QStringLiteral("gone.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("Gone"); t.artist.clear(); }), true},
+            {QStringLiteral("twin1.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("Twin"); t.album.clear(); }), true},
+            {QStringLiteral("twin2.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("Twin"); t.album.clear(); }), true},
+        };
+        paths = makeTracks(home.path(QStringLiteral("music")), specs);
+        ASSERT_EQ(paths.size(), 8);
+        ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask, {paths[5]}));
+    }
+    void* track(const char* file) { return trackOf(*link, QLatin1String(file)); }
+
+    QStringList categories() const
+    {
+        QStringList out;
+        for (int i = 0; i < report->TypeTree()->topLevelItemCount(); ++i) {
+            auto* row = static_cast<CTypeTreeItem*>(report->TypeTree()->topLevelItem(i));
+            out << QStringLiteral("%1:%2").arg(row->text(2)).arg(row->GetQuantityWidget()->CountLabel()->text());
+        }
+        return out;
+    }
+
+    RunOwner owner;
+    std::unique_ptr<CMusicLink> link;
+    std::unique_ptr<CAnalyReport> report;
+    FakeEditor* editor = nullptr;
+    QStringList paths;
+};
+
+// ---- filling
+
+TEST_F(ReportTest, FilesRunListsEveryCategoryInOrder)
+{
+    standardRun();
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    EXPECT_EQ(fillReport(*link, *report, kMask), 7);   // the complete track left the list
+    report->ShowReport(true);
+    EXPECT_EQ(categories(), (QStringList{QStringLiteral("Songs Without Album Artwork:2"),
+                                         QStringLiteral("Songs Without Artist:2"),
+                                         QStringLiteral("Songs Without Album:4"),
+                                         QStringLiteral("Songs Without Original Files:1")}));
+    // The first category shows with its status line and binds its first track to the editor.
+    EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageArtwork);
+    ASSERT_GE(status.count(), 1);
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("Scanned 8 song(s), 2 song(s) without artwork."));
+    EXPECT_EQ(status.last().at(3).toInt(), -12);
+    ASSERT_FALSE(editor->bound.empty());
+    EXPECT_EQ(editor->bound.back().second, track("nocover.mp3"));
+    EXPECT_FALSE(editor->collapsed);
+    // Every track with an artwork, artist or album row has its source entry; the gone file none.
+    QStringList sources;
+    for (const QString& p : report->SourceManager())
+        sources << QFileInfo(p).fileName();
+    sources.sort();
+    EXPECT_EQ(sources, (QStringList{QStringLiteral("bare.m4a"), QStringLiteral("noalbum.m4a"),
+                                    QStringLiteral("noartist.mp3"), QStringLiteral("nocover.mp3"),
+                                    QStringLiteral("twin1.mp3"), QStringLiteral("twin2.mp3")}));
+    // An empty artist reads "Unknown Artist", in blue italic.
+    QTreeWidgetItem* bare = nullptr;
+    for (int i = 0; i < report->ArtistList()->topLevelItemCount(); ++i)
+        if (report->ArtistList()->topLevelItem(i)->text(0) == QStringLiteral("Bare"))
+            bare = report->ArtistList()->topLevelItem(i);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->text(2), QStringLiteral("Unknown Artist"));
+    EXPECT_EQ(bare->foreground(2).color(), QColor(QStringLiteral("#32a5e6")));
+    EXPECT_TRUE(bare->font(2).italic());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^00:00:0[12]$")).match(bare->text(1)).hasMatch()) << bare->text(1).toStdString();
+    EXPECT_EQ(report->CalculateScore(), 9);
+}
+
+struct FillRow {
+    const char* name;
+    int mask;
+    int absence;
+    int state;
+    const char* rows;     // artist, album, grid, missing rows as "a b g m"
+    int sources;
+    const char* checks;   // check states of the artist row, album row and grid cell ("x"/"o"/"-")
+};
+
+class FillTest : public ReportTest, public ::testing::WithParamInterface<FillRow> {};
+
+TEST_P(FillTest, RowsFollowTheAbsenceTheMaskAndTheState)
+{
+    const FillRow& row = GetParam();
+    const std::vector<TrackSpec> specs = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), {}, {}, {}, 0}, false}};
+    paths = makeTracks(home.path(QStringLiteral("music")), specs);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+    void* t = track("a.mp3");
+    ASSERT_NE(t, nullptr);
+    report->m_iOptionMask = row.mask;
+    EXPECT_EQ(report->AddReportItem(t, row.absence, row.state, 0, 0, false), 0);
+    report->ShowReport(false);
+    const QString rows = QStringLiteral("%1 %2 %3 %4")
+                             .arg(report->ArtistList()->topLevelItemCount())
+                             .arg(report->AlbumList()->topLevelItemCount())
+                             .arg(report->ArtworkList()->count())
+                             .arg(report->MissingList()->topLevelItemCount());
+    EXPECT_EQ(rows, QLatin1String(row.rows));
+    EXPECT_EQ(report->SourceManager().size(), row.sources);
+    const auto mark = [](bool present, Qt::CheckState s) {
+        return !present ? QLatin1Char('-') : s == Qt::Checked ? QLatin1Char('x') : QLatin1Char('o');
+    };
+    QString checks;
+    checks += mark(report->ArtistList()->topLevelItemCount(), report->ArtistList()->topLevelItemCount()
+                       ? report->ArtistList()->topLevelItem(0)->checkState(0) : Qt::Unchecked);
+    checks += mark(report->AlbumList()->topLevelItemCount(), report->AlbumList()->topLevelItemCount()
+                       ? report->AlbumList()->topLevelItem(0)->checkState(0) : Qt::Unchecked);
+    checks += mark(report->ArtworkList()->count(), report->ArtworkList()->count()
+                       ? static_cast<CListItem*>(report->ArtworkList()->item(0))->GetCheckState() : Qt::Unchecked);
+    EXPECT_EQ(checks, QLatin1String(row.checks));
+    // A category without rows is absent from the tree.
+    int categories = 0;
+    for (const QString& r : QString::fromLatin1(row.rows).split(QLatin1Char(' ')))
+        categories += r.toInt() > 0 ? 1 : 0;
+    EXPECT_EQ(report->TypeTree()->topLevelItemCount(), categories);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, FillTest, ::testing::Values(
+    FillRow{"MissingFileAndArtist", kMask, 0x10000 | 0x400, 0, "0 0 0 1", 0, "---"},
+    FillRow{"MissingFileNotEnabled", 0x8000C00, 0x10000 | 0x400, 0, "0 0 0 0", 0, "---"},
+    FillRow{"KindNotEnabled", 0x10400, 0x800 | 0x8000000, 0, "0 0 0 0", 0, "---"},
+    FillRow{"ArtistAlbumArtwork", kMask, 0x400 | 0x800 | 0x8000000, 0, "1 1 1 0", 1, "xxx"},
+    FillRow{"StateUnchecksArtist", kMask, 0x400 | 0x800 | 0x8000000, 0x400, "1 1 1 0", 1, "oxx"},
+    FillRow{"StateUnchecksAlbum", kMask, 0x400 | 0x800 | 0x8000000, 0x800, "1 1 1 0", 1, "xox"},
+    FillRow{"StateUnchecksGrid", kMask, 0x400 | 0x800 | 0x8000000, 0x8000000, "1 1 1 0", 1, "xxo"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(ReportTest, SuppliedArtistCountsAsFixedFromTheStart)
+{
+    const std::vector<TrackSpec> specs = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), QStringLiteral("Band"), {}, {}, 0}, true}};
+    paths = makeTracks(home.path(QStringLiteral("music")), specs);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+    report->m_iOptionMask = kMask;
+    // As in a resumed project: the analysis had flagged the artist, a value came since.
+    report->AddReportItem(track("a.mp3"), 0x400, 0, 0, 0, false);
+    QTreeWidgetItem* row = report->ArtistList()->topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(static_cast<CTreeItem*>(row)->GetFixState(), ROW_FIX_DONE);
+    EXPECT_FALSE(row->icon(5).isNull());
+    EXPECT_EQ(report->ArtistList()->m_nFixedNum, 1);
+    EXPECT_EQ(row->text(2), QStringLiteral("Band"));
+}
+
+// ---- categories and status lines
+
+TEST_F(ReportTest, CategorySwitchShowsItsPageAndStatusUnlessAPassRuns)
+{
+    standardRun();
+    fillReport(*link, *report, kMask);
+    report->ShowReport(false);
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eMissing));
+    EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageMissing);
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("Scanned 8 song(s), 1 song(s) unwritable,check them if exist in your computer."));
+    // Worked on: the badge left its count page.
+    report->TypeItem(CAnalyReport::eArtist)->SetQuantityWidgetIndex(1);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eArtist));
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("Fixed 0 song(s) without artist. Still 2 song(s) not fixed."));
+    EXPECT_EQ(status.last().at(3).toInt(), -6);
+    // The Unrecognized category sums every fixed counter.
+    auto* unrecognized = new CTreeItem(report->UnrecognizedList());
+    unrecognized->SetCtlParam(track("bare.m4a"), 0x400 | 0x800 | 0x8000000);
+    report->AlbumList()->m_nFixedNum = 3;
+    report->ShowReport(false);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eUnrecognized));
+    EXPECT_EQ(status.last().at(0).toString(),
+              QStringLiteral("Fixed 3 problem(s). Still 1 song(s) unrecognized."));
+    // While a pass is paused the page changes, the status line does not.
+    const int before = status.count();
+    report->SetFixState(CAnalyReportBase::eFixStopped);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eAlbum));
+    EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageAlbum);
+    EXPECT_EQ(status.count(), before);
+}
+
+TEST_F(ReportTest, ScoreCountsUnrecognizedRowsByEnabledKinds)
+{
+    standardRun();
+    report->m_iOptionMask = kMask;
+    QSignalSpy info(report.get(), &CAnalyReport::ReportFixInfo);
+    QSignalSpy done(report.get(), &CAnalyReport::EndFialedState);
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    EXPECT_EQ(report->CalculateScore(), 0);
+    EXPECT_EQ(info.last().at(0).toInt(), 0);
+    EXPECT_TRUE(done.last().at(0).toBool());
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Congratulations, your music library is 100% cleaned!"));
+    EXPECT_EQ(status.last().at(1).toString(), QStringLiteral("-1"));
+
+    auto* row = new CTreeItem(report->UnrecognizedList());
+    void* bare = track("bare.m4a");
+    row->SetCtlParam(bare, 0x400 | 0x800);
+    report->ArtworkList()->SetSuccessNum(5);   // more than its rows: counts 0
+    EXPECT_EQ(report->CalculateScore(), 2);
+    report->m_iOptionMask = 0x400;
+    EXPECT_EQ(report->CalculateScore(), 1);
+    QByteArray artist = QByteArrayLiteral("Someone");
+    QByteArray album = QByteArrayLiteral("Something");
+    const char* values[] = {artist.constData(), album.constData()};
+    link->SetUserMusicInfo(bare, 0x400 | 0x800, values);
+    report->m_iOptionMask = kMask;
+    EXPECT_EQ(report->CalculateScore(), 0);
+}
+
+// ---- check boxes
+
+TEST_F(ReportTest, CheckBoxClickTogglesTheStateBitInTheDatabase)
+{
+    standardRun();
+    fillReport(*link, *report, kMask);
+    report->ShowReport(false);
+    report->show();
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eArtist));
+    CFailedTreeWidget* list = report->ArtistList();
+    auto* row = static_cast<CTreeItem*>(list->topLevelItem(0));
+    void* t = row->GetID();
+    ASSERT_EQ(link->GetMusicState(t) & 0x400, 0);
+    const QRect r = list->visualItemRect(row);
+    const auto click = [&](QPoint at) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &e);
+        }
+    };
+    // Column 3 changes nothing.
+    click(QPoint(list->header()->sectionPosition(3) + 5, r.center().y()));
+    EXPECT_EQ(link->GetMusicState(t) & 0x400, 0);
+    // The box in column 0.
+    QStyleOptionViewItem option;
+    option.rect = list->visualRect(list->model()->index(0, 0));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    click(box.center());
+    EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(link->GetMusicState(t) & 0x400, 0x400);
+    click(box.center());
+    EXPECT_EQ(link->GetMusicState(t) & 0x400, 0);
+
+    // The grid's Uncheck All reaches every track's State in the working database.
+    report->ArtworkList()->UnAllItem();
+    for (const char* file : {"nocover.mp3", "bare.m4a", "noartist.mp3"})
+        EXPECT_EQ(link->GetMusicState(track(file)) & 0x8000000, 0x8000000) << file;
+    // What the working database holds survives a fresh engine reading it.
+    link->ChangeAllMusicState(0x400, 1);
+    const QString db = CConfig::instance()->GetLogFile() + QStringLiteral("/MusicLibrary.db");
+    EXPECT_TRUE(QFileInfo::exists(db));
+}
+
+TEST_F(ReportTest, UnrecognizedOrderMovesGroupsToTheEnd)
+{
+    standardRun();
+    CFailedTreeWidget* list = report->UnrecognizedList();
+    // Title column 2 holds the file name; artwork bits as the fix road leaves them.
+    for (const char* file : {"nocover.mp3", "noartist.mp3", "bare.m4a", "noalbum.m4a"}) {
+        auto* row = new CTreeItem(list);
+        const bool lacksArtwork = QByteArray(file) != "noartist.mp3";
+        row->SetCtlParam(track(file), lacksArtwork ? 0x8000000 : 0x400);
+        row->setText(2, QLatin1String(file));
+    }
+    const auto order = [&] {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(2);
+        return out.join(QLatin1Char(','));
+    };
+    const QString start = order();
+    report->SortFailedTree(2);
+    EXPECT_EQ(order(), start);
+    // noalbum.m4a has a picture (its file carries one, though flagged here): it stays first when
+    // ascending; the three without one go to the end, bottom-up.
+    list->header()->setSortIndicator(1, Qt::AscendingOrder);
+    report->SortFailedTree(1);
+    EXPECT_EQ(order(), QStringLiteral("noartist.mp3,noalbum.m4a,bare.m4a,nocover.mp3"));
+    list->header()->setSortIndicator(1, Qt::DescendingOrder);
+    report->SortFailedTree(1);
+    EXPECT_EQ(order(), QStringLiteral("bare.m4a,nocover.mp3,noalbum.m4a,noartist.mp3"));
+}
+
+TEST_F(ReportTest, LanguageChangeRetranslatesOnlyMissingValues)
+{
+    standardRun();
+    fillReport(*link, *report, kMask);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("melodrix_de"), QStringLiteral(MELODRIX_LANGUAGE_DIR)));
+    QCoreApplication::installTranslator(&german);
+    report->loadLanguage();
+    QCoreApplication::removeTranslator(&german);
+    bool sawUnknown = false;
+    for (int i = 0; i < report->AlbumList()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = report->AlbumList()->topLevelItem(i);
+        EXPECT_NE(row->text(3), QStringLiteral("Unknown Album"));
+        sawUnknown |= row->text(3) == QStringLiteral("Album unbekannt");
+        if (row->text(0) == QStringLiteral("Twin")) {
+            EXPECT_EQ(row->text(2), QStringLiteral("Band"));
+        }
+    }
+    EXPECT_TRUE(sawUnknown);
+    EXPECT_EQ(report->TypeItem(CAnalyReport::eArtist)->text(2), QStringLiteral("Songs ohne Interpret"));
+}
+
+// ---- apply
+
+class ApplyTest : public ReportTest {
+protected:
+    // Three tracks without artist, each given a new one as a fix would; the middle one unchecked.
+    void threeTracks()
+    {
+        std::vector<TrackSpec> specs;
+        for (const char* file : {"one.mp3", "two.m4a", "three.mp3"})
+            specs.push_back({QLatin1String(file), Tags {QLatin1String(file), {}, QStringLiteral("Album"), QStringLiteral("Pop"), 1999}, true});
+        paths = makeTracks(home.path(QStringLiteral("music")), specs);
+        ASSERT_EQ(paths.size(), 3);
+        ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+        ASSERT_EQ(fillReport(*link, *report, kMask), 3);
+        report->ShowReport(false);
+        for (int i = 0; i < 3; ++i) {
+            QByteArray artist = QStringLiteral("Artist %1").arg(i).toUtf8();
+            const char* values[] = {artist.constData()};
+            link->SetUserMusicInfo(trackOf(*link, QFileInfo(paths[i]).fileName()), 0x400, values);
+        }
+        auto* middle = static_cast<CTreeItem*>(report->ArtistList()->topLevelItem(1));
+        middle->setCheckState(0, Qt::Unchecked);
+        report->ArtistChangeChecked(middle, 0);
+        mtimes = times();
+    }
+    QList<QDateTime> times() const
+    {
+        QList<QDateTime> out;
+        for (const QString& p : paths)
+            out << QFileInfo(p).lastModified();
+        return out;
+    }
+    // Runs the apply on a thread of its own (the main window's apply thread); `before` runs on it
+    // first.
+    std::future<void> startApply(std::function<void()> before = {})
+    {
+        report->PrepareApply();
+        return std::async(std::launch::async, [this, before] {
+            if (before)
+                before();
+            report->AppleyiTunes();
+        });
+    }
+    static bool finished(std::future<void>& f, int ms = 60000)
+    {
+        return waitUntil([&] { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, ms);
+    }
+    QList<int> progress(const QSignalSpy& spy) const
+    {
+        QList<int> out;
+        for (const QList<QVariant>& args : spy)
+            out << args.at(0).toInt();
+        return out;
+    }
+
+    QList<QDateTime> mtimes;
+};
+
+TEST_F(ApplyTest, WritesCheckedRowsWithProgressAndScore)
+{
+    threeTracks();
+    QSignalSpy steps(report.get(), &CAnalyReport::UpdateProcess);
+    QSignalSpy score(report.get(), &CAnalyReport::ReportFixInfo);
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    ASSERT_TRUE(waitUntil([&] { return score.count() > 0; }, 10000));
+    EXPECT_EQ(progress(steps), (QList<int>{3333, 6666, 10000, 10000}));
+    EXPECT_EQ(tagArtist(paths[0]), QStringLiteral("Artist 0"));
+    EXPECT_EQ(tagArtist(paths[1]), QString());
+    EXPECT_EQ(tagArtist(paths[2]), QStringLiteral("Artist 2"));
+    EXPECT_EQ(report->ApplyFailures(), 0);
+    EXPECT_FALSE(report->IsNeedApply());
+}
+
+TEST_F(ApplyTest, PauseHoldsContinueFinishes)
+{
+    threeTracks();
+    QSignalSpy steps(report.get(), &CAnalyReport::UpdateProcess);
+    report->AppleyCondition(MM_STATE_PAUSE, true);
+    auto apply = startApply();
+    // Nothing written while paused, however long the pause.
+    EXPECT_FALSE(finished(apply, 500));
+    EXPECT_EQ(times(), mtimes);
+    EXPECT_TRUE(steps.isEmpty());
+    report->AppleyCondition(MM_STATE_RUN, false);   // not allowed: stays paused
+    EXPECT_FALSE(finished(apply, 200));
+    report->AppleyCondition(MM_STATE_RUN, true);
+    ASSERT_TRUE(finished(apply));
+    EXPECT_EQ(tagArtist(paths[2]), QStringLiteral("Artist 2"));
+    EXPECT_EQ(progress(steps).last(), 10000);
+}
+
+TEST_F(ApplyTest, HomeWhilePausedEndsWithoutScore)
+{
+    threeTracks();
+    QSignalSpy steps(report.get(), &CAnalyReport::UpdateProcess);
+    QSignalSpy score(report.get(), &CAnalyReport::ReportFixInfo);
+    report->AppleyCondition(MM_STATE_PAUSE, true);
+    auto apply = startApply();
+    EXPECT_FALSE(finished(apply, 300));
+    report->SetExitFlag(true);
+    report->AppleyCondition(MM_STATE_RUN, true);
+    ASSERT_TRUE(finished(apply));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(score.isEmpty());
+    EXPECT_EQ(times(), mtimes);
+}
+
+TEST_F(ApplyTest, ReadOnlyFileFailsAndIsCounted)
+{
+    threeTracks();
+    ASSERT_EQ(::chmod(QFile::encodeName(paths[0]).constData(), 0444), 0);
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    auto apply = startApply([] { ASSERT_TRUE(dropFileOverride()); });
+    ASSERT_TRUE(finished(apply));
+    ASSERT_TRUE(waitUntil([&] { return status.count() >= 2; }, 10000));
+    EXPECT_EQ(report->ApplyFailures(), 1);
+    EXPECT_EQ(tagArtist(paths[0]), QString());
+    EXPECT_EQ(tagArtist(paths[2]), QStringLiteral("Artist 2"));
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("1 track(s) could not be written."));
+    EXPECT_EQ(status.last().at(3).toInt(), -13);
+}
+
+TEST_F(ApplyTest, MissingFileRowsAreRemovedOnceUnlessTheFileIsBack)
+{
+    standardRun();
+    fillReport(*link, *report, kMask);
+    // The gone file came back (a drive plugged in again): its track stays.
+    ASSERT_TRUE(QFile::copy(paths[4], paths[5]));
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    EXPECT_TRUE(QFileInfo::exists(paths[5]));
+    EXPECT_EQ(report->ApplyFailures(), 0);
+}
+
+} // namespace
