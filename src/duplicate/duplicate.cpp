@@ -6,6 +6,7 @@
 #include "config.h"
 #include "dupoptions.h"
 #include "playrelay.h"
+#include "treeobj.h"
 #include "warnmessage.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     m_pSplitter->setCollapsible(0, false);
     m_pSplitter->setCollapsible(1, false);
 
-    m_pTree = new QTreeWidget(this);
+    m_pTree = new CFailedTreeWidget(this);
     m_pTree->setObjectName(QStringLiteral("DuplicateTree"));
     m_pTree->setFocusPolicy(Qt::NoFocus);
     m_pTree->setMouseTracking(true);
@@ -98,6 +99,9 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     connect(m_pDuptOptWidget, &CDuptOptWidget::Complete, this, &CDuplicateBase::Complete);
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CDuplicate::CurrentItemChanged);
     connect(m_pTree, &QTreeWidget::itemClicked, this, &CDuplicate::ItemClicked);
+    connect(m_pTree, &CFailedTreeWidget::SetUnchecked, this, &CDuplicate::ItemSelected);
+    // "Check All" and "Uncheck All" set the group rows only, without the check rules.
+    connect(m_pTree, &QTreeWidget::itemChanged, this, &CDuplicate::GroupChanged);
     connect(this, &CDuplicate::CopyRemoved, this, &CDuplicate::MarkRemoved, Qt::QueuedConnection);
     m_pTree->viewport()->installEventFilter(this);
 
@@ -130,6 +134,12 @@ void CDuplicate::loadLanguage()
                               QStringLiteral(" "), tr("Bitrate")});
     m_pDuplicateWidget->loadLanguage();
     m_pDuptOptWidget->loadLanguage();
+    m_pTree->loadLanguage();
+}
+
+QTreeWidget* CDuplicate::Tree() const
+{
+    return m_pTree;
 }
 
 int CDuplicate::CurrentPage() const
@@ -147,7 +157,8 @@ bool CDuplicate::LibraryRun() const
 
 int CDuplicate::GroupRow(void* handle, int absence, const QString& name)
 {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new CTreeItem(nullptr);
+    item->SetCtlParam(handle, absence);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(ColCheck, Qt::Checked);
     item->setText(ColName, name);
@@ -176,7 +187,8 @@ void CDuplicate::SetGroupCount(int group)
 
 void CDuplicate::AddCopy(int group, void* handle, int absence, int state, const tagMMusicInfo& r)
 {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new CTreeItem(nullptr);
+    item->SetCtlParam(handle, absence);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setSizeHint(ColCheck, QSize(px(80), px(25)));
     item->setText(ColName, r.Name);
@@ -361,12 +373,7 @@ void CDuplicate::ItemSelected(QTreeWidgetItem* item, int)
     const bool checked = item->checkState(ColCheck) == Qt::Checked;
     const int group = GroupOf(item);
     if (group >= 0) {
-        if (m_groups[size_t(group)].checked == checked)
-            return;
-        {
-            QMutexLocker lock(&m_mutexModel);
-            m_groups[size_t(group)].checked = checked;
-        }
+        GroupChanged(item, ColCheck);
         if (checked)
             Q_EMIT SetRemoveEnable(true);
         return;
@@ -405,6 +412,15 @@ void CDuplicate::ItemSelected(QTreeWidgetItem* item, int)
         Paint(item, kBlack, true);
     }
     SetStateBit(m_copies[size_t(copy)].handle, kMarked, nowChecked);
+}
+
+void CDuplicate::GroupChanged(QTreeWidgetItem* item, int column)
+{
+    const int group = column == ColCheck ? GroupOf(item) : -1;
+    if (group < 0)
+        return;
+    QMutexLocker lock(&m_mutexModel);
+    m_groups[size_t(group)].checked = item->checkState(ColCheck) == Qt::Checked;
 }
 
 void CDuplicate::ItemClicked(QTreeWidgetItem* item, int column)

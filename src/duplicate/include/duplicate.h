@@ -26,6 +26,7 @@
 class CClearTrashThread;
 class CDuplicateWidget;
 class CDuptOptWidget;
+class CFailedTreeWidget;
 class QStackedLayout;
 class QSplitter;
 class QTreeWidget;
@@ -51,7 +52,7 @@ public:
     void StopWorking() override;
 
     // For tests and the screens.
-    QTreeWidget* Tree() const { return m_pTree; }
+    QTreeWidget* Tree() const;
     CDuptOptWidget* Sources() const { return m_pDuptOptWidget; }
     CDuplicateWidget* Options() const { return m_pDuplicateWidget; }
     CClearTrashThread* ClearTrashThread() const { return m_pClearTrashThread; }
@@ -79,6 +80,7 @@ protected:
 
 private Q_SLOTS:
     void MarkRemoved(int generation, int copy);
+    void GroupChanged(QTreeWidgetItem* item, int column);
 
 private:
     struct Copy {
@@ -114,7 +116,7 @@ private:
     QSplitter* m_pSplitter;
     CDuplicateWidget* m_pDuplicateWidget;
     CDuptOptWidget* m_pDuptOptWidget;
-    QTreeWidget* m_pTree;
+    CFailedTreeWidget* m_pTree;
     int m_iPlayState = 2;
     QTreeWidgetItem* m_pPlayingItem = nullptr;
     int m_iLastGroupId = 0;
