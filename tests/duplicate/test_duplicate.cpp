@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ public:
     int HomeCurrentPageIndex() const override { return 2; }
     int GetTotalDedupeIntput() const override { return total.load(); }
     void SetTotalDedupeIntput(int t) override { total.store(t); }
-    void AcceptAnalyzeInfo() override {}
+    void AcceptAnalyzeInfo() override { analysed = true; }
     std::atomic<int> total {0};
+    std::atomic<bool> analysed {false};
 };
 
 class DuplicateViewTest : public HomeTest {
@@ -288,6 +290,95 @@ TEST_F(DuplicateViewTest, CheckRules)
     ASSERT_TRUE(Remove());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(score.size(), 3);   // the other group: two copies and the group
+}
+
+// A library run: the engine's analysis finds the copies in the player's document; removal takes
+// the track out of the document and undo brings it back.
+TEST_F(DuplicateViewTest, LibraryRunThroughThePlayer)
+{
+    const QString xml = home.path(QStringLiteral("Music/iTunes/iTunes Music Library.xml"));
+    QDir().mkpath(QFileInfo(xml).path());
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                     "<key>Major Version</key><integer>1</integer>\n"
+                     "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n<key>Tracks</key>\n<dict>\n";
+    QStringList files;
+    AudioSpec clip;
+    clip.seconds = 1.0;
+    clip.bitrateKbps = 128;
+    for (int i = 0; i < 3; ++i) {
+        const QString file = home.path(QStringLiteral("Music/lib/%1.mp3").arg(i));
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(copyAudioTemplate(clip, file));
+        files << file;
+        const QByteArray id = QByteArray::number(i + 100);
+        doc += "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id + "</integer>\n"
+               "<key>Name</key><string>Same Song</string>\n<key>Artist</key><string>Band</string>\n"
+               "<key>Album</key><string>Record</string>\n<key>Total Time</key><integer>1000</integer>\n"
+               "<key>Bit Rate</key><integer>128</integer>\n<key>Size</key><integer>"
+            + QByteArray::number(QFileInfo(file).size()) + "</integer>\n<key>Persistent ID</key><string>A00000000000000"
+            + QByteArray::number(i) + "</string>\n<key>Location</key><string>"
+            + QUrl::fromLocalFile(file).toEncoded() + "</string>\n</dict>\n";
+    }
+    doc += "</dict>\n<key>Playlists</key>\n<array>\n<dict>\n<key>Name</key><string>Music</string>\n"
+           "<key>Playlist Persistent ID</key><string>00000000000000FF</string>\n"
+           "<key>Distinguished Kind</key><integer>4</integer>\n<key>All Items</key><true/>\n"
+           "<key>Playlist Items</key>\n<array>\n";
+    for (int i = 0; i < 3; ++i)
+        doc += "<dict><key>Track ID</key><integer>" + QByteArray::number(i + 100) + "</integer></dict>\n";
+    doc += "</array>\n</dict>\n</array>\n</dict>\n</plist>\n";
+    {
+        QFile f(xml);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc);
+    }
+    g_bIsScaningiTunesDuplicate = true;
+    ASSERT_EQ(link->InitParam(MM_RUN_ITUNES_DUPLICATE, xml), 0);
+    bool loaded = false;
+    auto c = QObject::connect(link.get(), &CMusicLink::SendLoadOK, view.get(), [&] { loaded = true; });
+    ASSERT_EQ(link->LoadiTunesMusic(), 0);
+    const bool ok = waitUntil([&] { return loaded; }, 60000);
+    QObject::disconnect(c);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(link->AnalyzeMusicInfo(0x1000000 | 0x400), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        int scanned = 0;
+        return link->GetMusicCountAMode(&scanned, nullptr) >= 0 && owner.analysed.load();
+    }, 60000));
+    const int n = link->GetMusicCountAMode(nullptr, nullptr);
+    for (int i = 0; i < n; ++i) {
+        void* track = nullptr;
+        int absence = 0, state = 0;
+        long long repeat = 0;
+        ASSERT_EQ(link->GetMusicListMusic(i, track, absence, state, repeat), 0);
+        view->AddDuplicateItem(track, absence, state, repeat);
+    }
+    view->Calculate();
+    QTreeWidget* tree = view->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    ASSERT_EQ(group->childCount(), 3);
+    int checked = 0;
+    for (int k = 0; k < 3; ++k)
+        checked += group->child(k)->checkState(0) == Qt::Checked ? 1 : 0;
+    ASSERT_EQ(checked, 2);
+
+    ASSERT_TRUE(Remove());
+    EXPECT_EQ(score.size(), 3);
+    QTreeWidgetItem* gone = group->child(2);
+    ASSERT_TRUE(gone->isDisabled());
+    const QString path = gone->text(CDuplicate::ColPath);
+    EXPECT_FALSE(QFile::exists(path));
+    auto inDocument = [&](const QString& p) {
+        QFile f(xml);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().contains(QUrl::fromLocalFile(p).toEncoded());
+    };
+    EXPECT_FALSE(inDocument(path));
+
+    view->ItemClicked(gone, CDuplicate::ColUndo);
+    EXPECT_FALSE(gone->isDisabled());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(inDocument(path));
 }
 
 // A sound device stand-in that plays as fast as it is fed.
