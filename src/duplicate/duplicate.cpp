@@ -483,12 +483,12 @@ void CDuplicate::Undo(int copy)
 
 void CDuplicate::AppleyCondition(tagCtlState state, bool running)
 {
-    QMutexLocker lock(&m_mutexPause);
+    std::lock_guard<std::mutex> lock(m_mutexPause);
     if (state == tagCtlState(2)) {
         m_bPause = true;
     } else if (state == tagCtlState(1) && running && m_bPause) {
         m_bPause = false;
-        m_condPause.wakeAll();
+        m_condPause.notify_all();
     }
 }
 
@@ -520,9 +520,8 @@ void CDuplicate::RemoveDuplicate()
     const auto goOn = [this] {
         if (m_bAbort)
             return false;
-        QMutexLocker lock(&m_mutexPause);
-        while (m_bPause && !m_bAbort)
-            m_condPause.wait(&m_mutexPause);
+        std::unique_lock<std::mutex> lock(m_mutexPause);
+        m_condPause.wait(lock, [this] { return !m_bPause || m_bAbort; });
         return !m_bAbort.load();
     };
 

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class CClearTrashThread;
@@ -128,7 +130,8 @@ private:
     std::vector<Copy> m_copies;
     int m_iGeneration = 0;   // raised when the rows are emptied: late row changes are dropped
 
+    // std types: the thread checker follows their wait (it loses track of QWaitCondition's).
     bool m_bPause = false;
-    QMutex m_mutexPause;
-    QWaitCondition m_condPause;
+    std::mutex m_mutexPause;
+    std::condition_variable m_condPause;
 };
