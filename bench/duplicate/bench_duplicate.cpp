@@ -6,6 +6,7 @@
 //  - the time from Pause to the removal standing still (goal: under 200 ms);
 //  - clearing 100 old day folders of 100 files each;
 //  - the time from Play to the first audio buffer of a 30 s MP3 (goal: under 150 ms).
+#include "BenchClock.h"
 #include "cleartrash.h"
 #include "duplicate.h"
 
@@ -41,20 +42,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-long peakRssKiB()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            std::sscanf(line + 6, "%ld", &kib);
-    std::fclose(f);
-    return kib;
 }
 
 // The largest gap between two ticks of a 10 ms timer while it runs.
@@ -265,10 +252,11 @@ int main(int argc, char** argv)
         }
         CClearTrashThread thread(nullptr);
         QObject::connect(&thread, &CClearTrashThread::AskClearTrash, &thread,
-                         [&](int) { thread.AnswerClearTrash(false); }, Qt::DirectConnection);
+                         [&](int) { thread.AnswerClearTrash(false); });   // queued: the thread holds its lock
         thread.SetPass(trash, 7, QDate::currentDate());
         const auto start = Clock::now();
         thread.start(QThread::LowestPriority);
+        Pump([&] { return thread.isFinished(); });
         thread.wait();
         std::printf("clear 100 day folders of 100 files: %.0f ms\n", msSince(start));
     }
