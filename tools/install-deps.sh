@@ -12,7 +12,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev ffmpeg
   libcurl4-openssl-dev libtinyxml2-dev libxml2-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  openssl ca-certificates python3 python3-aiosmtpd xvfb
+  openssl ca-certificates python3 python3-aiosmtpd xvfb pulseaudio
   fonts-noto-ui-core fonts-vlgothic
   clang libclang-rt-14-dev
 )

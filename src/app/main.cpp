@@ -1,5 +1,6 @@
 // The program's entry: guards the display, builds the application object, lets a termination
 // signal close the window the normal way, and hands over to the start-up.
+#include "ProgramViews.h"
 #include "RegSetup.h"
 #include "ReportView.h"
 #include "WindowServices.h"
@@ -75,5 +76,6 @@ int main(int argc, char** argv)
     parts.configureUpdate = g_ConfigureRegFromSettings;
     parts.services = CreateWindowServices;
     parts.report = CreateAnalyReport;
+    parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts);
 }

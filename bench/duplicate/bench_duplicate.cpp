@@ -1,0 +1,295 @@
+// The duplicates view and its helpers, in a temporary HOME:
+//  - 10,000 records in 1,000 groups: time to fill the view, peak memory;
+//  - removing 1,000 copies through the engine into today's trash on a worker thread (the GUI
+//    event loop's largest gap meanwhile, 10 ms timer), in files per second against a plain
+//    rename loop over the same number of files (goal: within 2x);
+//  - the time from Pause to the removal standing still (goal: under 200 ms);
+//  - clearing 100 old day folders of 100 files each;
+//  - the time from Play to the first audio buffer of a 30 s MP3 (goal: under 150 ms).
+#include "BenchClock.h"
+#include "cleartrash.h"
+#include "duplicate.h"
+
+#include "commonui.h"
+#include "config.h"
+#include "credentialstore.h"
+#include "musiclink.h"
+#include "playunit.h"
+
+#include <QApplication>
+#include <QAudioFormat>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIODevice>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// The largest gap between two ticks of a 10 ms timer while it runs.
+class GapMeter {
+public:
+    GapMeter()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const double gap = msSince(m_last);
+            m_last = Clock::now();
+            if (gap > m_largest)
+                m_largest = gap;
+        });
+        m_last = Clock::now();
+        m_timer.start(10);
+    }
+    double largest() const { return m_largest; }
+
+private:
+    QTimer m_timer;
+    Clock::time_point m_last;
+    double m_largest = 0;
+};
+
+void Pump(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class Owner : public CMusicLinkOwner {
+public:
+    int HomeCurrentPageIndex() const override { return 2; }
+    int GetTotalDedupeIntput() const override { return 0; }
+    void SetTotalDedupeIntput(int) override {}
+    void AcceptAnalyzeInfo() override {}
+};
+
+void Fill(CDuplicate& view, std::vector<std::unique_ptr<tagMMusicInfo>>& records, int groups, int perGroup,
+          const QString& folder)
+{
+    for (int g = 0; g < groups; ++g) {
+        for (int k = 0; k < perGroup; ++k) {
+            auto r = std::make_unique<tagMMusicInfo>();
+            r->Name = QStringLiteral("Song %1").arg(g);
+            r->Size = QStringLiteral("4718592");
+            r->TotalTime = QStringLiteral("215000");
+            r->Location = folder + QStringLiteral("/g%1_%2.mp3").arg(g).arg(k);
+            r->Bitrate = QStringLiteral("192");
+            view.AddDuplicateItem(r.get(), 0x187D60, k > 0 ? 0x4000 : 0, g, k > 0 ? 1 : 0);
+            records.push_back(std::move(r));
+        }
+    }
+    view.Calculate();
+}
+
+void MakeFiles(const QString& folder, const QStringList& names)
+{
+    QDir().mkpath(folder);
+    for (const QString& n : names) {
+        QFile f(folder + QLatin1Char('/') + n);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(4096, 'x'));
+    }
+}
+
+// The first buffer the device is handed.
+class FirstBufferOutput : public melodrix::audio::AudioOutput {
+public:
+    bool start(QIODevice* source) override
+    {
+        char buf[16384];
+        while (source->read(buf, sizeof buf) <= 0)
+            QCoreApplication::processEvents();
+        first = Clock::now();
+        return true;
+    }
+    void suspend() override {}
+    void resume() override {}
+    void stop() override {}
+    qint64 playedUSecs() const override { return 0; }
+    bool idle() const override { return false; }
+    static inline Clock::time_point first;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR", "XDG_MUSIC_DIR"})
+        qunsetenv(v);
+    CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+    CConfig* config = CConfig::instance();
+    QDir().mkpath(config->GetLogFile());
+    QDir().mkpath(config->GetDowndImgPath());
+    CreateImage();
+    g_bIsScaningiTunesDuplicate = false;
+
+    // Filling.
+    {
+        const long before = peakRssKiB();
+        std::vector<std::unique_ptr<tagMMusicInfo>> records;
+        CDuplicate view(nullptr, nullptr);
+        const auto start = Clock::now();
+        Fill(view, records, 1000, 10, home.path() + QStringLiteral("/none"));
+        std::printf("fill 10000 records in 1000 groups: %.0f ms, peak memory %ld KiB (+%ld KiB)\n",
+                    msSince(start), peakRssKiB(), peakRssKiB() - before);
+    }
+
+    Owner owner;
+    CMusicLink link(&owner);
+    const QString music = home.path() + QStringLiteral("/music");
+    QStringList names;
+    for (int g = 0; g < 1000; ++g)
+        for (int k = 0; k < 2; ++k)
+            names << QStringLiteral("g%1_%2.mp3").arg(g).arg(k);
+
+    // The plain rename loop.
+    double renameMs;
+    {
+        const QString from = home.path() + QStringLiteral("/plain");
+        const QString to = home.path() + QStringLiteral("/plain-to");
+        QStringList copies;
+        for (int i = 0; i < 1000; ++i)
+            copies << QStringLiteral("c%1.mp3").arg(i);
+        MakeFiles(from, copies);
+        QDir().mkpath(to);
+        const auto start = Clock::now();
+        for (const QString& c : copies)
+            std::rename((from + QLatin1Char('/') + c).toUtf8().constData(), (to + QLatin1Char('/') + c).toUtf8().constData());
+        renameMs = msSince(start);
+    }
+
+    // Removal of 1,000 copies.
+    {
+        MakeFiles(music, names);
+        std::vector<std::unique_ptr<tagMMusicInfo>> records;
+        CDuplicate view(nullptr, nullptr);
+        view.SetMusicLink(&link);
+        Fill(view, records, 1000, 2, music);
+        GapMeter gaps;
+        std::atomic<bool> done {false};
+        const auto start = Clock::now();
+        std::thread apply([&] {
+            view.RemoveDuplicate();
+            done = true;
+        });
+        Pump([&] { return done.load(); });
+        const double ms = msSince(start);
+        apply.join();
+        const int moved = int(QDir(config->GetTrashPath() + QLatin1Char('/')
+                                   + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
+                                  .entryList(QDir::Files).size());
+        std::printf("remove 1000 copies: %.0f ms, %.0f files/s (%d in the trash); plain rename loop %.0f ms, "
+                    "%.0f files/s; ratio %.2f (goal <= 2); largest GUI gap %.1f ms\n",
+                    ms, 1000 / (ms / 1000), moved, renameMs, 1000 / (renameMs / 1000), ms / renameMs,
+                    gaps.largest());
+    }
+
+    // Pause to standstill.
+    {
+        const QString more = home.path() + QStringLiteral("/more");
+        MakeFiles(more, names);
+        std::vector<std::unique_ptr<tagMMusicInfo>> records;
+        CDuplicate view(nullptr, nullptr);
+        view.SetMusicLink(&link);
+        Fill(view, records, 1000, 2, more);
+        std::atomic<int> removed {0};
+        std::atomic<long long> lastNs {0};
+        QObject::connect(&view, &CDuplicateBase::AddFixMissNum, &view, [&](int) {
+            ++removed;
+            lastNs = Clock::now().time_since_epoch().count();
+        }, Qt::DirectConnection);
+        std::atomic<bool> done {false};
+        std::thread apply([&] {
+            view.RemoveDuplicate();
+            done = true;
+        });
+        Pump([&] { return removed.load() >= 200; });
+        const auto paused = Clock::now();
+        view.AppleyCondition(tagCtlState(2), true);
+        const auto until = Clock::now() + std::chrono::milliseconds(500);
+        Pump([&] { return Clock::now() >= until; });
+        const double still = std::max(0.0, double(lastNs.load() - paused.time_since_epoch().count()) / 1e6);
+        const int at = removed.load();
+        view.m_bAbort = true;
+        view.AppleyCondition(tagCtlState(1), true);
+        Pump([&] { return done.load(); });
+        apply.join();
+        std::printf("pause to standstill: %.1f ms (goal < 200), no step after it: %s\n", still,
+                    removed.load() == at ? "yes" : "no");
+    }
+
+    // Clearing 100 day folders of 100 files.
+    {
+        const QString trash = config->GetTrashPath();
+        for (int d = 0; d < 100; ++d) {
+            QStringList files;
+            for (int i = 0; i < 100; ++i)
+                files << QStringLiteral("f%1.mp3").arg(i);
+            MakeFiles(trash + QLatin1Char('/') + QDate::currentDate().addDays(-30 - d).toString(QStringLiteral("yyyy-MM-dd")),
+                      files);
+        }
+        CClearTrashThread thread(nullptr);
+        QObject::connect(&thread, &CClearTrashThread::AskClearTrash, &thread,
+                         [&](int) { thread.AnswerClearTrash(false); });   // queued: the thread holds its lock
+        thread.SetPass(trash, 7, QDate::currentDate());
+        const auto start = Clock::now();
+        thread.start(QThread::LowestPriority);
+        Pump([&] { return thread.isFinished(); });
+        thread.wait();
+        std::printf("clear 100 day folders of 100 files: %.0f ms\n", msSince(start));
+    }
+
+    // Play to the first buffer.
+    {
+        const QString mp3 = home.path() + QStringLiteral("/clip.mp3");
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("sine=frequency=440:duration=30"), QStringLiteral("-ac"),
+                                                QStringLiteral("2"), QStringLiteral("-b:a"), QStringLiteral("192k"), mp3});
+        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+            std::printf("play: ffmpeg failed\n");
+            return 1;
+        }
+        melodrix::audio::SetAudioOutputFactory(
+            [](const QAudioFormat&) { return std::make_unique<FirstBufferOutput>(); });
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = Clock::now();
+            if (PlayUnit_SetMediaFile(mp3.toUtf8().constData()) != 0 || PlayUnit_Start() != 0) {
+                std::printf("play: failed\n");
+                return 1;
+            }
+            times.push_back(std::chrono::duration<double, std::milli>(FirstBufferOutput::first - start).count());
+            PlayUnit_Stop();
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("play to the first audio buffer (30 s MP3, 5 runs): median %.1f ms, worst %.1f ms (goal < 150)\n",
+                    times[2], times[4]);
+        PlayUnit_Destroy();
+    }
+    DestroyImage();
+    return 0;
+}

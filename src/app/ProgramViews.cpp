@@ -1,0 +1,8 @@
+#include "ProgramViews.h"
+
+#include "duplicate.h"
+
+CDuplicateBase* CreateDuplicateView(QWidget* parent)
+{
+    return new CDuplicate(nullptr, parent);
+}

@@ -1,0 +1,190 @@
+#include "cleartrash.h"
+
+#include "common.h"
+#include "config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDayPattern = QStringLiteral("yyyy-MM-dd");
+
+// The date a day folder is named after; invalid unless the name is exactly the pattern.
+QDate DayOf(const QString& name)
+{
+    const QDate d = QDate::fromString(name, kDayPattern);
+    return d.isValid() && d.toString(kDayPattern) == name ? d : QDate();
+}
+
+} // namespace
+
+CClearTrashThread::CClearTrashThread(QObject* parent) : QThread(parent)
+{
+    setObjectName(QStringLiteral("ClearTrash"));
+}
+
+CClearTrashThread::~CClearTrashThread()
+{
+    Cancel();
+    wait();
+}
+
+void CClearTrashThread::SetPass(const QString& trashPath, int days, const QDate& today)
+{
+    m_strTrashPath = trashPath;
+    m_iDays = days;
+    m_today = today;
+}
+
+void CClearTrashThread::AnswerClearTrash(bool cancel)
+{
+    QMutexLocker lock(&m_mutexAnswer);
+    if (cancel)
+        m_bCancel = true;
+    m_bAnswered = true;
+    m_condAnswer.wakeAll();
+}
+
+void CClearTrashThread::Cancel()
+{
+    QMutexLocker lock(&m_mutexAnswer);
+    m_bCancel = true;
+    m_condAnswer.wakeAll();
+}
+
+bool CClearTrashThread::Cancelled()
+{
+    QMutexLocker lock(&m_mutexAnswer);
+    return m_bCancel;
+}
+
+bool CClearTrashThread::Ask()
+{
+    if (m_bAsked)
+        return !Cancelled();
+    m_bAsked = true;
+    QMutexLocker lock(&m_mutexAnswer);
+    Q_EMIT AskClearTrash(10);
+    while (!m_bAnswered && !m_bCancel)
+        m_condAnswer.wait(&m_mutexAnswer);
+    if (m_bCancel) {
+        WriteUILog(QStringLiteral("User Cancel Clear Trash!"));
+        return false;
+    }
+    return true;
+}
+
+void CClearTrashThread::run()
+{
+    if (m_strTrashPath.isEmpty() || !m_today.isValid() || !g_IsOwnFolder(m_strTrashPath))
+        return;
+    QDir trash(m_strTrashPath);
+    const QFileInfoList entries = trash.entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (Cancelled())
+            return;
+        const QString path = m_strTrashPath + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink() || !entry.isDir()) {
+            // A stray file (a link goes as a link).
+            if (!entry.isSymLink() && !entry.exists())
+                WriteUILog(QStringLiteral("File is not exists!%1").arg(path));
+            else if (!QFile::remove(path))
+                WriteUILog(QStringLiteral("Remove Failed!%1").arg(path));
+            continue;
+        }
+        const QDate day = DayOf(entry.fileName());
+        if (!day.isValid() || day.daysTo(m_today) <= m_iDays)
+            continue;
+        if (!Ask())
+            return;
+        ClearDayFolder(path);
+    }
+}
+
+void CClearTrashThread::ClearDayFolder(const QString& path)
+{
+    if (!g_IsOwnFolder(path))
+        return;
+    const QFileInfoList files = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        if (Cancelled())
+            return;
+        if (file.isDir() && !file.isSymLink())
+            continue;   // a sub-folder stays, and with it the day folder
+        const QString filePath = path + QLatin1Char('/') + file.fileName();
+        if (!file.isSymLink() && !file.exists())
+            WriteUILog(QStringLiteral("File is not exists!%1").arg(filePath));
+        else if (!QFile::remove(filePath))
+            WriteUILog(QStringLiteral("Delete Trash File Failed:%1").arg(filePath));
+    }
+    if (!QDir(m_strTrashPath).rmdir(QFileInfo(path).fileName()))
+        WriteUILog(QStringLiteral("Delete Trash path Failed:%1").arg(path));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CHistoryOptWidget::CHistoryOptWidget(QWidget* parent) : QDialog(parent)
+{
+    const auto px = [](double v) { return int(v * g_dscale); };
+    setFixedSize(px(570), px(160));
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("HistoryOptGroup"));
+    group->setFixedHeight(px(60));
+    auto* row = new QHBoxLayout(group);
+    row->setSpacing(0);
+    row->addWidget(new QLabel(tr("Automatically clear the duplicates removal history that exists over"), group));
+    m_pSpin = new QSpinBox(group);
+    m_pSpin->setMinimumWidth(px(40));
+    m_pSpin->setMaximumWidth(px(40));
+    m_pSpin->setRange(1, 99);
+    row->addWidget(m_pSpin);
+    row->addWidget(new QLabel(tr("day(s)."), group));
+    row->addStretch();
+
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    cancel->setObjectName(QStringLiteral("HistoryOptCancel"));
+    ok->setObjectName(QStringLiteral("HistoryOptOk"));
+    cancel->setFocusPolicy(Qt::NoFocus);
+    ok->setFocusPolicy(Qt::NoFocus);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(px(20));
+    layout->addSpacing(px(15));
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(ok, &QPushButton::clicked, this, &CHistoryOptWidget::Save);
+    InitOption();
+}
+
+void CHistoryOptWidget::InitOption()
+{
+    const int days = CConfig::instance()->m_iClearDays;
+    m_pSpin->setValue(days >= 1 && days <= 99 ? days : 7);
+}
+
+void CHistoryOptWidget::Save()
+{
+    CConfig::instance()->m_iClearDays = m_pSpin->value();
+    close();
+}

@@ -1,0 +1,17 @@
+// The trash-clearing question with its count-down, and the days dialog, in every language
+// (tools/screenshots.sh).
+#include "Screenshot.h"
+#include "cleartrash.h"
+#include "warnmessage.h"
+
+int main(int argc, char** argv)
+{
+    return melodrix::shot::run(argc, argv, QStringLiteral("warnmessage"), [] {
+               return new CWarnMessage(nullptr, QString(),
+                                       QCoreApplication::translate("CDuplicate", "Melodrix will clear the duplicates removal\nhistory that exists over %1 day(s) in %2 seconds.")
+                                           .arg(7).arg(10),
+                                       2, QCoreApplication::translate("CDuplicate", "Sure"),
+                                       QCoreApplication::translate("CDuplicate", "Cancel"), QString(), 10);
+           })
+        + melodrix::shot::run(argc, argv, QStringLiteral("historyopt"), [] { return new CHistoryOptWidget(nullptr); });
+}
