@@ -8,7 +8,6 @@
 // category tree (setItemWidget).
 #pragma once
 
-#include <QDateTime>
 #include <QGraphicsPixmapItem>
 #include <QListWidgetItem>
 #include <QPixmap>
@@ -51,8 +50,9 @@ private:
 };
 
 // One cell of the artwork grid. The item state decides the cell's picture; the fixed cover is
-// decoded once, scaled, and kept until its path or the file changes (the grid scrolls through
-// thousands of covers).
+// decoded once, scaled, and kept in a cache shared by all cells (bounded, least recently shown
+// covers leave first) until its path or the file changes: the grid scrolls through thousands of
+// covers without decoding one twice on screen or holding them all.
 class CListItem : public QListWidgetItem {
 public:
     enum EState { eNone = 0, eWorking = 1, eFixed = 2, eFailed = 3 };
@@ -107,12 +107,6 @@ private:
     int m_iCandidates = 0;
     int m_iSourceIdent = -1;
 
-    // The cached cover and what it was made from.
-    QPixmap m_cover;
-    bool m_bCoverValid = false;
-    int m_iCoverSide = 0;
-    qint64 m_llCoverSize = -1;
-    QDateTime m_coverTime;
     int m_iDecodes = 0;
 };
 
