@@ -17,12 +17,6 @@ CTreeItem::CTreeItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
 
 CTreeItem::~CTreeItem() = default;
 
-void CTreeItem::SetCtlParam(void* handle, int absence)
-{
-    m_pHandle = handle;
-    m_iAbsence = absence;
-}
-
 namespace {
 
 // Scaled covers by path, size, modification time and side; cost in KiB (about 600 covers of
@@ -36,8 +30,9 @@ QCache<QString, QPixmap>& coverCache()
 } // namespace
 
 CListItem::CListItem(void* handle, int absence, QListWidget* parent)
-    : QListWidgetItem(parent, 0), m_pHandle(handle), m_iAbsence(absence)
+    : QListWidgetItem(parent, 0)
 {
+    SetCtlParam(handle, absence);
 }
 
 CListItem::~CListItem() = default;
