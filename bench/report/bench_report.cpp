@@ -118,6 +118,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The engine's per-track debug lines would bury the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     if (argc == 3 && qstrcmp(argv[1], "--make") == 0) {
         QCoreApplication app(argc, argv);
         return makeFiles(QString::fromLocal8Bit(argv[2]));
@@ -186,6 +191,8 @@ int main(int argc, char** argv)
         cell->SetItemState(CListItem::eFixed, false);
         cell->SetArtworkPath(home.path() + QStringLiteral("/covers/%1.jpg").arg(index));
     }
+    grid->doItemsLayout();   // the grid lays its cells out once before the first screen
+    grid->viewport()->repaint();
     QCoreApplication::processEvents();
     QScrollBar* bar = grid->verticalScrollBar();
     std::vector<double> frames;

@@ -1067,6 +1067,7 @@ void CAnalyReport::PrepareApply()
     const int replace = CConfig::instance()->m_iReplaceMask;
     QMutexLocker lock(&m_mutexSnapshot);
     m_iReplaceWord = (replace & kReplaceOn) ? replace : 0;
+    m_bPrepared = true;
 }
 
 void CAnalyReport::AppleyCondition(tagCtlState state, bool running)
@@ -1090,10 +1091,18 @@ void CAnalyReport::AppleyiTunes()
     m_bNeedApply = false;
     std::vector<ApplyRow> missing;
     int replace;
+    bool prepared;
     {
         QMutexLocker lock(&m_mutexSnapshot);
         missing = m_vecApplyRows;
         replace = m_iReplaceWord;
+        prepared = m_bPrepared;
+        m_bPrepared = false;
+    }
+    if (!prepared) {
+        // Started without PrepareApply: the settings' word as the apply starts.
+        const int word = CConfig::instance()->m_iReplaceMask;
+        replace = (word & kReplaceOn) ? word : 0;
     }
     int failures = 0;
     bool stopped = false;

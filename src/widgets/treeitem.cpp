@@ -4,6 +4,8 @@
 #include "appInfo.h"
 #include "treeobj.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -15,15 +17,22 @@ CTreeItem::CTreeItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
 
 CTreeItem::~CTreeItem() = default;
 
-void CTreeItem::SetCtlParam(void* handle, int absence)
+namespace {
+
+// Scaled covers by path, size, modification time and side; cost in KiB (about 600 covers of
+// 100 x 100).
+QCache<QString, QPixmap>& coverCache()
 {
-    m_pHandle = handle;
-    m_iAbsence = absence;
+    static QCache<QString, QPixmap> cache(24 * 1024);
+    return cache;
 }
 
+} // namespace
+
 CListItem::CListItem(void* handle, int absence, QListWidget* parent)
-    : QListWidgetItem(parent, 0), m_pHandle(handle), m_iAbsence(absence)
+    : QListWidgetItem(parent, 0)
 {
+    SetCtlParam(handle, absence);
 }
 
 CListItem::~CListItem() = default;
@@ -55,8 +64,6 @@ void CListItem::SetItemState(EState state, bool update)
 void CListItem::SetArtworkPath(const QString& path)
 {
     m_strArtwork = path;
-    m_bCoverValid = false;
-    m_cover = QPixmap();
     if (!path.isEmpty() && QFileInfo::exists(path))
         Repaint();
 }
@@ -76,8 +83,13 @@ QPixmap CListItem::Cover(int side)
     const bool exists = !m_strArtwork.isEmpty() && info.isFile();
     const qint64 size = exists ? info.size() : -1;
     const QDateTime time = exists ? info.lastModified() : QDateTime();
-    if (m_bCoverValid && m_iCoverSide == side && m_llCoverSize == size && m_coverTime == time)
-        return m_cover;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(m_strArtwork)
+                            .arg(size)
+                            .arg(time.toMSecsSinceEpoch())
+                            .arg(side);
+    if (const QPixmap* cached = coverCache().object(key))
+        return *cached;
 
     ++m_iDecodes;
     QImage image;
@@ -100,12 +112,9 @@ QPixmap CListItem::Cover(int side)
                     : image.scaledToWidth(side, Qt::SmoothTransformation);
         cover = QPixmap::fromImage(image);
     }
-    m_cover = cover;
-    m_bCoverValid = true;
-    m_iCoverSide = side;
-    m_llCoverSize = size;
-    m_coverTime = time;
-    return m_cover;
+    const qsizetype cost = qMax<qsizetype>(1, qsizetype(cover.width()) * cover.height() * 4 / 1024);
+    coverCache().insert(key, new QPixmap(cover), cost);
+    return cover;
 }
 
 CTypeTreeItem::CTypeTreeItem(const QString& text, const QString& iconPath, CQuantityWidget* badge,

@@ -11,7 +11,7 @@
 // recognition pool; the facade is not owned.
 // Locking: the apply pause is the program's one pause gate (its mutex is held only around the
 // wait, never around an engine write, so the GUI never waits for one); m_mutexSnapshot guards
-// m_vecApplyRows and m_iReplaceWord.
+// m_vecApplyRows, m_iReplaceWord and m_bPrepared.
 #pragma once
 
 #include "PauseGate.h"
@@ -187,4 +187,5 @@ private:
     QMutex m_mutexSnapshot;
     std::vector<ApplyRow> m_vecApplyRows;
     int m_iReplaceWord = 0;
+    bool m_bPrepared = false;   // PrepareApply took the word for the next apply
 };

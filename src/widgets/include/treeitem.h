@@ -8,7 +8,6 @@
 // category tree (setItemWidget).
 #pragma once
 
-#include <QDateTime>
 #include <QGraphicsPixmapItem>
 #include <QListWidgetItem>
 #include <QPixmap>
@@ -25,13 +24,15 @@ enum tagRowFixState : int {
     ROW_FIX_FAILED = -2,
 };
 
-// One row of a problem list or of the duplicates tree. The check box is column 0's check state.
-class CTreeItem : public QTreeWidgetItem {
+// What a row and a grid cell both carry: the track handle and its absence bits, the file path,
+// the fix state and the source ident.
+class CTrackRow {
 public:
-    explicit CTreeItem(QTreeWidget* parent);
-    ~CTreeItem() override;
-
-    void SetCtlParam(void* handle, int absence);
+    void SetCtlParam(void* handle, int absence)
+    {
+        m_pHandle = handle;
+        m_iAbsence = absence;
+    }
     void* GetID() const { return m_pHandle; }
     int GetAbsenceType() const { return m_iAbsence; }
     void SetPath(const QString& path) { m_strPath = path; }
@@ -42,6 +43,9 @@ public:
     void SetSourceIdent(int ident) { m_iSourceIdent = ident; }
     int GetSourceIdent() const { return m_iSourceIdent; }
 
+protected:
+    ~CTrackRow() = default;
+
 private:
     void* m_pHandle = nullptr;
     int m_iAbsence = 0;
@@ -50,10 +54,18 @@ private:
     int m_iSourceIdent = -1;
 };
 
+// One row of a problem list or of the duplicates tree. The check box is column 0's check state.
+class CTreeItem : public QTreeWidgetItem, public CTrackRow {
+public:
+    explicit CTreeItem(QTreeWidget* parent);
+    ~CTreeItem() override;
+};
+
 // One cell of the artwork grid. The item state decides the cell's picture; the fixed cover is
-// decoded once, scaled, and kept until its path or the file changes (the grid scrolls through
-// thousands of covers).
-class CListItem : public QListWidgetItem {
+// decoded once, scaled, and kept in a cache shared by all cells (bounded, least recently shown
+// covers leave first) until its path or the file changes: the grid scrolls through thousands of
+// covers without decoding one twice on screen or holding them all.
+class CListItem : public QListWidgetItem, public CTrackRow {
 public:
     enum EState { eNone = 0, eWorking = 1, eFixed = 2, eFailed = 3 };
 
@@ -76,15 +88,6 @@ public:
     void SetCandidateCount(int count) { m_iCandidates = count; }
     int GetCandidateCount() const { return m_iCandidates; }
 
-    void* GetID() const { return m_pHandle; }
-    int GetAbsenceType() const { return m_iAbsence; }
-    void SetPath(const QString& path) { m_strPath = path; }
-    QString GetPath() const { return m_strPath; }
-    void SetFixState(int state) { m_iFixState = state; }
-    int GetFixState() const { return m_iFixState; }
-    void SetSourceIdent(int ident) { m_iSourceIdent = ident; }
-    int GetSourceIdent() const { return m_iSourceIdent; }
-
     // The fixed cover scaled so that its longer side is `side`: decoded on the first call and
     // again only when the path, the file's size or its modification time changed. A file that
     // cannot be opened gives the failed-artwork picture, a file that does not decode a null
@@ -96,23 +99,12 @@ public:
 private:
     void Repaint();
 
-    void* m_pHandle;
-    int m_iAbsence;
     EState m_eState = eNone;
     Qt::CheckState m_eCheck = Qt::Checked;
     QString m_strArtwork;
     bool m_bListBut = false;
-    QString m_strPath;
-    int m_iFixState = ROW_FIX_NONE;
     int m_iCandidates = 0;
-    int m_iSourceIdent = -1;
 
-    // The cached cover and what it was made from.
-    QPixmap m_cover;
-    bool m_bCoverValid = false;
-    int m_iCoverSide = 0;
-    qint64 m_llCoverSize = -1;
-    QDateTime m_coverTime;
     int m_iDecodes = 0;
 };
 
