@@ -337,6 +337,43 @@ CMusicObj* CMusicManage::TrackOf(const void* handle) const
     return static_cast<CMusicObj*>(const_cast<void*>(handle));
 }
 
+int CMusicManage::GetMusicInfo(const void* handle, const tagMMusicInfo** out, tagInfoType type)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    if (!t || !out)
+        return -1;
+    return type == MM_INFO_LOADTIME ? t->GetiTunesMusicInfo(out) : t->GetMusicInfo(out);
+}
+
+int CMusicManage::GetGNInfoState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->GetGNInfoState() : -21;
+}
+
+int CMusicManage::GetGNArtworkState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->GetArtworkState() : -1;
+}
+
+long long CMusicManage::GetMusicRepeatID(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? static_cast<long long>(t->m_llRepeatID) : -1;
+}
+
+int CMusicManage::GetMusicState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->m_iState : -1;
+}
+
 int CMusicManage::GetMusicCountAMode(int* count, tagMusicRunMode* mode)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
@@ -740,9 +777,13 @@ void CMusicManage::SaveDataToDB()
 // ---------------------------------------------------------------------------------------------
 // Downloads: the slots keep their requests, their threads do nothing.
 
-int CMusicManage::StartDownload(void* track, const char* name, int value,
+int CMusicManage::StartDownload(void* handle, const char* name, int value,
                                 const tagCtlCmdParam* param, tagFixType fix)
 {
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    void* track = TrackOf(handle);
+    if (!track)
+        return -21;
     const QString text = QString::fromUtf8(name);
     tagDowndWrok* free = nullptr;
     for (tagDowndWrok& slot : m_arrDowndWork) {
@@ -781,9 +822,10 @@ void CMusicManage::StopDownloadList()
 // ---------------------------------------------------------------------------------------------
 // Track edits and artwork
 
-int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** values)
+int CMusicManage::SaveUserMusicInfo(const void* handle, int flags, const char** values)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track || !values || !m_piTunes)
         return -1;
     if (m_bExitState)
@@ -834,21 +876,24 @@ int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** va
     return 0;
 }
 
-int CMusicManage::GetDowndArtworkCount(CMusicObj* track)
+int CMusicManage::GetDowndArtworkCount(const void* handle)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* track = TrackOf(handle);
     return track ? track->GetPixCount() : 0;
 }
 
-QString CMusicManage::GetDowndArtworkForItem(CMusicObj* track, int i)
+QString CMusicManage::GetDowndArtworkForItem(const void* handle, int i)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* track = TrackOf(handle);
     return track ? track->GetNetPixPathList(i) : QString();
 }
 
-int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
+int CMusicManage::SetDowndArtworkForItem(const void* handle, int i)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     const QString picture = track->GetNetPixPathList(i);
@@ -870,9 +915,10 @@ int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
     return 0;
 }
 
-int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
+int CMusicManage::GetAWSImgPath(const void* handle, QString& path)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     QString picture = track->GetCurPixPath();
@@ -889,9 +935,10 @@ int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
     return 0;
 }
 
-int CMusicManage::GetiTunesArtwork(CMusicObj* track, void** data, int* length)
+int CMusicManage::GetiTunesArtwork(const void* handle, void** data, int* length)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track || !data || !length || !m_piTunes)
         return -1;
     *data = nullptr;
@@ -1196,9 +1243,10 @@ int CMusicManage::RestoreMusic(void* handle)
 // ---------------------------------------------------------------------------------------------
 // State mask
 
-int CMusicManage::SetMusicState(CMusicObj* track, int state)
+int CMusicManage::SetMusicState(const void* handle, int state)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     track->m_iState = state;
