@@ -3,6 +3,7 @@
 #include "filemove.h"
 #include "fingerprintsession.h"
 #include "logfile.h"
+#include "operatingsqlite3.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,7 +13,7 @@
 #include <QImage>
 
 #include <algorithm>
-#include <sqlite3.h>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -147,23 +148,6 @@ QString CMusicManage::SnapshotDBPath(const QString& dbPath)
     return folder + name + QLatin1Char('z');
 }
 
-void CMusicManage::IndexTracksByPersistentID(const char* dbPath)
-{
-    // Every row is addressed by (PersistentID, Type); without an index each save and delete of
-    // the save thread scans the whole table. An index changes nothing a reader of the file sees.
-    sqlite3* db = nullptr;
-    if (dbPath && sqlite3_open_v2(dbPath, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        const int rc = sqlite3_exec(db,
-                                    "create index if not exists TracksByPersistentID "
-                                    "on TracksTable(PersistentID, Type)",
-                                    nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            qDebug() << "cannot index the working database:" << sqlite3_errmsg(db);
-    }
-    sqlite3_close(db);
-}
-
 int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagMusicRunMode mode)
 {
     WriteLog(QStringLiteral("Enter CMusicManage::LoadMusicLibrary(pXMLPath:%1,pDBPath:%2,mode:%3")
@@ -208,7 +192,7 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagM
         delete main;
     } else {
         m_piTunes = main;
-        IndexTracksByPersistentID(dbPath);
+        IndexTracksTable();   // on the working connection the controller opened
     }
 
     if (m_piTunesZ && m_piTunesZ->OpenDB(snapshotPath.constData()) == -3)

@@ -227,7 +227,6 @@ private:
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
     QString trashPathFor(const QString& location, bool* ok) const;
-    static void IndexTracksByPersistentID(const char* dbPath);
 
     CTrackList m_vecMusicList;
     std::vector<CMusicObj*> m_vecCompleteList;
