@@ -19,7 +19,11 @@ function(melodrix_add_test name)
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
+    # Qt, glib, OpenSSL and libcurl are not instrumented: their own locks are invisible to the
+    # checker, so the memcpy/realloc they make through its interceptors (Qt's posted-event list
+    # grown by a worker's queued call, a finished QThread's wait condition) would be reported as
+    # races. Their accesses are ignored; their pthread synchronisation and all of ours still count.
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
     ${T_ENVIRONMENT})
   set(_props LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
   foreach(_fixture SETUP REQUIRED)

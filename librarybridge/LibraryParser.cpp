@@ -12,6 +12,11 @@
 //
 // The file is opened here and fed to a push parser with network access off, no entity
 // substitution and no DTD loading: nothing outside the file is ever read.
+//
+// Cost: libxml2 does most of the work, so the callbacks stay lean: element names are told apart
+// by their bytes (no strlen), a track key becomes its row as soon as it ends, the value of a key
+// we do not keep is not collected, the kept values of a track gather in one reused buffer and
+// the finished track becomes one sealed block (list, slots, pairs, values; keys interned).
 #include "AgentState.h"
 
 #include "AgentLog.h"
@@ -24,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,9 +71,51 @@ constexpr int kPersistentIdSlot = 5;
 
 // Slots in the order of the attribute list.
 constexpr std::array<int, 11> kInsertOrder = {1, 2, 3, 4, 6, 7, 0, 5, 8, 9, 10};
-constexpr std::array<const char*, 11> kInsertKeys = {"Name", "Artist", "Album", "TotalTime",
-                                                     "Size", "Location", "TrackID", "PersistentID",
-                                                     "Year", "Genre", "Bitrate"};
+// The attribute keys, shared by every track's sealed list (pair keys are not const there).
+char kKeyName[] = "Name";
+char kKeyArtist[] = "Artist";
+char kKeyAlbum[] = "Album";
+char kKeyTotalTime[] = "TotalTime";
+char kKeySize[] = "Size";
+char kKeyLocation[] = "Location";
+char kKeyTrackID[] = "TrackID";
+char kKeyPersistentID[] = "PersistentID";
+char kKeyYear[] = "Year";
+char kKeyGenre[] = "Genre";
+char kKeyBitrate[] = "Bitrate";
+char* const kInsertKeys[11] = {kKeyName, kKeyArtist,       kKeyAlbum, kKeyTotalTime,
+                               kKeySize, kKeyLocation,     kKeyTrackID, kKeyPersistentID,
+                               kKeyYear, kKeyGenre,        kKeyBitrate};
+
+constexpr int kNotKept = -1;
+
+// The slot of a track key: 0 "Track ID", r + 1 for row r, kNotKept for any other key.
+int trackKeySlot(std::string_view key)
+{
+    if (key == "Track ID")
+        return 0;
+    for (size_t r = 0; r < TrackProperties.size(); ++r)
+        if (key == TrackProperties[r].key)
+            return static_cast<int>(r + 1);
+    return kNotKept;
+}
+
+// The element names the state machine looks at, told apart without measuring the name.
+enum class Tag { Key, Dict, Array, Other };
+
+Tag tagOf(const char* n)
+{
+    switch (n[0]) {
+    case 'k':
+        return n[1] == 'e' && n[2] == 'y' && n[3] == '\0' ? Tag::Key : Tag::Other;
+    case 'd':
+        return n[1] == 'i' && n[2] == 'c' && n[3] == 't' && n[4] == '\0' ? Tag::Dict : Tag::Other;
+    case 'a':
+        return std::strcmp(n, "array") == 0 ? Tag::Array : Tag::Other;
+    default:
+        return Tag::Other;
+    }
+}
 
 bool IsBlanks_kvt(std::string_view text)
 {
@@ -80,7 +128,32 @@ long long decimalValue(const char* text)
     return text ? std::strtoll(text, nullptr, 10) : 0;
 }
 
-using TrackRecord = std::array<std::optional<std::string>, 11>;
+// The kept values of the track being read: slot i is bytes [offset, offset + length) of text,
+// or absent. A later value of the same key is appended and takes the slot over.
+struct TrackRecord {
+    std::string text;
+    std::array<std::uint32_t, 11> offset {};
+    std::array<std::uint32_t, 11> length {};
+    std::array<bool, 11> present {};
+
+    void clear()
+    {
+        text.clear();
+        present.fill(false);
+    }
+    // False when the offsets would overflow (a track of gigabytes: no library document of ours).
+    bool set(int slot, std::string_view value)
+    {
+        if (value.size() > UINT32_MAX - text.size())
+            return false;
+        offset[slot] = static_cast<std::uint32_t>(text.size());
+        length[slot] = static_cast<std::uint32_t>(value.size());
+        present[slot] = true;
+        text.append(value);
+        return true;
+    }
+    std::string_view get(int slot) const { return {text.data() + offset[slot], length[slot]}; }
+};
 
 struct PlaylistRecord {
     std::optional<std::string> pName;
@@ -101,11 +174,11 @@ private:
     static void onCharacters(void* ctx, const xmlChar* ch, int len);
     static void onError(const xmlError* error);
 
-    void StartElementMySAX2Func(std::string_view name);
-    void EndElementMySAX2Func(std::string_view name);
+    void StartElementMySAX2Func(Tag tag);
+    void EndElementMySAX2Func(Tag tag, const char* name);
     void CharactersMySAXFunc(const char* ch, size_t len);
 
-    void FillTrackAttr_kvt(const std::string& key, const std::string& value);
+    void FillTrackAttr_kvt(int slot, std::string_view value);
     void CreateMandatoryAttr_kvt();
     void InsertTracksTable_kvt();
     int FillPlaylistAttr_kvt(std::string_view key, const std::optional<std::string>& value);
@@ -121,8 +194,10 @@ private:
     int cmd_Type = 0;       // the state, 0 .. 15
     bool g_bIsRead = false; // text is collected only while set
     std::string m_text;     // text of the current element, chunks joined
-    std::optional<std::string> g_cTextBuf; // the current key
-    std::optional<TrackRecord> g_pTrack;
+    std::optional<std::string> g_cTextBuf; // the current key of a playlist
+    int m_trackKey = kNotKept;              // the slot of the current key of a track
+    bool m_haveTrack = false;               // a "Track ID" began the current track
+    TrackRecord g_pTrack;
     std::optional<PlaylistRecord> m_playlist;
 
     // Every inserted track by its "TrackID" value, for the Music playlist's look-ups. Sorted on
@@ -145,7 +220,7 @@ void LibraryParser::onStart(void* ctx, const xmlChar* localname, const xmlChar*,
 {
     auto* self = static_cast<LibraryParser*>(ctx);
     try {
-        self->StartElementMySAX2Func(reinterpret_cast<const char*>(localname));
+        self->StartElementMySAX2Func(tagOf(reinterpret_cast<const char*>(localname)));
     } catch (...) {
         self->fail(-3);
     }
@@ -155,7 +230,8 @@ void LibraryParser::onEnd(void* ctx, const xmlChar* localname, const xmlChar*, c
 {
     auto* self = static_cast<LibraryParser*>(ctx);
     try {
-        self->EndElementMySAX2Func(reinterpret_cast<const char*>(localname));
+        const auto* name = reinterpret_cast<const char*>(localname);
+        self->EndElementMySAX2Func(tagOf(name), name);
     } catch (...) {
         self->fail(-3);
     }
@@ -191,44 +267,44 @@ void LibraryParser::CharactersMySAXFunc(const char* ch, size_t len)
     m_text.append(ch, len);
 }
 
-void LibraryParser::StartElementMySAX2Func(std::string_view name)
+void LibraryParser::StartElementMySAX2Func(Tag tag)
 {
     m_text.clear();
     switch (cmd_Type) {
     case 0:
     case 11:
-        if (name == "key")
+        if (tag == Tag::Key)
             g_bIsRead = true;
         break;
     case 2:
-        if (name == "dict")
+        if (tag == Tag::Dict)
             cmd_Type = 3;
         break;
     case 3:
-        if (name == "dict")
+        if (tag == Tag::Dict)
             cmd_Type = 4;
         break;
     case 4:
     case 8:
-        if (name == "key") {
+        if (tag == Tag::Key) {
             g_cTextBuf.reset();
             g_bIsRead = true;
         }
         break;
     case 6:
-        if (name == "array")
+        if (tag == Tag::Array)
             cmd_Type = 7;
         break;
     case 7:
-        if (name == "dict")
+        if (tag == Tag::Dict)
             cmd_Type = 8;
         break;
     case 10:
-        if (name == "array")
+        if (tag == Tag::Array)
             cmd_Type = 11;
         break;
     case 14:
-        if (name == "array")
+        if (tag == Tag::Array)
             cmd_Type = 15;
         break;
     default:
@@ -236,7 +312,7 @@ void LibraryParser::StartElementMySAX2Func(std::string_view name)
     }
 }
 
-void LibraryParser::EndElementMySAX2Func(std::string_view name)
+void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
 {
     switch (cmd_Type) {
     case 0:
@@ -250,14 +326,17 @@ void LibraryParser::EndElementMySAX2Func(std::string_view name)
         }
         break;
     case 3:
-        if (name == "dict")
+        if (tag == Tag::Dict)
             cmd_Type = 6;
         break;
     case 4:
-        if (name == "key") {
-            g_cTextBuf = m_text;
+        if (tag == Tag::Key) {
+            m_trackKey = trackKeySlot(m_text);
+            // The value of a key that is not kept is never looked at: do not collect it.
+            if (m_trackKey == kNotKept)
+                g_bIsRead = false;
             cmd_Type = 5;
-        } else if (name == "dict") {
+        } else if (tag == Tag::Dict) {
             CreateMandatoryAttr_kvt();
             InsertTracksTable_kvt();
             cmd_Type = 3;
@@ -265,17 +344,17 @@ void LibraryParser::EndElementMySAX2Func(std::string_view name)
         }
         break;
     case 5:
-        if (!IsBlanks_kvt(m_text) && g_cTextBuf)
-            FillTrackAttr_kvt(*g_cTextBuf, m_text);
+        if (m_trackKey != kNotKept && !IsBlanks_kvt(m_text))
+            FillTrackAttr_kvt(m_trackKey, m_text);
         cmd_Type = 4;
         g_bIsRead = false;
         break;
     case 7:
-        if (name == "array")
+        if (tag == Tag::Array)
             cmd_Type = 13;
         break;
     case 8:
-        if (name == "dict") { // a playlist without "All Items": nothing to collect
+        if (tag == Tag::Dict) { // a playlist without "All Items": nothing to collect
             InsertPlaylistsTable_kvt();
             cmd_Type = 7;
             g_bIsRead = false;
@@ -297,16 +376,16 @@ void LibraryParser::EndElementMySAX2Func(std::string_view name)
         break;
     }
     case 10:
-        if (name == "dict") {
+        if (tag == Tag::Dict) {
             InsertPlaylistsTable_kvt();
             cmd_Type = 7;
         }
         break;
     case 11:
-        if (name == "array") {
+        if (tag == Tag::Array) {
             InsertPlaylistsTable_kvt();
             cmd_Type = 7;
-        } else if (g_bIsRead && name == "key" && m_text == "Track ID") {
+        } else if (g_bIsRead && tag == Tag::Key && m_text == "Track ID") {
             cmd_Type = 12;
         }
         break;
@@ -318,11 +397,11 @@ void LibraryParser::EndElementMySAX2Func(std::string_view name)
         }
         break;
     case 14:
-        if (name == "dict")
+        if (tag == Tag::Dict)
             cmd_Type = 7;
         break;
     case 15:
-        if (name == "array")
+        if (tag == Tag::Array)
             cmd_Type = 7;
         break;
     default:
@@ -331,54 +410,59 @@ void LibraryParser::EndElementMySAX2Func(std::string_view name)
     m_text.clear();
 }
 
-void LibraryParser::FillTrackAttr_kvt(const std::string& key, const std::string& value)
+void LibraryParser::FillTrackAttr_kvt(int slot, std::string_view value)
 {
-    if (key == "Track ID") {
-        g_pTrack.emplace();
-        (*g_pTrack)[0] = value;
+    if (slot == 0) { // "Track ID" starts the track afresh
+        g_pTrack.clear();
+        m_haveTrack = true;
+        if (!g_pTrack.set(0, value))
+            fail(-3);
         return;
     }
-    if (!g_pTrack)
+    if (!m_haveTrack)
         return; // a key before "Track ID"
-    for (size_t r = 0; r < TrackProperties.size(); ++r) {
-        if (key != TrackProperties[r].key)
-            continue;
-        if (TrackProperties[r].pathFlag) {
-            // Only a local file URL becomes a path; anything else leaves the slot to the player.
-            if (auto path = playerscript::fileUrlToPath(value))
-                (*g_pTrack)[r + 1] = std::move(*path);
-        } else {
-            (*g_pTrack)[r + 1] = value;
-        }
-        return;
+    if (TrackProperties[slot - 1].pathFlag) {
+        // Only a local file URL becomes a path; anything else leaves the slot to the player.
+        if (auto path = playerscript::fileUrlToPath(value); path && !g_pTrack.set(slot, *path))
+            fail(-3);
+    } else if (!g_pTrack.set(slot, value)) {
+        fail(-3);
     }
 }
 
 void LibraryParser::CreateMandatoryAttr_kvt()
 {
-    if (!g_pTrack || !(*g_pTrack)[kPersistentIdSlot])
+    if (!m_haveTrack || !g_pTrack.present[kPersistentIdSlot])
         return;
-    const std::string& persistentId = *(*g_pTrack)[kPersistentIdSlot];
+    const std::string persistentId(g_pTrack.get(kPersistentIdSlot));
     for (size_t r = 0; r < TrackProperties.size(); ++r) {
         const TrackProperty& row = TrackProperties[r];
-        if (row.optional || (*g_pTrack)[r + 1])
+        if (row.optional || g_pTrack.present[r + 1])
             continue;
         const AttributeRead read =
             ReadTrackAttr_kvt2(persistentId.c_str(), row.key, row.pathFlag);
-        if (read.kind == AttributeRead::Kind::Text)
-            (*g_pTrack)[r + 1] = read.text;
+        if (read.kind == AttributeRead::Kind::Text && !g_pTrack.set(static_cast<int>(r + 1), read.text))
+            fail(-3);
     }
 }
 
 void LibraryParser::InsertTracksTable_kvt()
 {
-    if (!g_pTrack)
+    if (!m_haveTrack)
         return;
-    const TrackRecord record = std::move(*g_pTrack);
-    g_pTrack.reset();
+    m_haveTrack = false;
 
+    const char* values[kInsertOrder.size()];
+    size_t lens[kInsertOrder.size()];
+    for (size_t i = 0; i < kInsertOrder.size(); ++i) {
+        const int slot = kInsertOrder[i];
+        values[i] = g_pTrack.present[slot] ? g_pTrack.text.data() + g_pTrack.offset[slot] : nullptr;
+        lens[i] = g_pTrack.length[slot];
+    }
     UnifiedAttribute* list = nullptr;
-    if (AllocUnifiedAttributeImp(&list) != 0) {
+    if (AllocPackedUnifiedAttributeImp(&list, kInsertKeys, values, lens,
+                                       static_cast<std::uint32_t>(kInsertOrder.size()))
+        != 0) {
         fail(-3);
         return;
     }
@@ -387,14 +471,10 @@ void LibraryParser::InsertTracksTable_kvt()
         fail(-3);
         return;
     }
-    for (size_t i = 0; i < kInsertOrder.size(); ++i) {
-        const auto& slot = record[kInsertOrder[i]];
-        if (AddUnifiedAttributeItemImp(list, kInsertKeys[i], slot ? slot->c_str() : nullptr) < 0) {
-            fail(-3);
-            return;
-        }
-    }
-    const long long id = decimalValue(record[0] ? record[0]->c_str() : nullptr);
+    // The list holds the values NUL-terminated; the ID is read from there.
+    const char* idText = nullptr;
+    GetUnifiedAttributeItemImp(list, 6, nullptr, &idText);
+    const long long id = decimalValue(idText);
     if (!m_index.empty() && m_index.back().first > id)
         m_indexSorted = false;
     m_index.emplace_back(id, list);
@@ -490,7 +570,8 @@ int LibraryParser::parse(const char* path)
     m_ctxt = nullptr;
 
     // The track being filled when the parse stopped is dropped (MySAX2CompleteFunc).
-    g_pTrack.reset();
+    m_haveTrack = false;
+    g_pTrack.clear();
     m_playlist.reset();
     if (m_failure)
         return m_failure;

@@ -18,13 +18,14 @@ void FreeUnifiedArrayImp(UnifiedArray* array)
 {
     if (!array)
         return;
-    std::free(array->ppItems);
+    if (!array->iPacked) // a sealed list's slots live in its own block
+        std::free(array->ppItems);
     std::free(array);
 }
 
 int AddUnifiedArrayItemImp(UnifiedArray* array, void* item)
 {
-    if (!array)
+    if (!array || array->iPacked)
         return -1;
     // Slots only become empty through an added null item, which iEmpty counts.
     for (std::uint32_t i = 0; array->iEmpty > 0 && i < array->iUsed; ++i) {
@@ -74,6 +75,10 @@ int FreeUnifiedAttributeImp(UnifiedAttribute* list)
 {
     if (!list)
         return -1;
+    if (list->iPacked) {
+        std::free(list);
+        return 0;
+    }
     for (std::uint32_t i = 0; i < list->iUsed; ++i) {
         auto* pair = static_cast<UnifiedAttributeItem*>(list->ppItems[i]);
         if (!pair)
@@ -83,6 +88,46 @@ int FreeUnifiedAttributeImp(UnifiedAttribute* list)
         std::free(pair);
     }
     FreeUnifiedArrayImp(list);
+    return 0;
+}
+
+int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
+                                   const char* const* values, const std::size_t* lens,
+                                   std::uint32_t count)
+{
+    if (!out || !keys || !values || !lens || count == 0 || count > 1024)
+        return -1;
+    // [list][slots][pairs][values, NUL-terminated]; the pointer-sized parts come first, aligned.
+    std::size_t textBytes = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (values[i])
+            textBytes += lens[i] + 1;
+    const std::size_t head =
+        sizeof(UnifiedAttribute) + count * (sizeof(void*) + sizeof(UnifiedAttributeItem));
+    auto* block = static_cast<char*>(std::malloc(head + textBytes));
+    if (!block)
+        return -3;
+    auto* list = reinterpret_cast<UnifiedAttribute*>(block);
+    auto* slots = reinterpret_cast<void**>(block + sizeof(UnifiedAttribute));
+    auto* pairs = reinterpret_cast<UnifiedAttributeItem*>(slots + count);
+    char* text = block + head;
+    *list = UnifiedAttribute {slots, count, count, 0, 1};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        UnifiedAttributeItem& pair = pairs[i];
+        pair.pKey = keys[i];
+        pair.iKeyLen = keys[i] ? std::strlen(keys[i]) + 1 : 0;
+        pair.pValue = nullptr;
+        pair.iValueLen = 0;
+        if (values[i]) {
+            std::memcpy(text, values[i], lens[i]);
+            text[lens[i]] = '\0';
+            pair.pValue = text;
+            pair.iValueLen = lens[i] + 1;
+            text += lens[i] + 1;
+        }
+        slots[i] = &pair;
+    }
+    *out = list;
     return 0;
 }
 

@@ -13,12 +13,13 @@ struct UnifiedArray {
     std::uint32_t iCapacity; // allocated slots, grows in steps of 32
     std::uint32_t iUsed;     // slots in use; a null slot is empty and reused first
     std::uint32_t iEmpty;    // null slots among the used ones, so a full array is never scanned
+    std::uint32_t iPacked;   // 1: a sealed attribute list in one block (AllocPackedUnifiedAttributeImp)
 };
 
 struct UnifiedAttributeItem {
-    char* pKey;           // owned copy, null when added without a key
+    char* pKey;           // owned copy (borrowed in a sealed list), null when added without a key
     std::size_t iKeyLen;  // bytes including the NUL, 0 without a key
-    char* pValue;         // owned copy, null when absent
+    char* pValue;         // owned copy (in a sealed list's block), null when absent
     std::size_t iValueLen;
 };
 
@@ -34,6 +35,13 @@ int GetUnifiedArraySizeImp(const UnifiedArray* array);
 int GetUnifiedArrayItemImp(const UnifiedArray* array, int index, void** out);
 
 int AllocUnifiedAttributeImp(UnifiedAttribute** out);
+// A sealed attribute list of count pairs in one allocation: the list, its slots, its pairs and
+// copies of the values (values[i] null: absent; lens[i] its length without the NUL). Keys are not
+// copied: each must outlive the list (the parser's static key table). Adding to a sealed list
+// gives -1; FreeUnifiedAttributeImp frees it whole. 0, -1 bad arguments, -3 no memory.
+int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
+                                   const char* const* values, const std::size_t* lens,
+                                   std::uint32_t count);
 int FreeUnifiedAttributeImp(UnifiedAttribute* list);
 int AddUnifiedAttributeItemImp(UnifiedAttribute* list, const char* key, const char* value);
 int GetUnifiedAttributeSizeImp(const UnifiedAttribute* list);

@@ -62,7 +62,10 @@ make_one() {
     [[ -s $a ]] && return 0
     local ratio filter
     ratio=$(awk -v s="$c" 'BEGIN { printf "%.6f", 2 ^ (s / 12) }')
-    filter="aresample=44100,asetrate=44100*$ratio,aresample=44100,atempo=$(awk -v t="$d" -v r="$ratio" 'BEGIN { printf "%.6f", t / r }')"
+    # atempo takes 0.5 to 100: a slower factor is split into two equal steps.
+    filter="aresample=44100,asetrate=44100*$ratio,aresample=44100,$(awk -v t="$d" -v r="$ratio" \
+      'BEGIN { f = t / r; if (f < 0.5) printf "atempo=%.6f,atempo=%.6f", sqrt(f), sqrt(f);
+               else printf "atempo=%.6f", f }')"
     [[ $e == 1 ]] && filter="$filter,areverse"
     ffmpeg -nostdin -v error -y -stream_loop -1 -i "$b" -t "$f" -af "$filter" -ac 2 \
       -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 "$a.part.mp3"

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QNetworkProxy>
 #include <QSslSocket>
@@ -513,8 +514,14 @@ void BugreportThread::run()
     auto client = std::make_unique<SmtpClient>(
         m_server.strHost, m_server.nPort,
         m_server.bSsl ? SmtpClient::SslConnection : SmtpClient::TcpConnection);
-    connect(client.get(), &SmtpClient::progress, this, &BugreportThread::progressSlot);
-    connect(client.get(), &SmtpClient::limitStop, this, &BugreportThread::LimitStop);
+    // Queued to this object's thread by method index, without a slot object: a functor
+    // connection's slot object would be freed here with the client while the GUI thread still
+    // calls it, ordered only by Qt's own reference count, which the thread checker cannot see.
+    const QMetaObject* self = metaObject();
+    connect(client.get(), QMetaMethod::fromSignal(&SmtpClient::progress), this,
+            self->method(self->indexOfSlot("progressSlot(qint64,qint64)")));
+    connect(client.get(), QMetaMethod::fromSignal(&SmtpClient::limitStop), this,
+            self->method(self->indexOfSlot("LimitStop()")));
     // Direct: the client emits on this worker thread, before run() returns.
     connect(client.get(), &SmtpClient::smtpError, client.get(),
             [this](SmtpClient::SmtpError e) { m_lastError = static_cast<int>(e); }, Qt::DirectConnection);

@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>متابعة   </translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>عذرًا! حدث خطأ أثناء تحميل مكتبة
+iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
+متقدم&gt;مشاركة ملف XML لمكتبة iTunes مع
+التطبيقات الأخرى، ثم انقر على إعادة المحاولة للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>لا يُصدَّق، لم يُعثر على أي ملفات موسيقى! هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>ها، لم يُعثر على شيء. لا بد أنك تلعب معي «الغميضة».</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>جارٍ إعداد التقرير، يرجى الانتظار لحظة...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>جارٍ فحص الموسيقى، يرجى الانتظار لحظة...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>جارٍ معالجة قائمة الأغاني الفاشلة، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>هل أنت متأكد من أنك تريد استبدال بيانات الأغاني وتطبيق النتيجة؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>يقوم Melodrix بتنظيف الأغاني المكررة.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>متابعة فحص مكتبة الموسيقى، يرجى الانتظار لحظة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟ إذا عدت فلن تُحفظ نتائج الفحص.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>هل تريد تطبيق النتائج الجديدة؟</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>هل تريد تطبيق النتائج الجديدة؟</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>تعذّر حفظ المشروع.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

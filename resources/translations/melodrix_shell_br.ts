@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Continuar</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>Ops! Ocorreu um erro ao carregar a biblioteca
+do iTunes. Configure no iTunes: Preferências&gt;
+Avançado&gt;Compartilhar XML da Biblioteca do iTunes com outros
+aplicativos, e clique em Tentar novamente para continuar.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>Inacreditável, nenhum arquivo de música encontrado! Quer tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Rá, nada encontrado. Você deve estar brincando de &quot;esconde-esconde&quot; comigo.</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Preparando o relatório, aguarde um momento...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Verificando as músicas, aguarde um momento...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Processando a lista de músicas com falha, aguarde...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>Tem certeza de que deseja substituir os metadados das músicas e aplicar o resultado?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>O Melodrix está limpando as músicas duplicadas.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Continuando a verificar a biblioteca, aguarde um momento.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>Tem certeza de que deseja voltar ao início?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>Tem certeza de que deseja voltar ao início? Se voltar, os resultados da verificação não serão salvos.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>Aplicar os novos resultados?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>Deseja aplicar os novos resultados?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Não foi possível salvar o projeto.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

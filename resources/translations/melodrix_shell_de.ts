@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Fortsetzen</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>Hoppla! Beim Laden der iTunes-Mediathek
+ist ein Fehler aufgetreten. Bitte in iTunes einstellen: Einstellungen&gt;
+Erweitert&gt;iTunes-Mediathek-XML für andere
+Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>Unglaublich, keine Musikdateien gefunden! Nochmal versuchen?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Ha, nichts gefunden. Du spielst wohl „Verstecken“ mit mir.</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Bericht wird vorbereitet, bitte einen Moment warten...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Musik wird durchsucht, bitte einen Moment warten...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Liste der fehlgeschlagenen Titel wird bearbeitet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>Möchtest du die Metadaten der Titel wirklich ersetzen und das Ergebnis übernehmen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix räumt doppelte Titel auf.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Die Mediathek wird weiter durchsucht, bitte einen Moment warten.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>Möchtest du wirklich zur Startseite zurück?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>Möchtest du wirklich zur Startseite zurück? Dann werden die Suchergebnisse nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>Neue Ergebnisse übernehmen?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>Möchtest du die neuen Ergebnisse übernehmen?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

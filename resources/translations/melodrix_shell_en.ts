@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Continue</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>Unbelievable, no music files found! Wanna try again?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Preparing report, please wait a moment...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Scanning music, please wait a moment...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Processing failed songs list, please wait...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>Are you sure you want to replace songs meta and apply the result?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix is cleaning up duplicate songs.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Continue to scan music library,please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>Are you sure you want to back to Home?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>Are you sure you want to back to Home? If back, the scanning results will not be saved.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>Do you want to apply new results?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>Do you want to apply the new results?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>The project could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Continuar</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>¡Vaya! Se produjo un error al cargar la biblioteca
+de iTunes. Configure en iTunes: Preferencias&gt;
+Avanzado&gt;Compartir XML de la biblioteca de iTunes con otras
+aplicaciones, y haga clic en Reintentar para continuar.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>¡Increíble, no se encontraron archivos de música! ¿Lo intentas de nuevo?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Ja, no se encontró nada. Estás jugando al «escondite» conmigo.</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Preparando el informe, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Examinando la música, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Procesando la lista de canciones fallidas, espere...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>¿Seguro que desea reemplazar los metadatos de las canciones y aplicar el resultado?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix está limpiando las canciones duplicadas.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Continuando el examen de la biblioteca, espere un momento.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>¿Seguro que desea volver al inicio?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>¿Seguro que desea volver al inicio? Si vuelve, los resultados del examen no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>¿Aplicar los nuevos resultados?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>¿Desea aplicar los nuevos resultados?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>No se pudo guardar el proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Continuer</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>Oups ! Une erreur s&apos;est produite lors du chargement
+de la bibliothèque iTunes. Dans iTunes, réglez : Préférences&gt;
+Avancé&gt;Partager le fichier XML de la bibliothèque iTunes avec d&apos;autres
+applications, puis cliquez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>Incroyable, aucun fichier musical trouvé ! On réessaie ?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Ha, rien trouvé. Vous jouez à « cache-cache » avec moi ?</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Préparation du rapport, veuillez patienter un instant...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Analyse de la musique, veuillez patienter un instant...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Traitement de la liste des morceaux en échec, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>Voulez-vous vraiment remplacer les métadonnées des morceaux et appliquer le résultat ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix nettoie les morceaux en double.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Reprise de l&apos;analyse de la bibliothèque, veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil ? Les résultats de l&apos;analyse ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>Appliquer les nouveaux résultats ?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>Voulez-vous appliquer les nouveaux résultats ?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

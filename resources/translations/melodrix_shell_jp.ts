@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   続行</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>エラーが発生し、iTunes ライブラリを
+読み込めませんでした。iTunes で 環境設定&gt;
+詳細&gt;iTunes ライブラリ XML をほかの
+アプリケーションと共有 を設定し、再試行をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>信じられない、音楽ファイルが見つかりません！もう一度試しますか？</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>はは、何も見つかりません。「かくれんぼ」をしているのですね。</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>レポートを準備しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>音楽をスキャンしています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>失敗した曲のリストを処理しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>曲のメタデータを置き換えて結果を適用してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix が重複した曲を整理しています。</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>ライブラリのスキャンを続けています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>ホームに戻ってもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>ホームに戻ってもよろしいですか？戻るとスキャン結果は保存されません。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>新しい結果を適用しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>新しい結果を適用しますか？</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>プロジェクトを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

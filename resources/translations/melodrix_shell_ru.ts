@@ -402,6 +402,84 @@
         <source>   Continue</source>
         <translation>   Продолжить</translation>
     </message>
+    <message>
+        <source>Oops! An error occurred in loading iTunes
+library. Please set in iTunes: Preference&gt;
+Advance&gt;Share iTunes Library XML with other
+application,and Click Try Again to continue.</source>
+        <translation>Ой! При загрузке медиатеки iTunes
+произошла ошибка. Включите в iTunes: Настройки&gt;
+Дополнения&gt;Предоставлять XML-файл медиатеки другим
+программам, и нажмите «Повторить», чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Wanna try again?</source>
+        <translation>Невероятно, музыкальные файлы не найдены! Попробуем ещё раз?</translation>
+    </message>
+    <message>
+        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
+        <translation>Ха, ничего не найдено. Вы, наверное, играете со мной в «прятки».</translation>
+    </message>
+    <message>
+        <source>Preparing report, please wait a moment...</source>
+        <translation>Подготовка отчёта, подождите немного...</translation>
+    </message>
+    <message>
+        <source>Scanning music, please wait a moment...</source>
+        <translation>Сканирование музыки, подождите немного...</translation>
+    </message>
+    <message>
+        <source>Processing failed songs list, please wait...</source>
+        <translation>Обработка списка неудавшихся песен, подождите...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace songs meta and apply the result?</source>
+        <translation>Вы действительно хотите заменить метаданные песен и применить результат?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Melodrix is cleaning up duplicate songs.</source>
+        <translation>Melodrix удаляет повторяющиеся песни.</translation>
+    </message>
+    <message>
+        <source>Continue to scan music library,please wait a moment.</source>
+        <translation>Сканирование медиатеки продолжается, подождите немного.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home?</source>
+        <translation>Вы действительно хотите вернуться на главную?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
+        <translation>Вы действительно хотите вернуться на главную? Результаты сканирования не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do you want to apply new results?</source>
+        <translation>Применить новые результаты?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the new results?</source>
+        <translation>Вы хотите применить новые результаты?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>The project could not be saved.</source>
+        <translation>Не удалось сохранить проект.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -404,6 +404,7 @@ void CMusicLink::Link_LoadInfo(const void* value, int step, const QString& path)
 
 void CMusicLink::Post(Report report)
 {
+    report.run = m_iRun.load();
     std::lock_guard<std::mutex> lock(m_mutexQueue);
     m_queue.push_back(std::move(report));
     if (!m_bDeliverPosted) {
@@ -445,6 +446,8 @@ void CMusicLink::DeliverQueued()
 
 void CMusicLink::Emit(const Report& report)
 {
+    if (report.run != m_iRun.load())
+        return;   // queued by a run that has been stopped
     switch (report.kind) {
     case Report::Load:
         Q_EMIT SendLoadMusic(report.handle, report.a, report.path);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMovie>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -96,13 +97,39 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
     m_pRefixBtn->installEventFilter(this);
     m_pLoadTree->installEventFilter(this);
 
+    // Each thread's signals carry the run it was started under; an older run's are dropped.
     m_readyThread.set(new CReadyLoadThread(this), [this] { m_bAbort = true; });
-    connect(m_readyThread.get(), &CReadyLoadThread::ReadyToLoadingOK, this, &CMainUI::ReadyToLoadingOK);
-    m_analyzeThread.set(new CAnalyzeThread(this, m_pAnalyReport, m_pDuplicate, m_pMusicLink),
-                        [this] { m_bAbort = true; });
-    connect(m_analyzeThread.get(), &CAnalyzeThread::UpdateProcess, this, &CMainUI::UpdateProcess);
-    connect(m_analyzeThread.get(), &CAnalyzeThread::SandUpdataReport, this, &CMainUI::UpdataReport);
-    connect(m_analyzeThread.get(), &CAnalyzeThread::StartFixAll, this, &CMainUI::StartFixAll);
+    connect(m_readyThread.get(), &CReadyLoadThread::ReadyToLoadingOK, this, [this](bool ok, int run) {
+        if (run == m_iRunId)
+            ReadyToLoadingOK(ok);
+    });
+    m_analyzeThread.set(new CAnalyzeThread(this, m_pAnalyReport, m_pDuplicate, m_pMusicLink), [this] {
+        m_bAbort = true;
+        QMutexLocker lock(&g_mutex);
+        bAnalyzeQuit = 1;
+        iPauseThread = 0;
+        g_mycond.wakeAll();
+    });
+    // Emitted on the analysis thread: through the hand-over queue, behind the items before them.
+    connect(m_analyzeThread.get(), &CAnalyzeThread::UpdateProcess, this, [this](int p, int run) {
+        HandOver([this, p, run] {
+            if (run == m_iRunId)
+                UpdateProcess(p);
+        });
+    }, Qt::DirectConnection);
+    connect(m_analyzeThread.get(), &CAnalyzeThread::SandUpdataReport, this, [this](int run) {
+        HandOver([this, run] {
+            if (run == m_iRunId)
+                UpdataReport();
+        });
+    }, Qt::DirectConnection);
+    connect(m_analyzeThread.get(), &CAnalyzeThread::StartFixAll, this,
+            [this](const QString& text, const QString& first, int second, int third, int run) {
+                HandOver([this, text, first, second, third, run] {
+                    if (run == m_iRunId)
+                        StartFixAll(text, first, second, third);
+                });
+            }, Qt::DirectConnection);
     m_applyThread.set(new CApplyThread(this, m_pAnalyReport, m_pDuplicate), [this] {
         m_bAbort = true;
         m_pAnalyReport->SetExitFlag(true);
@@ -110,7 +137,10 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
         m_pAnalyReport->AppleyCondition(tagCtlState(1), true);
         m_pDuplicate->AppleyCondition(tagCtlState(1), true);
     });
-    connect(m_applyThread.get(), &CApplyThread::SendApplyOK, this, &CMainUI::UpdataApplyOK);
+    connect(m_applyThread.get(), &CApplyThread::SendApplyOK, this, [this](int run) {
+        if (run == m_iRunId)
+            UpdataApplyOK();
+    });
 
     updateGeometry();
     m_strLoadName.clear();
@@ -216,7 +246,7 @@ void CMainUI::CreateHeader()
     m_pRunHeader = new QWidget(m_pHeadStack);
     m_pAnimBox = new QWidget(m_pRunHeader);
     m_pAnimBox->setObjectName(QStringLiteral("label_back"));
-    m_pAnimBox->setStyleSheet(QString::fromLatin1(kAnimBoxStyle).arg(QStringLiteral("scanned_bg")));
+    SetAnimBackground(QStringLiteral("scanned_bg"));
     auto* animLayout = new QStackedLayout(m_pAnimBox);
     m_pAnimLabel = new QLabel(m_pAnimBox);
     m_pMovie = new QMovie(this);
@@ -263,9 +293,7 @@ void CMainUI::CreateHeader()
     m_pProgressBar->setValue(0);
     m_pProgressBar->setTextVisible(false);
     m_pProgressBar->setMinimumWidth(S(300));
-    m_pProgressBar->setStyleSheet(QString::fromLatin1(kProgressStyle)
-                                      .arg(QStringLiteral("main_progress"), QStringLiteral("#93cd37"),
-                                           QStringLiteral("#438200")));
+    SetProgressColors(false);
     m_pTickerLabel = new CShadeLabel(statusBar());
     m_pTickerLabel->setObjectName(QStringLiteral("MainUIScroll"));
     m_pProgressStack->addWidget(m_pProgressBar);
@@ -405,11 +433,46 @@ void CMainUI::Init()
     connect(m_pMusicLink, &CMusicLink::SendLoadOK, this, &CMainUI::AcceptLoadOK);
     connect(m_pMusicLink, &CMusicLink::SendDowldInfo, this, &CMainUI::AcceptDowldInfo);
     connect(m_pMusicLink, &CMusicLink::SendLoadMusic, this, &CMainUI::LoadMusic);
+    // A file the finder scanned is a row like a loaded track (the handle only has to be set).
+    connect(m_pMusicLink, &CMusicLink::SendDedupeMusic, this,
+            [this](int, int progress, const QString& path) { LoadMusic(this, progress, path); });
     connect(m_pMusicLink, &CMusicLink::UpdateProcess, this, &CMainUI::UpdateProcess);
 
     m_pServices = m_parts.services ? m_parts.services(this, m_pMusicLink) : new CBasicWindowServices;
     connect(m_pServices, &CWindowServices::sLanguageChange, this, &CMainUI::loadLanguage);
     connect(m_pServices, &CWindowServices::sSetNetworkProxy, m_pMusicLink, &CMusicLink::SetNetworkProxy);
+}
+
+void CMainUI::HandOver(std::function<void()> f)
+{
+    std::lock_guard<std::mutex> lock(m_mutexHandOver);
+    m_handOver.push_back(std::move(f));
+    if (m_bHandOverPosted)
+        return;
+    m_bHandOverPosted = true;
+    QMetaObject::invokeMethod(this, [this] {
+        std::deque<std::function<void()>> batch;
+        {
+            std::lock_guard<std::mutex> taken(m_mutexHandOver);
+            batch.swap(m_handOver);
+            m_bHandOverPosted = false;
+        }
+        for (const auto& call : batch)
+            call();
+    }, Qt::QueuedConnection);
+}
+
+void CMainUI::SetAnimBackground(const QString& name)
+{
+    m_pAnimBox->setStyleSheet(QString::fromLatin1(kAnimBoxStyle).arg(name));
+}
+
+void CMainUI::SetProgressColors(bool fixing)
+{
+    m_pProgressBar->setStyleSheet(QString::fromLatin1(kProgressStyle)
+                                      .arg(QStringLiteral("main_progress"),
+                                           fixing ? QStringLiteral("#53c1ff") : QStringLiteral("#93cd37"),
+                                           fixing ? QStringLiteral("#0078bc") : QStringLiteral("#438200")));
 }
 
 int CMainUI::HomeCurrentPageIndex() const

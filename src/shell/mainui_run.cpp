@@ -1,41 +1,997 @@
-// CMainUI: the run controller's slots. The window wires them up; the phases (load, analysis,
-// fix, apply, remove, pause, Home, close, projects) fill them in.
+// CMainUI: the run controller. A run goes load -> analysis (or the folder grouping) -> report,
+// then fix, apply or remove; pause and continue work in every phase, Home and close stop every
+// worker. Everything here runs on the GUI thread except ReadyToLoading and OpenDirGetNames (the
+// ready thread).
+//
+// Late hand-overs: the facade, the ready thread and the analysis and apply threads carry the run
+// id they started under; the window raises m_iRunId (the facade's NewRun) on every start, Home,
+// Try Again and close, so what an abandoned run queued is dropped.
 #include "mainui.h"
 
+#include "analywidget.h"
+#include "appguide.h"
+#include "commonui.h"
+#include "config.h"
+#include "customcontrols.h"
+#include "startui.h"
+#include "stylesheet.h"
+#include "treewidget.h"
+
+#include <twinseek.h>
+
+#include <sqlite3.h>
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMovie>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString musicFolder()
+{
+    QString dir;
+    applicationDataDirectory(dir, 10);
+    return dir;
+}
+
+bool isDuplicateMode(tagMusicRunMode mode)
+{
+    return mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
+}
+
+// Copies the database at source into target through SQLite's backup API, so a writer on the
+// working database never leaves a torn copy. The copy goes to a temporary file beside target,
+// renamed over it only when complete: an existing project survives every failure.
+bool BackupDatabase(const QString& source, const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    QTemporaryFile temp(folder + QStringLiteral("/.melodrix-save-XXXXXX"));
+    if (!temp.open())
+        return false;
+    const QString tempPath = temp.fileName();
+    temp.close();
+
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
+                              nullptr) == SQLITE_OK
+        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &to,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(from, 5000);
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        ok = backup != nullptr;
+        if (backup) {
+            int rc = SQLITE_OK;
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(20);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            ok = rc == SQLITE_DONE;
+            if (sqlite3_backup_finish(backup) != SQLITE_OK)
+                ok = false;
+        }
+    }
+    if (from)
+        sqlite3_close(from);
+    if (to && sqlite3_close(to) != SQLITE_OK)
+        ok = false;
+    if (ok)
+        ok = std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) == 0;
+    if (ok)
+        temp.setAutoRemove(false);
+    return ok;
+}
+
+} // namespace
+
+// ---- helpers
+
+void CMainUI::SetPhase(int phase, int state)
+{
+    m_iRunPhase = phase;
+    m_iPhaseState = state;
+}
+
+void CMainUI::SetPauseSkin(bool pause)
+{
+    m_pPauseBtn->setText(pause ? tr("   Pause") : tr("   Continue"));
+    m_pPauseBtn->setStyleSheet(PushButtonStyle(m_pPauseBtn->objectName(),
+                                               pause ? QStringLiteral("pause") : QStringLiteral("continue"),
+                                               132 * g_dscale, 43 * g_dscale,
+                                               pause ? QStringLiteral("#3d90c5") : QStringLiteral("#1e4c00"),
+                                               14 * g_dscale));
+}
+
+void CMainUI::SetEditActions(bool pause, bool resume)
+{
+    m_pPauseAct->setEnabled(pause);
+    m_pContinueAct->setEnabled(resume);
+}
+
+void CMainUI::ShowAnimation(const QString& file)
+{
+    m_pMovie->stop();
+    m_pMovie->setFileName(file);
+    m_pMovie->setScaledSize(QSize(int(89 * g_dscale), int(89 * g_dscale)));
+    if (!m_pAnimLabel->movie())
+        m_pAnimLabel->setMovie(m_pMovie);
+    m_pMovie->start();
+}
+
+void CMainUI::ShowStill(const QString& file)
+{
+    m_pMovie->stop();
+    m_pAnimLabel->clear();   // takes the movie off
+    m_pAnimLabel->setPixmap(QPixmap(file).scaledToWidth(int(89 * g_dscale)));
+}
+
+void CMainUI::SetStatus(const QString& text)
+{
+    m_pStatusLabel->setText(text);
+}
+
+void CMainUI::SetProgress(int value)
+{
+    const int width = m_pProgressBar->width();
+    const int floor = width > 0 ? 150000 / width : 0;
+    m_pProgressBar->setValue(std::min(10000, std::max(value, floor)));
+}
+
+bool CMainUI::IsFolderDuplicateRun() const
+{
+    return HomeCurrentPageIndex() == 2 && !g_bIsScaningiTunesDuplicate.load();
+}
+
+bool CMainUI::AskYes(const QString& title, const QString& text, const QString& yes, const QString& no)
+{
+    QMessageBox box(QMessageBox::Warning, title, text);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+    box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+// ---- load phase
+
+void CMainUI::LoadStartParam(const QStringList& paths, const QString& projectPath, EMusicRunMode mode)
+{
+    if (mode == MM_RUN_NONE)
+        return;
+    // One run at a time: a start while a worker still runs is refused.
+    if (m_readyThread->isRunning() || m_analyzeThread->isRunning() || m_applyThread->isRunning())
+        return;
+    m_readyThread->Join();
+    m_analyzeThread->Join();
+    m_applyThread->Join();
+    m_iRunId = m_pMusicLink->NewRun();
+    m_bAbort = false;
+    m_eRequestedMode = mode;
+    m_strProjectPath = projectPath;
+    m_listLoadPaths = paths;
+    m_bFolderRun = mode == MM_RUN_FILE_DUPLICATE && IsFolderDuplicateRun();
+
+    m_pProgressBar->setValue(0);
+    SetProgressColors(false);
+    m_pTickerLabel->setHidden(true);
+    m_pProgressStack->setCurrentIndex(0);
+    m_pCentralStack->setCurrentIndex(0);
+    m_pHeadStack->setCurrentIndex(0);
+    m_pButtonStack->setCurrentIndex(0);
+    m_pAnalyWidget->SetFash(true);
+    SetPauseSkin(true);
+    m_pPauseBtn->setEnabled(false);
+    SetStatus(tr("Loading, please wait..."));
+    m_bLoadingText = true;
+    ShowAnimation(QStringLiteral(":/res/res/mac/gif/scanning.gif"));
+    SetPhase(1, 1);
+    m_pSaveProjectAct->setEnabled(true);
+    SetEditActions(true, false);
+    QResizeEvent same(size(), size());
+    QCoreApplication::sendEvent(this, &same);
+
+    m_readyThread->SetRunId(m_iRunId);
+    m_readyThread->start(QThread::InheritPriority);
+}
 
 bool CMainUI::ReadyToLoading()
 {
-    return false;
+    const tagMusicRunMode mode = m_eRequestedMode;
+    const bool folderRun = m_bFolderRun.load();
+    if (!folderRun) {
+        const QString xml = mode == MM_RUN_ITUNES && !m_listLoadPaths.isEmpty() ? m_listLoadPaths.first() : QString();
+        if (m_pMusicLink->InitParam(mode, xml) != 0)
+            return false;
+    }
+    if (mode == MM_RUN_FILES || (mode == MM_RUN_FILE_DUPLICATE && !folderRun)) {
+        QStringList names;
+        const QString trash = CConfig::instance()->GetTrashPath();
+        for (const QString& path : m_listLoadPaths) {
+            if (m_bAbort)
+                return true;
+            OpenDirGetNames(names, QFileInfo(path), trash, 0);
+        }
+        if (m_bAbort)
+            return true;
+        names.removeDuplicates();
+        m_pMusicLink->LoadExMusicFiles(names);
+    }
+    if (folderRun)
+        m_iTotalDedupeInput = m_pMusicLink->AddDedupeSources(m_listLoadPaths);
+    m_listLoadPaths.clear();
+    return true;
 }
 
-void CMainUI::AcceptAnalyzeInfo() {}
-void CMainUI::LoadStartParam(const QStringList&, const QString&, EMusicRunMode) {}
-void CMainUI::Duplicate() {}
-void CMainUI::GoHome() {}
-void CMainUI::CancelGroup() {}
-void CMainUI::Fixall() {}
-void CMainUI::ApplyiTunes() {}
-void CMainUI::LoadXMLPath() {}
-void CMainUI::ButControl() {}
-void CMainUI::ScanDuplicate() {}
-void CMainUI::RemoveDuplicate() {}
-void CMainUI::ApplyOrSave(int) {}
-void CMainUI::AcceptLoadOK() {}
+void CMainUI::OpenDirGetNames(QStringList& names, const QFileInfo& entry, const QString& skip, int depth)
+{
+    if (m_bAbort)
+        return;
+    if (entry.isDir()) {
+        const QString path = entry.absoluteFilePath();
+        if (!skip.isEmpty() && path.contains(skip, Qt::CaseInsensitive))
+            return;
+        Q_EMIT ScaningPath(path);
+        const QFileInfoList list = QDir(path).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo& child : list) {
+            if (m_bAbort)
+                return;
+            OpenDirGetNames(names, child, skip, depth);
+        }
+    } else if (entry.isFile()) {
+        const QString path = entry.filePath();
+        const QString ext = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
+        if (ext.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0
+            || ext.compare(QLatin1String("m4a"), Qt::CaseInsensitive) == 0)
+            names << path;
+    }
+}
+
+void CMainUI::ReadyToLoadingOK(bool bOK)
+{
+    if (m_bAbort)
+        return;
+    m_readyThread->Join();   // its last act was the signal
+    m_pPauseBtn->setEnabled(true);
+    if (bOK) {
+        m_pAnalyWidget->hide();
+        // A load or scan that cannot start ends as failed instead of waiting for an end that
+        // never comes.
+        if (m_pMusicLink->LoadiTunesMusic() != 0) {
+            LoadFailed();
+            return;
+        }
+        if (m_iPhaseState == 2)
+            PausePhase(true);   // paused before the load existed
+        return;
+    }
+    if (m_eRequestedMode == MM_RUN_ITUNES) {
+        const int run = m_iRunId;
+        QMessageBox box(QMessageBox::Information, QString(),
+                        tr("Oops! An error occurred in loading iTunes\nlibrary. Please set in iTunes: "
+                           "Preference>\nAdvance>Share iTunes Library XML with other\napplication,and "
+                           "Click Try Again to continue."),
+                        QMessageBox::Ok);
+        box.exec();
+        if (m_bAbort || run != m_iRunId)
+            return;
+    }
+    LoadFailed();
+}
+
+void CMainUI::AcceptLoadOK()
+{
+    if (m_bAbort || m_iRunPhase != 1 || m_iPhaseState == 3)
+        return;
+    if (m_bFolderRun) {
+        m_eEngineMode = MM_RUN_FILE_DUPLICATE;
+        {
+            QMutexLocker lock(&g_mutex);
+            iPauseThread = 0;
+            bAnalyzeQuit = 0;
+        }
+        // The grouping runs off the GUI thread and hands its rows over queued.
+        m_analyzeThread->Prepare(m_iRunId, true);
+        m_analyzeThread->start(QThread::InheritPriority);
+        return;
+    }
+    tagMusicRunMode mode = m_eEngineMode;
+    const int count = m_pMusicLink->GetMusicCountAMode(nullptr, &mode);
+    m_eEngineMode = mode;
+    if (count <= 0) {
+        LoadFailed();
+        return;
+    }
+    m_iPhaseState = 3;
+    SetEditActions(false, false);
+    AnalyzeMusicList();
+}
+
+void CMainUI::LoadFailed()
+{
+    m_pProgressBar->setValue(10000);
+    m_pProgressStack->setCurrentIndex(1);
+    SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
+               tr("Unbelievable, no music files found! Wanna try again?"),
+               tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
+    SetAnimBackground(QStringLiteral("fix_end_bg"));
+    ShowStill(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    m_pAnalyWidget->SetFash(false);
+    m_iPhaseState = 3;
+    SetEditActions(false, false);
+    m_pTryAgainBtn->setText(tr("  Try Again"));
+    m_pButtonStack->setCurrentIndex(3);
+    switch (m_eRequestedMode.load()) {
+    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library xml file found. Please go back and try again.")); break;
+    case MM_RUN_FILES: SetStatus(tr("No music files found. Please go back and try again.")); break;
+    case MM_RUN_PROJECT: SetStatus(tr("Invalid project file. Please go back and try again.")); break;
+    default: SetStatus(QString()); break;
+    }
+    // A resumed run keeps its working database: the failure may be passing.
+    const bool resumed = m_eRequestedMode == MM_RUN_PROJECT
+        && (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName);
+    if (!resumed)
+        DeleteDBFile();
+}
+
+void CMainUI::LoadXMLPath()
+{
+    // The start page's own texts: it tells its two states apart by them.
+    m_pStartUI->SetMelodrixBtnText(m_eRequestedMode == MM_RUN_ITUNES && m_pTryAgainBtn->text() == tr("  Try Again")
+                                       ? QCoreApplication::translate("CStartUI", "Select Library XML File")
+                                       : QCoreApplication::translate("CStartUI", "Start to Clean iTunes"));
+    m_analyzeThread->Join();   // a perfect-score end: the thread is past its last signal
+    m_iRunId = m_pMusicLink->NewRun();
+    DelelteLoadTreeItem();
+    ClearCache();
+    const bool resumed = m_eRequestedMode == MM_RUN_PROJECT && m_iRunPhase == 1
+        && (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName);
+    if (!resumed)
+        DeleteDBFile();
+    ResetRun();
+    m_pRefixBtn->hide();
+    m_pScore->setText(QStringLiteral("100"));
+    m_pButtonStack->setCurrentIndex(0);
+    m_pHeadStack->setCurrentIndex(1);
+    m_pCentralStack->setCurrentIndex(2);
+    m_pAnalyWidget->hide();
+    if (isDuplicateMode(m_eRequestedMode))
+        Duplicate();
+}
+
+void CMainUI::ResetRun()
+{
+    SetPhase(0, 0);
+    m_dScore = 10000;
+    m_dScoreStep = 0;
+    m_iSavedFixProgress = -1;
+    m_bCloseAfterApply = false;
+    m_bDeleteDB = false;
+    m_eEngineMode = MM_RUN_NONE;
+}
+
+// ---- analysis phase
+
+void CMainUI::AnalyzeMusicList()
+{
+    m_pMovie->stop();
+    CConfig* config = CConfig::instance();
+    int options = 0;
+    if (!isDuplicateMode(m_eEngineMode)) {
+        SetStatus(tr("Preparing report, please wait a moment..."));
+        SetAnimBackground(QStringLiteral("scanned_bg"));
+        m_pMovie->setFileName(QStringLiteral(":/res/res/mac/gif/scanned.gif"));
+        m_pAnalyWidget->SetFash(true);
+        options = config->m_iGeneralMask;
+    } else {
+        DelelteLoadTreeItem();
+        SetStatus(tr("Scanning music, please wait a moment..."));
+        SetAnimBackground(QStringLiteral("duplicate_bg"));
+        m_pMovie->setFileName(QStringLiteral(":/res/res/mac/gif/duplicate.gif"));
+        options = config->m_iDuplicateMask;
+    }
+    m_pMovie->setScaledSize(QSize(int(89 * g_dscale), int(89 * g_dscale)));
+    if (!m_pAnimLabel->movie())
+        m_pAnimLabel->setMovie(m_pMovie);
+    m_pMovie->start();
+    m_pProgressBar->setValue(0);
+    SetPhase(2, 1);
+    SetEditActions(true, false);
+    SetPauseSkin(true);
+    m_iPhaseOptions = config->m_iGeneralMask;   // the scoring's mask, read once for the phase
+    {
+        QMutexLocker lock(&g_mutex);
+        iPauseThread = 0;
+        bAnalyzeQuit = 0;
+    }
+    m_pAnalyReport->SetExitFlag(false);
+    if (m_pMusicLink->AnalyzeMusicInfo(options) != 0)
+        LoadFailed();
+}
+
+void CMainUI::AcceptAnalyzeInfo()
+{
+    if (m_bAbort || m_iRunPhase != 2 || m_analyzeThread->isRunning())
+        return;
+    {
+        QMutexLocker lock(&g_mutex);
+        iPauseThread = m_iPhaseState == 2 ? 1 : 0;   // paused before the scoring existed
+        bAnalyzeQuit = 0;
+    }
+    m_analyzeThread->Prepare(m_iRunId, false);
+    m_analyzeThread->start(QThread::InheritPriority);
+}
+
+void CMainUI::AcceptRunItems(int runId, std::vector<tagRunItem>& items)
+{
+    if (runId != m_iRunId)
+        return;
+    for (tagRunItem& item : items) {
+        switch (item.kind) {
+        case tagRunItem::eReport:
+            m_pAnalyReport->AddReportItem(item.track, item.absence, item.state, item.groupId, item.index, true);
+            break;
+        case tagRunItem::eDuplicate:
+            m_pDuplicate->AddDuplicateItem(item.track, item.absence, item.state, item.groupId);
+            break;
+        case tagRunItem::eRecord:
+            m_vecDedupeRecords.push_back(item.record);
+            m_pDuplicate->AddDuplicateItem(item.record.get(), item.absence, item.state, item.groupId, item.joins);
+            break;
+        }
+    }
+}
+
+void CMainUI::AcceptGroups(int runId, double score, double step)
+{
+    if (runId != m_iRunId)
+        return;
+    m_dScoreStep = step;
+    m_dScore = score;
+}
+
+void CMainUI::UpdataReport()
+{
+    m_iPhaseState = 3;
+    SetEditActions(false, false);
+    m_pProgressBar->setValue(10000);
+    m_pTickerLabel->ClearText();
+    const bool duplicates = isDuplicateMode(m_eEngineMode);
+    if (m_dScore < 10000) {
+        DelelteLoadTreeItem();
+        m_pScore->setText(QString::number(int(m_dScore / 100)));
+        m_pAnalyWidget->hide();
+        if (!duplicates) {
+            const bool resumed = m_eRequestedMode == MM_RUN_PROJECT;
+            m_pAnalyReport->ShowReport(resumed);
+            m_pCentralStack->setCurrentIndex(1);
+            m_pButtonStack->setCurrentIndex(1);
+            SetScoreBandTicker();
+            if (resumed) {
+                m_pButtonStack->setCurrentIndex(2);
+                if (m_pAnalyReport->CalculateScore() > 0)
+                    m_pRefixBtn->show();
+            }
+        } else {
+            m_pMovie->stop();
+            m_pAnimLabel->clear();
+            SetAnimBackground(QStringLiteral("duplicate"));
+            ClearCache();
+            m_pDuplicate->Calculate();
+            m_pDuplicate->ShowDuplicate(1);
+            m_pCentralStack->setCurrentIndex(3);
+            m_pButtonStack->setCurrentIndex(5);
+            SetDuplicatesFoundTicker();
+        }
+    } else {
+        ClearCache();
+        SetStatus(QString());
+        SetAnimBackground(QStringLiteral("fix_end_bg"));
+        ShowStill(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+        if (m_pHeadStack->currentIndex() != 1)
+            m_pAnalyWidget->SetFash(false);
+        m_pTryAgainBtn->setText(tr("Return"));
+        m_pButtonStack->setCurrentIndex(3);
+        SetNothingFoundTicker(duplicates);
+    }
+    m_pProgressStack->setCurrentIndex(1);
+    m_pTickerLabel->setHidden(false);
+}
+
+void CMainUI::UpdateProcess(int iProcess)
+{
+    if (m_iRunPhase == 2)
+        m_pScore->setText(QString::number(int(m_dScore / 100)));
+    SetProgress(iProcess);
+}
+
+void CMainUI::ReportFixInfo(int iMissNum, int iPross)
+{
+    if (iMissNum >= 0) {
+        const double step = m_dScoreStep;
+        double score = 10000 - iMissNum * step * 0.25;
+        if (score + step * 0.25 > 10000) {
+            score = 10000;
+            m_pRefixBtn->hide();
+        } else if (score <= 0) {
+            score = 0;
+        }
+        m_dScore = score;
+        m_pScore->setText(QString::number(int(score / 100)));
+    }
+    SetProgress(iPross);
+}
+
+void CMainUI::StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum)
+{
+    m_strFixText = strName;
+    m_strFixFirst = fisrtStr;
+    m_iFixSecond = secondNum;
+    m_iFixThird = thirdNum;
+    SetStatus(strName);
+}
+
+void CMainUI::MoveFailedItemState()
+{
+    SetStatus(tr("Processing failed songs list, please wait..."));
+    m_pAnalyWidget->SetFash(true);
+    SetEditActions(false, false);
+    m_pPauseBtn->setEnabled(false);
+}
+
+void CMainUI::MoveFailedItemStateOK()
+{
+    m_pAnalyWidget->hide();
+    m_pPauseAct->setEnabled(true);
+    m_pPauseBtn->setEnabled(true);
+}
+
+// ---- folder duplicate run
+
+void CMainUI::Duplicate()
+{
+    m_pMovie->stop();
+    m_pAnimLabel->clear();
+    SetAnimBackground(QStringLiteral("duplicate"));
+    m_pProgressStack->setCurrentIndex(1);
+    SetTicker({tr("Let Melodrix help you clean-up duplicate songs in your music library!")});
+    SetStatus(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
+    m_pCentralStack->setCurrentIndex(3);
+    m_pButtonStack->setCurrentIndex(4);
+    m_pHeadStack->setCurrentIndex(0);
+    m_pDuplicate->ClearTrash();
+}
+
+void CMainUI::ScanDuplicate()
+{
+    QStringList sources;
+    m_pDuplicate->GetMusicNames(sources);
+    if (!sources.isEmpty())
+        LoadStartParam(sources, g_strDBName, MM_RUN_FILE_DUPLICATE);
+}
+
+// ---- fix, apply and remove phases
+
+void CMainUI::Fixall()
+{
+    m_iPhaseState = 1;
+    SetEditActions(true, false);
+    SetPauseSkin(true);
+    m_iRunPhase = 3;
+    m_pProgressBar->setValue(0);
+    m_pRefixBtn->hide();
+    SetAnimBackground(QStringLiteral("fix_bg"));
+    ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix.gif"));
+    m_pTickerLabel->setHidden(true);
+    m_pProgressStack->setCurrentIndex(0);
+    SetProgressColors(true);
+    m_pAnalyReport->SetArtworkState(MM_STATE_RUN);
+    m_pAnalyReport->SetFixState(CAnalyReportBase::eFixRunning);
+    m_pButtonStack->setCurrentIndex(0);
+    m_pAnalyReport->StopPlay();
+    m_pAnalyReport->FixAnalyList();
+}
+
+void CMainUI::ButControl()
+{
+    if (m_pAnalyReport->IsNeedFix()) {
+        Fixall();
+        return;
+    }
+    m_iPhaseState = 1;
+    SetEditActions(true, false);
+    SetPauseSkin(true);
+    m_iRunPhase = 3;
+    m_pProgressBar->setValue(0);
+    m_pRefixBtn->hide();
+    m_pTickerLabel->setHidden(true);
+    m_pProgressStack->setCurrentIndex(0);
+    SetProgressColors(true);
+    m_pButtonStack->setCurrentIndex(0);
+    m_pAnalyReport->StartFixFailed();
+    m_bAppliedText = false;
+}
+
+void CMainUI::EndFialedState(bool f)
+{
+    m_pRefixBtn->setVisible(!f && m_pButtonStack->currentIndex() != 1);
+}
+
+void CMainUI::ReportFixAllComplete()
+{
+    SetTicker({tr("Congrats! Your library looks great now. You can apply all the results now."),
+               tr("Relax now. Let me take you to start a great music feast."),
+               tr("Well done. You have defeated most of other computers. Just enjoy your music now.")});
+    m_pProgressStack->setCurrentIndex(1);
+    SetAnimBackground(QStringLiteral("fix_end_bg"));
+    ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    SetPhase(4, 0);
+    SetEditActions(false, false);
+    m_pButtonStack->setCurrentIndex(2);
+}
+
+void CMainUI::ApplyiTunes()
+{
+    if (m_applyThread->isRunning())
+        return;
+    CConfig* config = CConfig::instance();
+    const int replace = config->m_iReplaceMask;
+    if ((replace & 0x80000) && (replace & 0x7000C00)) {
+        const QPointer<CMainUI> self(this);
+        const bool yes = AskYes(QString(), tr("Are you sure you want to replace songs meta and apply the result?"),
+                                tr("Yes"), tr("No"));
+        if (!self)
+            return;
+        if (!yes)
+            config->m_iReplaceMask = replace & ~0x80000;
+    }
+    m_pRefixBtn->hide();
+    SetPhase(4, 1);
+    m_pCentralStack->setCurrentIndex(1);
+    m_pAnalyWidget->SetFash(true);
+    SetEditActions(true, false);
+    SetPauseSkin(true);
+    m_pButtonStack->setCurrentIndex(0);
+    if (m_pProgressStack->currentIndex() == 1) {
+        m_pProgressStack->setCurrentIndex(0);
+    } else {
+        m_pApplySaveLabel->hide();
+        m_iSavedFixProgress = m_pProgressBar->value();
+        m_pProgressBar->setValue(0);
+    }
+    m_bApplyingText = true;
+    SetStatus(tr("Applying the results, please wait a moment."));
+    m_applyThread->Prepare(m_iRunId, false);
+    m_applyThread->start(QThread::InheritPriority);
+}
+
+void CMainUI::RemoveDuplicate()
+{
+    if (m_applyThread->isRunning())
+        return;
+    while (CConfig::instance()->GetMsgInfo() == 0) {
+        const QPointer<CMainUI> self(this);
+        CMessgboxEx box(this);
+        const int result = box.exec();
+        if (!self || result != 1)
+            return;
+        break;
+    }
+    m_pRefixBtn->hide();
+    SetPhase(4, 1);
+    m_pAnalyWidget->SetFash(true);
+    SetEditActions(true, false);
+    SetPauseSkin(true);
+    m_pButtonStack->setCurrentIndex(0);
+    m_pProgressStack->setCurrentIndex(1);
+    SetTicker({tr("Melodrix is cleaning up duplicate songs.")});
+    m_bRemovingText = true;
+    SetStatus(tr("Removing duplicates music, please wait..."));
+    m_applyThread->Prepare(m_iRunId, true);
+    m_applyThread->start(QThread::InheritPriority);
+}
+
+void CMainUI::UpdataApplyOK()
+{
+    qDebug("------::UpdataApplyOK begin");
+    m_applyThread->Join();   // past its last signal
+    m_iPhaseState = 3;
+    m_pAnalyWidget->hide();
+    if (isDuplicateMode(m_eEngineMode)) {
+        SetEditActions(false, false);
+        m_pButtonStack->setCurrentIndex(5);
+        SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+    } else if (m_iSavedFixProgress < 0 || m_iSavedFixProgress >= 10000) {
+        SetEditActions(false, false);
+        m_pProgressStack->setCurrentIndex(1);
+        m_pButtonStack->setCurrentIndex(2);
+        if (m_dScore >= 10000) {
+            SetStatus(tr("Results applyed."));
+        } else {
+            SetStatus(tr("Results applyed. You can try fix again."));
+            m_pRefixBtn->show();
+        }
+        m_bAppliedText = true;
+    } else {
+        m_pApplySaveLabel->show();
+        SetStatus(tr("Paused."));
+        SetPauseSkin(false);
+        m_pProgressBar->setValue(m_iSavedFixProgress);
+        m_iSavedFixProgress = -1;
+        SetPhase(3, 2);
+    }
+    qDebug("------::UpdataApplyOK end_1");
+    if (m_bCloseAfterApply) {
+        close();
+        qDebug("------::UpdataApplyOK end_2");
+    }
+}
+
+void CMainUI::AddFixMissNum(int iAddNum)
+{
+    if (iAddNum == 0)
+        return;
+    const double step = m_dScoreStep;
+    double score = m_dScore + iAddNum * step;
+    if (score + step > 10000)
+        score = 10000;
+    else if (score <= 0)
+        score = 0;
+    m_dScore = score;
+    m_pScore->setText(QString::number(int(score / 100)));
+}
+
+void CMainUI::SetRemoveEnable(bool enable)
+{
+    m_pRemoveBtn->setEnabled(enable);
+}
+
 void CMainUI::AcceptDowldInfo(void*, int, int, int) {}
-void CMainUI::UpdateProcess(int) {}
-void CMainUI::ReadyToLoadingOK(bool) {}
-void CMainUI::UpdataReport() {}
-void CMainUI::UpdataApplyOK() {}
-void CMainUI::ReportFixInfo(int, int) {}
-void CMainUI::StartFixAll(const QString&, const QString&, int, int) {}
-void CMainUI::EndFialedState(bool) {}
-void CMainUI::ReportFixAllComplete() {}
-void CMainUI::SetRemoveEnable(bool) {}
-void CMainUI::AddFixMissNum(int) {}
+
+// ---- pause, Home, close, projects
+
+void CMainUI::PausePhase(bool pause)
+{
+    const tagCtlState state = pause ? MM_STATE_PAUSE : MM_STATE_RUN;
+    switch (m_iRunPhase) {
+    case 1:
+        if (pause)
+            PauseDedupeThread();
+        else
+            ContinueDedupeThread();
+        m_pMusicLink->SendCtlCmd(MM_CMD_LOAD, state);
+        break;
+    case 2:
+        if (m_analyzeThread->isRunning()) {
+            QMutexLocker lock(&g_mutex);
+            iPauseThread = pause ? 1 : 0;
+            g_mycond.wakeAll();
+        } else {
+            m_pMusicLink->SendCtlCmd(MM_CMD_ANALYZE, state);
+        }
+        break;
+    case 3:
+        m_pAnalyReport->SetFixState(pause ? CAnalyReportBase::eFixStopped : CAnalyReportBase::eFixRunning);
+        if (pause) {
+            m_pAnalyReport->PullPause();
+            m_pApplySaveLabel->show();
+            m_iFixSecond = m_iFixThird = 0;
+        } else {
+            m_pAnalyReport->PullResume();
+            m_pApplySaveLabel->hide();
+        }
+        break;
+    case 4:
+        if (isDuplicateMode(m_eEngineMode))
+            m_pDuplicate->AppleyCondition(state, true);
+        else
+            m_pAnalyReport->AppleyCondition(state, true);
+        if (pause)
+            m_bApplyingText = m_bRemovingText = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainUI::CancelGroup()
+{
+    if (m_iRunPhase >= 1 && m_iRunPhase <= 4 && (m_iPhaseState == 1 || m_iPhaseState == 2)) {
+        const bool pause = m_iPhaseState == 1;
+        PausePhase(pause);
+        m_iPhaseState = pause ? 2 : 1;
+        SetEditActions(!pause, pause);
+        static const char* const kPaused[] = {
+            QT_TR_NOOP("Paused. Wanna continue and explore the world of music?"), QT_TR_NOOP("Pause"),
+            QT_TR_NOOP("Paused."), QT_TR_NOOP("Paused. Wanna continue and experience a new library?")};
+        static const char* const kContinued[] = {
+            QT_TR_NOOP("Continue to scan music library,please wait a moment."), QT_TR_NOOP("Continue"),
+            QT_TR_NOOP("Continue to fix, please wait a moment."),
+            QT_TR_NOOP("Continue to apply the results,please wait a moment.")};
+        SetStatus(tr(pause ? kPaused[m_iRunPhase - 1] : kContinued[m_iRunPhase - 1]));
+        if (pause) {
+            m_pMovie->setPaused(true);
+            m_pAnalyWidget->Stop();
+        } else {
+            m_pMovie->setPaused(false);
+            m_pAnalyWidget->Start();
+        }
+    }
+    if (m_iPhaseState == 2)
+        SetPauseSkin(false);
+    else if (m_iPhaseState == 1)
+        SetPauseSkin(true);
+}
+
+void CMainUI::StopRun()
+{
+    m_bAbort = true;
+    // The ready thread first: it ends at its next check, and nothing it starts may follow the stop.
+    m_readyThread->Join();
+    m_pAnalyReport->SetExitFlag(true);
+    m_pDuplicate->m_bAbort = true;
+    // The finder too: a scan stops and its results go.
+    if (m_bFolderRun || HomeCurrentPageIndex() == 2) {
+        QuitDedupeThread();
+        DedupeDealloc();
+    }
+    m_pMusicLink->SetExitState(1);
+    {
+        QMutexLocker lock(&g_mutex);
+        bAnalyzeQuit = 1;
+        iPauseThread = 0;
+        g_mycond.wakeAll();
+    }
+    m_analyzeThread->Join();
+    const bool applying = m_applyThread->isRunning();
+    if (isDuplicateMode(m_eEngineMode))
+        m_pDuplicate->AppleyCondition(MM_STATE_RUN, applying);
+    else
+        m_pAnalyReport->AppleyCondition(MM_STATE_RUN, applying);
+    m_applyThread->Join();
+    if (m_iPhaseState == 2 && (m_iRunPhase == 1 || m_iRunPhase == 2))
+        m_pMusicLink->SendCtlCmd(static_cast<tagCtlCmd>(m_iRunPhase), MM_STATE_STOP);
+    m_iRunId = m_pMusicLink->NewRun();
+}
+
+void CMainUI::GoHome()
+{
+    WriteUILog(QStringLiteral("Enter GoHome()"));
+    if (m_pProgressStack->currentIndex() == 0 && m_iRunPhase != 0) {
+        const QPointer<CMainUI> self(this);
+        const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
+                                tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
+                                tr("Yes"), tr("Cancel"));
+        if (!self || !yes)
+            return;
+    }
+    StopRun();
+    DelelteLoadTreeItem();
+    m_pAnalyReport->StopWorking();
+    ClearCache();
+    SaveToDB(true);
+    DeleteDBFile();
+    ResetRun();
+    m_eRequestedMode = MM_RUN_NONE;
+    m_pRefixBtn->hide();
+    m_pApplySaveLabel->hide();
+    m_pRemoveBtn->setEnabled(true);
+    m_pScore->setText(QStringLiteral("100"));
+    m_pButtonStack->show();
+    m_pButtonStack->setCurrentIndex(0);
+    m_pHeadStack->setCurrentIndex(1);
+    m_pCentralStack->setCurrentIndex(2);
+    m_pDuplicate->StopWorking();
+    m_pAnalyWidget->hide();
+    SetEditActions(false, false);
+    SetPauseSkin(true);
+}
 
 void CMainUI::closeEvent(QCloseEvent* event)
 {
-    m_bAbort = true;
+    WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
+    if (!m_bCloseAfterApply && m_pAnalyReport->IsNeedApply()) {
+        QMessageBox box(QMessageBox::Warning, tr("Do you want to apply new results?"),
+                        tr("Do you want to apply the new results?"), QMessageBox::NoButton, this);
+        QPushButton* apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        QPushButton* ignore = box.addButton(tr("Ignore"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(ignore);
+        box.exec();
+        if (box.clickedButton() == cancel) {
+            event->ignore();
+            return;
+        }
+        if (box.clickedButton() == apply) {
+            event->ignore();
+            m_bCloseAfterApply = true;
+            if (m_iRunPhase == 3 && m_iPhaseState == 1) {
+                // A running fix pass stops, and its recognition work ends, before the apply.
+                m_pAnalyReport->SetFixState(CAnalyReportBase::eFixStopped);
+                m_pAnalyReport->PullPause();
+                m_pAnalyReport->WaitForAcrThreadPoolFinished();
+                m_iPhaseState = 2;
+            }
+            ApplyiTunes();
+            return;
+        }
+    }
+    if (m_applyThread->isRunning() && m_bCloseAfterApply) {
+        event->ignore();   // the apply the close asked for ends first
+        return;
+    }
+    StopRun();
+    m_pAnalyReport->StopWorking();
+    m_pAnalyReport->WaitForAcrThreadPoolFinished();
+    ClearCache();
+    SaveToDB(true);
+    if (m_bDeleteDB)
+        DeleteDBFile();
     QMainWindow::closeEvent(event);
+}
+
+void CMainUI::ApplyOrSave(int which)
+{
+    if (which == 1) {
+        ApplyiTunes();
+    } else if (which == 3) {
+        const QPointer<CMainUI> self(this);
+        const QString path = GetSaveFileFunWithType(musicFolder(), "vornikdata");
+        if (!self)
+            return;
+        m_strProjectPath = path;
+        SaveToDB(false);
+    }
+}
+
+bool CMainUI::SaveToDB(bool bExit)
+{
+    if (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName) {
+        if (bExit && isFileExtist(g_strDBName) && !m_pAnalyReport->IsNeedApply()
+            && m_pScore->text() == QLatin1String("100"))
+            m_bDeleteDB = true;
+        m_strProjectPath.clear();
+        return true;
+    }
+    const bool ok = isFileExtist(g_strDBName) && BackupDatabase(g_strDBName, m_strProjectPath);
+    if (!ok) {
+        WriteUILog(QStringLiteral("Copy To Save Failed"));
+        QMessageBox::warning(this, QString(), tr("The project could not be saved."));
+    } else if (bExit) {
+        m_bDeleteDB = true;
+    }
+    m_strProjectPath.clear();
+    return ok;
+}
+
+void CMainUI::DeleteDBFile()
+{
+    if (m_pMusicLink)
+        m_pMusicLink->DestroyMusicLibrary();
+    if (QFile::exists(g_strDBName) && !QFile::remove(g_strDBName))
+        WriteUILog(QStringLiteral("Delete DB Failed:%1").arg(g_strDBName));
+    QString snapshot = g_strDBName;
+    snapshot.replace(QStringLiteral("MusicLibrary.db"), QStringLiteral("MusicLibraryz.db"));
+    if (QFile::exists(snapshot) && !QFile::remove(snapshot))
+        WriteUILog(QStringLiteral("Delete ZDB Failed:%1").arg(snapshot));
 }

@@ -234,22 +234,7 @@ void CMainUI::SetHeaderTexts()
 
     switch (m_pButtonStack->currentIndex()) {
     case 1: {   // Fix All
-        if (m_dScore < 7000)
-            SetTicker({tr("Uh, mess library. It is urgent to clean up your music now. Let's start."),
-                       tr("Dear, how mess your library is. May I help you clean up it?"),
-                       tr("Oops, music library in chaos! Go ahead to clean up them now.")});
-        else if (m_dScore < 8000)
-            SetTicker({tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
-                       tr("Looks OK but you'd better clean up your library soon. Why not let me help you, darling?"),
-                       tr("Oh, dear, just slow down and take care of your lovely songs. They need your attention.")});
-        else if (m_dScore < 9000)
-            SetTicker({tr("Nice library list. Take a little time will make it more charming. Go to Fix All."),
-                       tr("How considerate you are. I can not wait to listen to them any more."),
-                       tr("I can't believe!  You get such a good result. Wanna break the record?")});
-        else
-            SetTicker({tr("Almost perfect. Only one click will organize them well. Just go!"),
-                       tr("You won't believe me. Few songs are incomplete. Just one click will recover them."),
-                       tr("Aha, excellent. But I have the magic power to make it better. Wanna experience?")});
+        SetScoreBandTicker();
         QString text;
         switch (m_iFixThird) {
         case -12: text = tr("Scanned %1 song(s), %2 song(s) without artwork."); break;
@@ -280,17 +265,9 @@ void CMainUI::SetHeaderTexts()
             status(tr("Congratulations, your music library is 100% cleaned!"));
         break;
     case 3:   // Try Again
-        if (m_eEngineMode == 4 || m_eEngineMode == 5) {
+        if (m_eEngineMode == 4 || m_eEngineMode == 5)
             m_pTryAgainBtn->setText(tr("Return"));
-            SetTicker({tr("Hah, no duplicaites on your PC. Satisfied?"),
-                       tr("Huh! I'm having a day off--no duplicates found today."),
-                       tr("We're double checked everything. You're clear now."),
-                       tr("You won't believe me, but there are no duplicates on your PC.")});
-        } else {
-            SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
-                       tr("Unbelievable! No unrecognized songs or duplicates found!"),
-                       tr("Hah, nothing found. You must be playing \"hide-and-seek\" with me.")});
-        }
+        SetNothingFoundTicker(m_eEngineMode == 4 || m_eEngineMode == 5);
         switch (m_eRequestedMode) {
         case 2: status(tr("No music files found. Please go back and try again.")); break;
         case 1:
@@ -306,10 +283,7 @@ void CMainUI::SetHeaderTexts()
         status(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
         break;
     case 5:   // Remove
-        SetTicker({tr("Duplicates found. Let me help you remove them and keep your library clean."),
-                   tr("Dear, why not let me help you clean up duplicates immediately?"),
-                   tr("Duplicates appeared. Wanna tidy them and make your library clean?"),
-                   tr("Duplicates found. Click Remove to clean up duplicates easily.")});
+        SetDuplicatesFoundTicker();
         status(tr("Scanned %1 song(s), found %2 duplicates.").arg(m_strFixFirst).arg(m_iFixSecond));
         if (m_bRemovingText && !m_pRemoveBtn->isEnabled()) {
             status(tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(m_strFixFirst));
@@ -369,4 +343,47 @@ void CMainUI::SetHeaderTexts()
     default:
         break;
     }
+}
+
+// The report page's ticker for the score's band.
+void CMainUI::SetScoreBandTicker()
+{
+    if (m_dScore < 7000)
+        SetTicker({tr("Uh, mess library. It is urgent to clean up your music now. Let's start."),
+                   tr("Dear, how mess your library is. May I help you clean up it?"),
+                   tr("Oops, music library in chaos! Go ahead to clean up them now.")});
+    else if (m_dScore < 8000)
+        SetTicker({tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
+                   tr("Looks OK but you'd better clean up your library soon. Why not let me help you, darling?"),
+                   tr("Oh, dear, just slow down and take care of your lovely songs. They need your attention.")});
+    else if (m_dScore < 9000)
+        SetTicker({tr("Nice library list. Take a little time will make it more charming. Go to Fix All."),
+                   tr("How considerate you are. I can not wait to listen to them any more."),
+                   tr("I can't believe!  You get such a good result. Wanna break the record?")});
+    else
+        SetTicker({tr("Almost perfect. Only one click will organize them well. Just go!"),
+                   tr("You won't believe me. Few songs are incomplete. Just one click will recover them."),
+                   tr("Aha, excellent. But I have the magic power to make it better. Wanna experience?")});
+}
+
+void CMainUI::SetDuplicatesFoundTicker()
+{
+    SetTicker({tr("Duplicates found. Let me help you remove them and keep your library clean."),
+               tr("Dear, why not let me help you clean up duplicates immediately?"),
+               tr("Duplicates appeared. Wanna tidy them and make your library clean?"),
+               tr("Duplicates found. Click Remove to clean up duplicates easily.")});
+}
+
+// The perfect-score end's ticker of a duplicate or a cleaning run.
+void CMainUI::SetNothingFoundTicker(bool duplicates)
+{
+    if (duplicates)
+        SetTicker({tr("Hah, no duplicaites on your PC. Satisfied?"),
+                   tr("Huh! I'm having a day off--no duplicates found today."),
+                   tr("We're double checked everything. You're clear now."),
+                   tr("You won't believe me, but there are no duplicates on your PC.")});
+    else
+        SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
+                   tr("Unbelievable! No unrecognized songs or duplicates found!"),
+                   tr("Hah, nothing found. You must be playing \"hide-and-seek\" with me.")});
 }

@@ -96,4 +96,37 @@ TEST(UnifiedAttributeTest, CopiesPairsAndFindsTheFirstEqualKey)
     EXPECT_EQ(AddUnifiedAttributeItemImp(nullptr, "a", "b"), -1);
 }
 
+TEST(UnifiedAttributeTest, SealedListHoldsItsValuesInOneBlockAndTakesNoMore)
+{
+    char name[] = "Name";
+    char artist[] = "Artist";
+    char* const keys[] = {name, artist, nullptr};
+    const char text[] = "firstXYZ";
+    const char* values[] = {text, nullptr, "keyless"};
+    const std::size_t lens[] = {5, 0, 7}; // a value ends at its length, not at the source's NUL
+    UnifiedAttribute* list = nullptr;
+    ASSERT_EQ(AllocPackedUnifiedAttributeImp(&list, keys, values, lens, 3), 0);
+    EXPECT_EQ(GetUnifiedAttributeSizeImp(list), 3);
+    const char* found = nullptr;
+    ASSERT_EQ(FindUnifiedAttributeValueImp(list, "Name", &found), 0);
+    EXPECT_STREQ(found, "first");
+    EXPECT_NE(found, text);
+    found = "unchanged";
+    ASSERT_EQ(FindUnifiedAttributeValueImp(list, "Artist", &found), 0);
+    EXPECT_EQ(found, nullptr);
+    const char* k = nullptr;
+    const char* v = nullptr;
+    ASSERT_EQ(GetUnifiedAttributeItemImp(list, 2, &k, &v), 0);
+    EXPECT_EQ(k, nullptr);
+    EXPECT_STREQ(v, "keyless");
+    const auto* pair = static_cast<const UnifiedAttributeItem*>(list->ppItems[0]);
+    EXPECT_EQ(pair->iKeyLen, 5u);
+    EXPECT_EQ(pair->iValueLen, 6u);
+    EXPECT_EQ(AddUnifiedAttributeItemImp(list, "Year", "1999"), -1);
+    EXPECT_EQ(AddUnifiedArrayItemImp(list, nullptr), -1);
+    EXPECT_EQ(GetUnifiedAttributeSizeImp(list), 3);
+    EXPECT_EQ(AllocPackedUnifiedAttributeImp(&list, keys, values, lens, 0), -1);
+    EXPECT_EQ(FreeUnifiedAttributeImp(list), 0); // one block: ASan sees any stray free or leak
+}
+
 } // namespace

@@ -19,6 +19,10 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace prefstest;
 using namespace updtest;
 
@@ -51,7 +55,11 @@ protected:
         CConfig::SetCredentialStore(store);
         CConfig::instance();   // sets the version from the bundle; the test's own below
         g_UnitReg();
-        g_reghandle.Net().SetTimeouts(shortTimeouts());
+        // Every server here answers or refuses at once (the stalled one until the test lets it
+        // go): a long first limit keeps a loaded machine from turning one request into two.
+        CRegNet::Timeouts timeouts = shortTimeouts();
+        timeouts.firstTotalMs = 20000;
+        g_reghandle.Net().SetTimeouts(timeouts);
         g_strRegName = QStringLiteral("Melodrix");
         g_strVersion = QStringLiteral("2.0.9.9");
         g_strAppUpdateName = QStringLiteral("Melodrix");
@@ -230,7 +238,16 @@ TEST_F(UpdateCheckTest, StartUpScheduleStoresTodayOnlyWhenDue)
 TEST_F(UpdateCheckTest, MenuRequestDuringAStalledCheckJoinsIt)
 {
     Watchdog watchdog(60);
-    auto server = serve([](const Request&, int) { return Reply::stall(); });
+    // The server holds its answer until the menu requests are made, so the check is still
+    // running when they come however slow the machine is.
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool open = false;
+    auto server = serve([&](const Request&, int) {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        gateOpened.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
+        return Reply::answer("not an update document");
+    });
     configureFor(server->baseUrl());
     CConfig::instance()->SetAutoUpdate(2);
     CMainWindowServices services(&mainWindow, nullptr);
@@ -247,6 +264,11 @@ TEST_F(UpdateCheckTest, MenuRequestDuringAStalledCheckJoinsIt)
     EXPECT_TRUE(g_IsUpdateRunning());
     services.UpdataSoft();                 // joins the running check
     services.UpdataSoft();
+    {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        open = true;
+    }
+    gateOpened.notify_all();
     ASSERT_TRUE(waitUntil([&] { return script.done(); }, 30000));
     EXPECT_TRUE(box.startsWith(QStringLiteral("Could not check for updates")));
     settle();

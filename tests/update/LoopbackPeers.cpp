@@ -168,9 +168,13 @@ HttpsServer::~HttpsServer()
 
 void HttpsServer::record(const Request& r, Reply& reply)
 {
-    QMutexLocker lock(&m_mutex);
-    const int index = static_cast<int>(m_requests.size());
-    m_requests.append(r);
+    int index = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        index = static_cast<int>(m_requests.size());
+        m_requests.append(r);
+    }
+    // Outside the lock: a handler may hold its answer back while the test looks at requests().
     reply = m_handler ? m_handler(r, index) : Reply::answer({});
 }
 

@@ -19,17 +19,58 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QThread>
 #include <QToolBar>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
+// Records what the run hands to the report view (GUI thread only, which it checks).
 class FakeReport : public CAnalyReportPlaceholder {
 public:
     using CAnalyReportPlaceholder::CAnalyReportPlaceholder;
     void SetMusicLink(CMusicLink* link) override { m_pLink = link; }
     void loadLanguage() override { ++m_iLanguage; }
+    void ClearSourceManager() override
+    {
+        onGui &= QThread::currentThread() == thread();
+        items.clear();
+        ++clears;
+    }
+    int AddReportItem(void*, int absence, int, long long, int index, bool) override
+    {
+        onGui &= QThread::currentThread() == thread();
+        items.push_back({index, absence});
+        return 0;
+    }
+    int ShowReport(bool resumed) override
+    {
+        itemsAtShow = int(items.size());
+        shownResumed = resumed;
+        return 0;
+    }
+    void SetFixState(EFixState state) override { fixStates.push_back(state); }
+    void FixAnalyList() override { ++fixPasses; }
+    void AppleyiTunes() override
+    {
+        ++applies;
+        if (applyHook)
+            applyHook();
+    }
+    bool IsNeedApply() override { return needApply; }
     CMusicLink* m_pLink = nullptr;
     int m_iLanguage = 0;
+    struct Item {
+        int index, absence;
+    };
+    std::vector<Item> items;
+    int clears = 0, itemsAtShow = -1, fixPasses = 0;
+    std::atomic<int> applies {0};
+    bool shownResumed = false, onGui = true, needApply = false;
+    std::vector<EFixState> fixStates;
+    std::function<void()> applyHook;   // runs on the apply thread
 };
 
 class FakeDuplicate : public CDuplicatePlaceholder {
@@ -37,8 +78,31 @@ public:
     using CDuplicatePlaceholder::CDuplicatePlaceholder;
     void SetMusicLink(CMusicLink* link) override { m_pLink = link; }
     void loadLanguage() override { ++m_iLanguage; }
+    void AddDuplicateItem(void*, int absence, int state, long long groupId) override
+    {
+        rows.push_back({QString(), QString(), absence, state, groupId, -1});
+    }
+    void AddDuplicateItem(tagMMusicInfo* record, int absence, int state, long long groupId,
+                          int joins) override
+    {
+        rows.push_back({record->PersistentID, record->Location, absence, state, groupId, joins});
+    }
+    void Calculate() override { ++calculated; }
+    void ShowDuplicate(int page) override { shownPage = page; }
+    void GetMusicNames(QStringList& names) override { names = sources; }
+    void RemoveDuplicate() override { ++removals; }
     CMusicLink* m_pLink = nullptr;
     int m_iLanguage = 0;
+    struct Row {
+        QString id, location;
+        int absence, state;
+        long long group;
+        int joins;
+    };
+    std::vector<Row> rows;
+    QStringList sources;
+    int calculated = 0, shownPage = -1;
+    std::atomic<int> removals {0};
 };
 
 class FakeServices : public CWindowServices {
@@ -73,6 +137,32 @@ public:
     QPushButton* tryAgainBtn() const { return m->m_pTryAgainBtn; }
     QPushButton* removeBtn() const { return m->m_pRemoveBtn; }
     QPushButton* homeBtn() const { return m->m_pHomeBtn; }
+    QPushButton* fixAllBtn() const { return m->m_pFixAllBtn; }
+    QPushButton* applyBtn() const { return m->m_pApplyBtn; }
+    QPushButton* scanBtn() const { return m->m_pScanBtn; }
+    QPushButton* refixBtn() const { return m->m_pRefixBtn; }
+    QAction* pauseAct() const { return m->m_pPauseAct; }
+    QAction* continueAct() const { return m->m_pContinueAct; }
+    CStartUI* startUI() const { return m->m_pStartUI; }
+    int phase() const { return m->m_iRunPhase; }
+    int state() const { return m->m_iPhaseState; }
+    double scoreValue() const { return m->m_dScore; }
+    double scoreStep() const { return m->m_dScoreStep; }
+    void setScoreStep(double step) { m->m_dScoreStep = step; }
+    int savedFixProgress() const { return m->m_iSavedFixProgress; }
+    bool workersIdle() const
+    {
+        return !m->m_readyThread->isRunning() && !m->m_analyzeThread->isRunning()
+            && !m->m_applyThread->isRunning();
+    }
+    void bandTicker(double score)
+    {
+        m->m_dScore = score;
+        m->SetScoreBandTicker();
+    }
+    void setProjectPath(const QString& path) { m->m_strProjectPath = path; }
+    bool saveToDB(bool exit) { return m->SaveToDB(exit); }
+    bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }
     QMenu* helpMenu() const { return m->m_pHelpMenu; }
     CAnalyReportBase* report() const { return m->m_pAnalyReport; }

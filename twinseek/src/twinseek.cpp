@@ -325,6 +325,15 @@ GroupMap::iterator openGroup(GroupMap& groups, InerMusicDedupInfo& rec)
     return groups.emplace(rec.pGroupKey, std::vector<InerMusicDedupInfo*>{&rec});
 }
 
+// Every group is scored: no index of items can pick candidates without losing matches. The
+// score credits near-equal items (16 - differing bits), so equality proves nothing: items that
+// differ in 1 bit score 93.75 % with no item shared, 1 differing bit in every byte scores 75 %
+// with no byte shared. The only sound keys are pigeonhole chunks: at 75 % a fifth of
+// the aligned items differ in at most 4 bits (so share one of 5 chunks of up to 7 bits), at 50 %
+// a ninth differ in at most 8 (one of 9 chunks of up to 4 bits). With about 1,900 items and
+// offsets up to a third of that, unrelated files share such chunks on every diagonal, so
+// counting them costs as much as the bounded diagonal sums of match_above; the search is spread
+// over the cores instead (ParallelSearch).
 bool matchesGroup(const GroupKey& groupKey, const GroupKey& key, float threshold, float* score)
 {
     const int maxoffset = std::min(groupKey.iFingerCount, key.iFingerCount) / 3;

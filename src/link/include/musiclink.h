@@ -8,7 +8,7 @@
 // reports keep coming the GUI thread collects them every kDeliverIntervalMs and emits for at
 // most kDeliverBudgetMs per turn of its event loop, so a 50,000-track load neither floods the
 // event queue nor stalls painting, and the engine's threads are not woken against the GUI per
-// track. Nothing is dropped or merged. The queue's mutex also shows the hand-over to thread
+// track. Nothing is merged; reports queued before NewRun are dropped. The queue's mutex also shows the hand-over to thread
 // checkers, which do not see inside Qt's.
 //
 // Thread: built and destroyed on the GUI thread; its signals are emitted on the GUI thread only.
@@ -160,6 +160,9 @@ public:
     // Emits what the callbacks queued (GUI thread; also called by tests and benchmarks to
     // drain at once).
     Q_INVOKABLE void DeliverQueued();
+    // A new run, or the end of one (Home, close): reports that the engine's or the finder's
+    // threads queued before are dropped instead of delivered (GUI thread). Returns the new id.
+    int NewRun() { return ++m_iRun; }
     // Deliveries so far (for the benchmark's figures).
     long DeliveryCount() const { return m_lDeliveries; }
 
@@ -176,6 +179,7 @@ private:
         {
         }
         Kind kind;
+        int run = 0;   // NewRun's id when the report was queued
         void* handle;
         int a, b, c;
         QString path;
@@ -191,6 +195,7 @@ private:
     CMusicManage* m_pHandle = nullptr;
     CThreadAWS* m_pThreadAWS = nullptr;
     std::atomic<bool> m_bFolderScan {false};   // the running load is the finder's scan
+    std::atomic<int> m_iRun {0};
 
     std::mutex m_mutexQueue;
     std::deque<Report> m_queue;

@@ -25,7 +25,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "smtpclient.h"
 
@@ -36,6 +40,7 @@ class CStartUI;
 class CTextButton;
 class CTreeWidget;
 class QAction;
+class QFileInfo;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -66,6 +71,28 @@ public:
 
     // On the ready thread: prepares the run; false when the library cannot be opened.
     bool ReadyToLoading();
+    // On the ready thread: appends the MP3/M4A files of entry (a file, or a folder walked through
+    // every sub-folder) to names, skipping anything whose path contains skip (the trash folder).
+    void OpenDirGetNames(QStringList& names, const QFileInfo& entry, const QString& skip, int depth);
+
+    // From any thread: runs f on the GUI thread, after everything handed over before it (one
+    // queued call per burst; the queue's std::mutex makes the hand-over visible to thread
+    // checkers, which do not see inside Qt's event queue). Never blocks on the GUI thread.
+    void HandOver(std::function<void()> f);
+
+    // On the GUI thread, handed over by the analysis thread in loop order: the items of one batch.
+    void AcceptRunItems(int runId, std::vector<tagRunItem>& items);
+    // On the GUI thread, queued by the analysis thread after its last batch of a folder run.
+    void AcceptGroups(int runId, double score, double step);
+
+    // The phase's option mask, read once when the analysis starts (analysis thread reads it).
+    int PhaseOptions() const { return m_iPhaseOptions.load(); }
+    int RunId() const { return m_iRunId.load(); }
+    double Score() const { return m_dScore.load(); }
+    void SetScore(double score) { m_dScore = score; }
+    double ScoreStep() const { return m_dScoreStep.load(); }
+    void SetScoreStep(double step) { m_dScoreStep = step; }
+    tagMusicRunMode EngineMode() const { return m_eEngineMode.load(); }
 
     // The start-up update check (services), once the event loop runs.
     bool AutoUpdate();
@@ -111,6 +138,12 @@ public Q_SLOTS:
     void ReportFixAllComplete();
     void SetRemoveEnable(bool enable);
     void AddFixMissNum(int iAddNum);
+    void MoveFailedItemState();
+    void MoveFailedItemStateOK();
+
+Q_SIGNALS:
+    // The folder the walk enters (ready thread); nothing needs it.
+    void ScaningPath(const QString& path);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -133,6 +166,29 @@ private:
     void FillApplySaveLabel(bool building);
     void SetHeaderTexts();
     void SetTicker(const QStringList& messages);
+
+    // Run controller helpers (mainui_run.cpp).
+    void SetPhase(int phase, int state);
+    void SetPauseSkin(bool pause);
+    void SetEditActions(bool pause, bool resume);
+    void SetAnimBackground(const QString& name);
+    void SetProgressColors(bool fixing);
+    void SetScoreBandTicker();
+    void SetDuplicatesFoundTicker();
+    void SetNothingFoundTicker(bool duplicates);
+    void ShowAnimation(const QString& file);
+    void ShowStill(const QString& file);
+    void SetStatus(const QString& text);
+    void SetProgress(int value);
+    void AnalyzeMusicList();
+    void LoadFailed();
+    void PausePhase(bool pause);
+    void StopRun();
+    void ResetRun();
+    bool IsFolderDuplicateRun() const;
+    bool SaveToDB(bool bExit);
+    void DeleteDBFile();
+    bool AskYes(const QString& title, const QString& text, const QString& yes, const QString& no);
 
     CMainUIParts m_parts;
 
@@ -204,15 +260,25 @@ private:
     // Run model.
     int m_iRunPhase = 0;
     int m_iPhaseState = 0;
-    tagMusicRunMode m_eRequestedMode = tagMusicRunMode(0);
-    tagMusicRunMode m_eEngineMode = tagMusicRunMode(0);
+    std::atomic<tagMusicRunMode> m_eRequestedMode {tagMusicRunMode(0)};
+    std::atomic<tagMusicRunMode> m_eEngineMode {tagMusicRunMode(0)};
     std::atomic<bool> m_bAbort {false};
+    // Raised by every run start, Home, Try Again and close: what a worker or the facade hands
+    // over under an older id is dropped.
+    std::atomic<int> m_iRunId {0};
+    std::atomic<int> m_iPhaseOptions {0};
+    std::atomic<bool> m_bFolderRun {false};   // the run goes through the duplicate finder
+    // Folder duplicate runs' track records; the duplicates view's rows point at them.
+    std::vector<std::shared_ptr<tagMMusicInfo>> m_vecDedupeRecords;
+    std::mutex m_mutexHandOver;   // guards m_handOver and m_bHandOverPosted
+    std::deque<std::function<void()>> m_handOver;
+    bool m_bHandOverPosted = false;
     bool m_bCloseAfterApply = false;
     bool m_bDeleteDB = false;
     QString m_strProjectPath;
     QStringList m_listLoadPaths;
-    double m_dScore = 10000;
-    double m_dScoreStep = 0;
+    std::atomic<double> m_dScore {10000};
+    std::atomic<double> m_dScoreStep {0};
     int m_iSavedFixProgress = -1;
     std::atomic<int> m_iTotalDedupeInput {0};
     QString m_strFixText;

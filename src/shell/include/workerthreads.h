@@ -5,6 +5,13 @@
 // removes duplicates. Each is a child of the main window and reaches it through queued signals;
 // what their run() does belongs to the run controller (an empty run() ends at once).
 //
+// Every signal carries the run id the thread was started with, so the window drops what an
+// abandoned run hands over late. CAnalyzeThread hands its items to the views in batches, and its
+// signals, through the window's hand-over queue (CMainUI::HandOver) in loop order, never by a
+// blocking call: the window may be waiting for g_mutex.
+// The analysis pause: iPauseThread and bAnalyzeQuit change under g_mutex, g_mycond is woken
+// after each change, and the thread waits in a loop on the flag.
+//
 // CThreadHolder owns one thread for the window: StopAndWait() first runs the owner's stop
 // (raise the abort flags, wake a paused loop), then asks the thread to end and waits for it; the
 // holder's destructor does the same, so the window's destruction never meets a running thread.
@@ -12,59 +19,130 @@
 // Thread: the objects live on the GUI thread; run() on their own thread.
 #pragma once
 
+#include "musiclink.h"
+
+#include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 class CMainUI;
 class CMusicLink;
 class CAnalyReportBase;
 class CDuplicateBase;
 
-class CReadyLoadThread : public QThread {
+// The analysis pause and quit (written by the GUI thread under g_mutex, read by the thread).
+extern QMutex g_mutex;
+extern QWaitCondition g_mycond;
+extern std::atomic<int> iPauseThread;
+extern std::atomic<int> bAnalyzeQuit;
+
+// One row handed from the analysis thread to a view: a report item, a duplicate of the engine
+// or a folder duplicate run's record (owned by the window once handed over).
+struct tagRunItem {
+    enum EKind { eReport, eDuplicate, eRecord };
+    EKind kind = eReport;
+    void* track = nullptr;
+    int absence = 0;
+    int state = 0;
+    long long groupId = 0;
+    int index = 0;
+    int joins = 0;
+    std::shared_ptr<tagMMusicInfo> record;
+};
+
+// A worker whose end the window can join: run() takes m_mutexDone last, Join() waits and takes
+// it after, so thread checkers (which do not see inside Qt's wait) see what run() did.
+class CJoinableThread : public QThread {
+public:
+    using QThread::QThread;
+    void Join()
+    {
+        wait();
+        std::lock_guard<std::mutex> done(m_mutexDone);
+    }
+
+protected:
+    std::mutex m_mutexDone;
+};
+
+class CReadyLoadThread : public CJoinableThread {
     Q_OBJECT
 public:
     explicit CReadyLoadThread(CMainUI* window);
+    // Set before start (GUI thread).
+    void SetRunId(int id) { m_iRunId = id; }
 
 Q_SIGNALS:
-    void ReadyToLoadingOK(bool bOK);
+    void ReadyToLoadingOK(bool bOK, int iRunId);
 
 protected:
     void run() override;
 
 private:
     CMainUI* m_pWindow;
+    int m_iRunId = 0;
 };
 
-class CAnalyzeThread : public QThread {
+class CAnalyzeThread : public CJoinableThread {
     Q_OBJECT
 public:
     CAnalyzeThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate,
                    CMusicLink* link);
+    // Set before start (GUI thread): the run, and whether this pass groups a folder duplicate
+    // run's finder results instead of scoring the engine's tracks.
+    void Prepare(int runId, bool group)
+    {
+        m_iRunId = runId;
+        m_bGroup = group;
+    }
+
+    // Items per queued hand-over.
+    static constexpr size_t kBatch = 256;
 
 Q_SIGNALS:
-    void UpdateProcess(int iProgress);
-    void SandUpdataReport();
-    void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
+    void UpdateProcess(int iProgress, int iRunId);
+    void SandUpdataReport(int iRunId);
+    void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum,
+                     int iRunId);
 
 protected:
     void run() override;
 
 private:
+    // Scoring of the engine's analysed tracks.
+    void Score();
+    // The folder duplicate run: the finder's groups become records and rows, with the score.
+    void Run();
+    void Flush(std::vector<tagRunItem>& batch);
+
     CMainUI* m_pWindow;
     CAnalyReportBase* m_pReport;
     CDuplicateBase* m_pDuplicate;
     CMusicLink* m_pLink;
+    int m_iRunId = 0;
+    bool m_bGroup = false;
 };
 
-class CApplyThread : public QThread {
+class CApplyThread : public CJoinableThread {
     Q_OBJECT
 public:
     CApplyThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate);
+    // Set before start (GUI thread): the run and whether this is a removal of duplicates.
+    void Prepare(int runId, bool removal)
+    {
+        m_iRunId = runId;
+        m_bRemoval = removal;
+    }
 
 Q_SIGNALS:
-    void SendApplyOK();
+    void SendApplyOK(int iRunId);
 
 protected:
     void run() override;
@@ -73,6 +151,8 @@ private:
     CMainUI* m_pWindow;
     CAnalyReportBase* m_pReport;
     CDuplicateBase* m_pDuplicate;
+    int m_iRunId = 0;
+    bool m_bRemoval = false;
 };
 
 template <class T>
@@ -101,7 +181,7 @@ public:
             m_stop();
         m_pThread->requestInterruption();
         m_pThread->quit();
-        m_pThread->wait();
+        m_pThread->Join();
     }
     // Stops, waits and deletes the thread.
     void reset()

@@ -1,0 +1,677 @@
+// Runs of the main window from the start page to the score, on the real engine, agent (emulated
+// player) and duplicate finder, with recording fakes for the report and duplicates views: the
+// player library, chosen files, a missing library document, the two duplicate runs, failed starts,
+// Home in each phase, pause and continue, the score bands, and the fix/apply/remove phases around
+// the views.
+#include "AudioTemplates.h"
+#include "LibraryDocuments.h"
+#include "MainUITest.h"
+
+#include "appguide.h"
+#include "startui.h"
+
+#include <twinseek.h>
+
+#include <sqlite3.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace melodrix::test;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CMainUI", text);
+}
+
+// Answers every modal box that opens with the button of that text (a message box) or with the
+// result (any other dialog), and counts them.
+class ModalAnswer : public QObject {
+public:
+    explicit ModalAnswer(QString button, int result = 0) : m_button(std::move(button)), m_result(result)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                texts << box->text();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().remove(QLatin1Char('&')) == m_button) {
+                        ++answered;
+                        b->click();
+                        return;
+                    }
+            } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+                ++answered;
+                dialog->done(m_result);
+            }
+        });
+        m_timer.start(10);
+    }
+    int answered = 0;
+    QStringList texts;
+
+private:
+    QString m_button;
+    int m_result;
+    QTimer m_timer;
+};
+
+// The document chooser as the start page asks for it.
+class RecordingPanels : public melodrix::FilePanels {
+public:
+    explicit RecordingPanels(int* calls) : m_calls(calls) {}
+    QString save(const QString&, const QString&) override { return QString(); }
+    QStringList openFilesAndFolders(const QString&, const QStringList&) override { return {}; }
+    QStringList openFiles(const QString&, const QString& type) override
+    {
+        if (type == QLatin1String("xml"))
+            ++*m_calls;
+        return {};
+    }
+
+private:
+    int* m_calls;
+};
+
+// A track per file (a missing file where none is given); the titles given (the rest unique), every
+// track with artist and album, in a Music playlist of every track.
+QString writeDocument(const QString& path, const QStringList& titles, int n, const QStringList& files = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                     "<key>Major Version</key><integer>1</integer>\n"
+                     "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n"
+                     "<key>Tracks</key>\n<dict>\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray id = QByteArray::number(i + 100);
+        const QByteArray title = i < titles.size() ? titles[i].toUtf8() : "Unique title " + id;
+        doc += "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id
+            + "</integer>\n<key>Name</key><string>" + title
+            + "</string>\n<key>Artist</key><string>Artist</string>\n<key>Album</key><string>Album</string>\n"
+              "<key>Total Time</key><integer>215000</integer>\n<key>Size</key><integer>8601234</integer>\n"
+              "<key>Bit Rate</key><integer>320</integer>\n<key>Persistent ID</key><string>"
+            + QByteArray::number(0xA000000000000000ULL + static_cast<unsigned>(i), 16).toUpper()
+            + "</string>\n<key>Location</key><string>"
+            + (i < files.size() ? QUrl::fromLocalFile(files[i]).toEncoded() : "file:///nowhere/" + id + ".mp3")
+            + "</string>\n</dict>\n";
+    }
+    doc += "</dict>\n<key>Playlists</key>\n<array>\n<dict>\n<key>Name</key><string>Music</string>\n"
+           "<key>Playlist Persistent ID</key><string>00000000000000FF</string>\n"
+           "<key>Distinguished Kind</key><integer>4</integer>\n<key>All Items</key><true/>\n"
+           "<key>Playlist Items</key>\n<array>\n";
+    for (int i = 0; i < n; ++i)
+        doc += "<dict><key>Track ID</key><integer>" + QByteArray::number(i + 100) + "</integer></dict>\n";
+    doc += "</array>\n</dict>\n</array>\n</dict>\n</plist>\n";
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(doc) != doc.size())
+        return QString();
+    return path;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList tickerTexts(CShadeLabel* ticker)
+{
+    QStringList seen;
+    QString text = ticker->text();
+    while (!text.isEmpty() && !seen.contains(text)) {
+        seen << text;
+        const QString next = ticker->NextText();
+        ticker->QLabel::setText(next);
+        text = next;
+    }
+    seen.sort();
+    return seen;
+}
+
+class RunTest : public MainUITest {
+protected:
+    void SetUp() override
+    {
+        audioTemplateDir();   // before any engine or finder thread exists
+        g_bIsScaningiTunesDuplicate = false;
+        MainUITest::SetUp();
+        CConfig::instance()->m_iDuplicateMask = 0x1000000;   // by title: no fingerprints needed
+        QDir().mkpath(CConfig::instance()->GetLogFile());
+        QDir().mkpath(CConfig::instance()->GetDowndImgPath());
+    }
+    void TearDown() override
+    {
+        MainUITest::TearDown();
+        DedupeDealloc();
+        melodrix::SetFilePanels(nullptr);
+    }
+
+    // The run has come to rest (a page with its end button, or a failure).
+    bool waitForEnd(int ms = 60000)
+    {
+        return waitUntil([this] { return t->state() == 3 && t->workersIdle(); }, ms);
+    }
+    QString defaultDocument() const
+    {
+        return home.path(QStringLiteral("Music/iTunes/iTunes Music Library.xml"));
+    }
+    QStringList listRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < t->loadTree()->topLevelItemCount(); ++r)
+            rows << t->loadTree()->topLevelItem(r)->text(2);
+        return rows;
+    }
+    // n one-second MP3s in folder with the titles given (the rest unique), artist and album set.
+    QStringList mp3s(const QString& folder, int n, const QStringList& titles = {})
+    {
+        QDir().mkpath(folder);
+        QStringList paths;
+        AudioSpec clip;
+        clip.seconds = 1.0;
+        clip.bitrateKbps = 128;
+        for (int i = 0; i < n; ++i) {
+            const QString path = folder + QStringLiteral("/%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
+            EXPECT_TRUE(copyAudioTemplate(clip, path));
+            Tags tags;
+            tags.title = i < titles.size() ? titles[i] : QStringLiteral("Title %1").arg(i);
+            tags.artist = QStringLiteral("Artist");
+            tags.album = QStringLiteral("Album");
+            EXPECT_TRUE(writeTags(path, tags));
+            paths << path;
+        }
+        return paths;
+    }
+    void startFolderRun(const QStringList& sources)
+    {
+        t->startUI()->findChild<QPushButton*>(QStringLiteral("duplicate_obj"))->click();
+        ASSERT_EQ(t->buttonStack()->currentIndex(), 4);   // Scan
+        duplicate->sources = sources;
+        t->scanBtn()->click();
+    }
+};
+
+} // namespace
+
+TEST_F(RunTest, PlayerLibraryRunScoresAndHandsItemsOverInOrderBeforeTheReport)
+{
+    int tracks = 0;
+    const QString xml = withMusicPlaylist(testDataDir() + QStringLiteral("/itunes/itunes12-402-tracks.xml"),
+                                          home.root(), &tracks);
+    ASSERT_EQ(tracks, 402);
+    window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
+    EXPECT_EQ(t->phase(), 1);
+    EXPECT_EQ(t->status()->text(), tr("Loading, please wait..."));
+    ASSERT_TRUE(waitForEnd());
+
+    // No file of the document exists: every track weighs a quarter for its missing file.
+    ASSERT_EQ(report->items.size(), 402u);
+    EXPECT_TRUE(report->onGui);
+    for (size_t i = 0; i < report->items.size(); ++i)
+        ASSERT_EQ(report->items[i].index, int(i));
+    EXPECT_EQ(report->itemsAtShow, 402);
+    EXPECT_EQ(report->m_iOptionMask.load(), 0x8010C00);
+    EXPECT_NEAR(t->scoreValue(), 7500, 1e-6);
+    EXPECT_EQ(t->score()->text(), QStringLiteral("75"));
+    EXPECT_EQ(t->centralStack()->currentIndex(), 1);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 1);   // Fix All
+    EXPECT_EQ(tickerTexts(t->ticker()),
+              sorted({tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
+                      tr("Looks OK but you'd better clean up your library soon. Why not let me help you, darling?"),
+                      tr("Oh, dear, just slow down and take care of your lovely songs. They need your attention.")}));
+    EXPECT_EQ(t->loadTree()->topLevelItemCount(), 0);
+}
+
+TEST_F(RunTest, TheFolderWalkTakesMp3AndM4aOnceInNameOrderAndSkipsTheTrash)
+{
+    const QString root = home.path(QStringLiteral("chosen"));
+    const QString trash = CConfig::instance()->GetTrashPath();
+    for (const QString& f : {QStringLiteral("a.MP3"), QStringLiteral("b.m4a"), QStringLiteral("c.flac"),
+                             QStringLiteral("d"), QStringLiteral("sub/e.mp3")}) {
+        QDir().mkpath(QFileInfo(root + QLatin1Char('/') + f).absolutePath());
+        QFile(root + QLatin1Char('/') + f).open(QIODevice::WriteOnly);
+    }
+    QDir().mkpath(trash + QStringLiteral("/2026-01-01"));
+    QFile(trash + QStringLiteral("/2026-01-01/t.mp3")).open(QIODevice::WriteOnly);
+    QFile::link(root + QStringLiteral("/a.MP3"), root + QStringLiteral("/link.mp3"));
+
+    QStringList names;
+    for (const QString& p : {root, root + QStringLiteral("/a.MP3"), trash.toUpper(), trash})
+        window->OpenDirGetNames(names, QFileInfo(p), trash, 0);
+    names.removeDuplicates();
+    EXPECT_EQ(names, QStringList({root + QStringLiteral("/a.MP3"), root + QStringLiteral("/b.m4a"),
+                                  root + QStringLiteral("/sub/e.mp3")}));
+}
+
+TEST_F(RunTest, FilesRunCountsMissingTagsAndADeletedFile)
+{
+    const QString folder = home.path(QStringLiteral("files"));
+    QStringList paths = mp3s(folder, 3);
+    Tags none;
+    none.title = QStringLiteral("No artist, no album");
+    ASSERT_TRUE(writeTags(paths[2], none));
+    QFile(folder + QStringLiteral("/notes.flac")).open(QIODevice::WriteOnly);
+    const QString doomed = paths[0];
+    // Listed, then gone before the engine reads it: deleted when the walk enters "sub".
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    QObject::connect(window.get(), &CMainUI::ScaningPath, window.get(),
+                     [doomed](const QString& path) {
+                         if (path.endsWith(QLatin1String("/sub")))
+                             QFile::remove(doomed);
+                     }, Qt::DirectConnection);
+
+    window->LoadStartParam({folder}, g_strDBName, MM_RUN_FILES);
+    ASSERT_TRUE(waitForEnd());
+    // The deleted file never reaches the list; artwork, genre and year miss everywhere, and only
+    // artwork, artist and album weigh.
+    ASSERT_EQ(report->items.size(), 2u);
+    EXPECT_EQ(report->items[0].absence & 0x8010C00, 0x8000000);
+    EXPECT_EQ(report->items[1].absence & 0x8010C00, 0x8000C00);
+    // Steps of 10000 / 2: 0.25 + 0.75.
+    EXPECT_NEAR(t->scoreValue(), 5000, 1e-6);
+    EXPECT_EQ(t->score()->text(), QStringLiteral("50"));
+    EXPECT_EQ(tickerTexts(t->ticker()).size(), 3);
+}
+
+TEST_F(RunTest, MissingDocumentSaysSoThenTryAgainAsksForTheDocument)
+{
+    int chooserCalls = 0;
+    melodrix::SetFilePanels(std::make_unique<RecordingPanels>(&chooserCalls));
+    ModalAnswer ok(QStringLiteral("OK"));
+    window->LoadStartParam({}, g_strDBName, MM_RUN_ITUNES);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(ok.answered, 1);
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(tr("Oops! An error occurred in loading iTunes\nlibrary. Please set in iTunes: "
+                                          "Preference>\nAdvance>Share iTunes Library XML with other\napplication,and "
+                                          "Click Try Again to continue.")));
+    EXPECT_EQ(t->status()->text(), tr("No valid iTunes library xml file found. Please go back and try again."));
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
+    EXPECT_EQ(t->tryAgainBtn()->text(), tr("  Try Again"));
+    EXPECT_FALSE(QFile::exists(g_strDBName));
+
+    t->tryAgainBtn()->click();
+    EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    EXPECT_EQ(t->headStack()->currentIndex(), 1);
+    auto* start = t->startUI()->findChild<QPushButton*>(QStringLiteral("melodrix_obj"));
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->text(), QCoreApplication::translate("CStartUI", "Select Library XML File"));
+    start->click();
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(t->phase(), 0);   // nothing chosen: no run
+}
+
+TEST_F(RunTest, LibraryDuplicateRunScoresSevenThousandWithRemove)
+{
+    const QString same = QStringLiteral("Same song");
+    const QStringList files = mp3s(home.path(QStringLiteral("library")), 10);
+    // The engine marks every member of a group, the first one included.
+    ASSERT_FALSE(writeDocument(defaultDocument(), {same, same, same}, 10, files).isEmpty());
+    g_bIsScaningiTunesDuplicate = true;
+    window->LoadStartParam({}, g_strDBName, MM_RUN_ITUNES_DUPLICATE);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_DOUBLE_EQ(t->scoreValue(), 7000);
+    EXPECT_EQ(t->score()->text(), QStringLiteral("70"));
+    EXPECT_EQ(duplicate->rows.size(), 3u);
+    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(10).arg(3));
+    EXPECT_EQ(t->centralStack()->currentIndex(), 3);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 5);   // Remove
+    EXPECT_EQ(duplicate->shownPage, 1);
+}
+
+TEST_F(RunTest, FolderRunGroupsIntoRecordsAndNumbersThemAcrossRuns)
+{
+    const QString same = QStringLiteral("Same song");
+    const QStringList files = mp3s(home.path(QStringLiteral("scan")), 10, {same, same, same});
+    startFolderRun({home.path(QStringLiteral("scan"))});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(t->phase(), 1);   // the analysis phase is skipped
+    EXPECT_DOUBLE_EQ(t->scoreValue(), 7000);
+    EXPECT_EQ(t->score()->text(), QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(t->scoreStep(), 1000);
+    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(10).arg(3));
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 5);
+    ASSERT_EQ(duplicate->rows.size(), 3u);
+    EXPECT_EQ(duplicate->rows[0].state, 0);
+    EXPECT_EQ(duplicate->rows[0].joins, 0);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(duplicate->rows[k].state, 0x4000);
+        EXPECT_EQ(duplicate->rows[k].joins, 1);
+    }
+    for (const auto& row : duplicate->rows) {
+        EXPECT_EQ(row.absence, 0x187D60);
+        EXPECT_EQ(row.group, 415029);
+        EXPECT_TRUE(files.contains(row.location)) << row.location.toStdString();
+    }
+    const long long first = duplicate->rows[0].id.toLongLong();
+    EXPECT_EQ(duplicate->rows[1].id.toLongLong(), first + 1);
+
+    // Home from the duplicates page, then a second run: the numbering goes on.
+    window->GoHome();
+    duplicate->rows.clear();
+    startFolderRun({home.path(QStringLiteral("scan"))});
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(duplicate->rows.size(), 3u);
+    EXPECT_EQ(duplicate->rows[0].id.toLongLong(), first + 3);
+}
+
+TEST_F(RunTest, AFolderRunOverNoAudioEndsPerfectAndReturnsToTheDuplicatesPage)
+{
+    QDir().mkpath(home.path(QStringLiteral("empty")));
+    startFolderRun({home.path(QStringLiteral("empty"))});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_DOUBLE_EQ(t->scoreValue(), 10000);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
+    EXPECT_EQ(t->tryAgainBtn()->text(), tr("Return"));
+    EXPECT_TRUE(tickerTexts(t->ticker()).contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
+    t->tryAgainBtn()->click();
+    EXPECT_EQ(t->centralStack()->currentIndex(), 3);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 4);   // Scan again
+}
+
+TEST_F(RunTest, AScanTheFinderRefusesEndsAsFailedInsteadOfWaiting)
+{
+    const QString folder = home.path(QStringLiteral("scan"));
+    mp3s(folder, 2);
+    // Once the sources are listed, another scan takes the finder first: the run's own start is
+    // refused.
+    auto* ready = window->findChild<CReadyLoadThread*>();
+    ASSERT_TRUE(ready);
+    QObject::connect(ready, &CReadyLoadThread::ReadyToLoadingOK, ready,
+                     [](bool, int) { StartDedupeThread([](const void*, int, const char*, void*) { return 0; },
+                                                       nullptr, 0x1000000, 60, 75); },
+                     Qt::DirectConnection);
+    startFolderRun({folder});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(t->phase(), 1);
+    EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
+    EXPECT_EQ(t->tryAgainBtn()->text(), tr("  Try Again"));
+    EXPECT_TRUE(duplicate->rows.empty());
+}
+
+// Home in each phase, running or paused: every worker has stopped, the start page shows, and the
+// next run's list holds only its own rows.
+TEST_F(RunTest, HomeInEachPhaseLeavesNoLateRowForTheNextRun)
+{
+    int tracks = 0;
+    const QString xml = withMusicPlaylist(testDataDir() + QStringLiteral("/itunes/itunes12-402-tracks.xml"),
+                                          home.root(), &tracks);
+    const QString folder = home.path(QStringLiteral("next"));
+    const QStringList next = mp3s(folder, 2);
+    struct Case {
+        const char* name;
+        std::function<bool()> reached;
+        bool pause;
+    };
+    const std::vector<Case> cases = {
+        {"loading at once", [] { return true; }, false},
+        {"loading paused", [this] { return t->pauseBtn()->isEnabled(); }, true},
+        {"analysing", [this] { return t->phase() == 2; }, false},
+        {"analysing paused", [this] { return t->phase() == 2; }, true},
+        {"report", [this] { return t->state() == 3 && t->workersIdle(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
+        ASSERT_TRUE(waitUntil(c.reached, 60000));
+        if (c.pause && t->state() == 1) {
+            window->CancelGroup();
+            EXPECT_EQ(t->state(), 2);
+            EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
+        }
+        {
+            ModalAnswer yes(tr("Yes"));
+            window->GoHome();
+        }
+        EXPECT_TRUE(t->workersIdle());
+        EXPECT_EQ(t->phase(), 0);
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_EQ(t->loadTree()->topLevelItemCount(), 0);
+        EXPECT_FALSE(QFile::exists(g_strDBName));
+
+        report->items.clear();
+        window->LoadStartParam({folder}, g_strDBName, MM_RUN_FILES);
+        ASSERT_TRUE(waitUntil([this] { return t->phase() == 2; }, 60000));
+        QApplication::processEvents();
+        for (const QString& row : listRows())
+            EXPECT_TRUE(next.contains(row)) << row.toStdString();
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(report->items.size(), 2u);
+        ModalAnswer yes(tr("Yes"));
+        window->GoHome();
+    }
+}
+
+TEST_F(RunTest, PauseAndContinueTheLoadShowTheirTextsAndSkins)
+{
+    int tracks = 0;
+    const QString xml = withMusicPlaylist(testDataDir() + QStringLiteral("/itunes/itunes12-402-tracks.xml"),
+                                          home.root(), &tracks);
+    window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
+    window->CancelGroup();   // before the engine's load exists: applied when it starts
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and explore the world of music?"));
+    EXPECT_FALSE(t->pauseAct()->isEnabled());
+    EXPECT_TRUE(t->continueAct()->isEnabled());
+    ASSERT_TRUE(waitUntil([this] { return t->pauseBtn()->isEnabled(); }, 60000));
+    window->CancelGroup();
+    EXPECT_EQ(t->state(), 1);
+    EXPECT_EQ(t->status()->text(), tr("Continue to scan music library,please wait a moment."));
+    EXPECT_EQ(t->pauseBtn()->text(), tr("   Pause"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(report->items.size(), 402u);
+}
+
+TEST_F(RunTest, ScoreBandBoundaries)
+{
+    const struct {
+        double score;
+        const char* first;
+    } rows[] = {
+        {0, "Uh, mess library. It is urgent to clean up your music now. Let's start."},
+        {6999.9, "Uh, mess library. It is urgent to clean up your music now. Let's start."},
+        {7000, "It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"},
+        {7999.9, "It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"},
+        {8000, "Nice library list. Take a little time will make it more charming. Go to Fix All."},
+        {9000, "Almost perfect. Only one click will organize them well. Just go!"},
+        {9999.9, "Almost perfect. Only one click will organize them well. Just go!"},
+    };
+    for (const auto& row : rows) {
+        t->bandTicker(row.score);
+        EXPECT_TRUE(tickerTexts(t->ticker()).contains(tr(row.first))) << row.score;
+    }
+}
+
+// ---- fix, apply, remove
+
+TEST_F(RunTest, ReportFixInfoAndAddFixMissNumMoveTheScore)
+{
+    const struct {
+        double step, score;
+        int call, value;   // call 0: ReportFixInfo(value, 5000); 1: AddFixMissNum(value)
+        double expected;
+    } rows[] = {
+        {400, 9000, 0, 0, 10000},  {400, 9000, 0, 1, 9900},   {400, 9000, 0, 200, 0},
+        {250, 9800, 1, 1, 10000},  {250, 10000, 1, -1, 9750}, {250, 9000, 1, 0, 9000},
+        {1000, 7000, 1, 1, 8000},  {1000, 500, 1, -1, 0},
+    };
+    for (const auto& row : rows) {
+        t->setRun(3, 1, row.score);
+        t->setScoreStep(row.step);
+        if (row.call == 0)
+            window->ReportFixInfo(row.value, 5000);
+        else
+            window->AddFixMissNum(row.value);
+        EXPECT_DOUBLE_EQ(t->scoreValue(), row.expected) << row.call << " " << row.value;
+        if (row.value != 0 || row.call == 0)
+            EXPECT_EQ(t->score()->text(), QString::number(int(row.expected / 100)));
+    }
+}
+
+TEST_F(RunTest, TheReplaceQuestionFollowsTheMask)
+{
+    const struct {
+        int mask;
+        const char* answer;   // null: no question expected
+        int after;
+    } rows[] = {
+        {0x1000C00, nullptr, 0x1000C00},
+        {0x80000, nullptr, 0x80000},
+        {0x1080C00, "No", 0x1000C00},
+        {0x1080C00, "Yes", 0x1080C00},
+    };
+    for (const auto& row : rows) {
+        CConfig::instance()->m_iReplaceMask = row.mask;
+        t->setRun(4, 0, 10000);
+        t->showRun(2, 1);
+        t->progressStack()->setCurrentIndex(1);
+        const int before = report->applies;
+        ModalAnswer answer(row.answer ? tr(row.answer) : QStringLiteral("-"));
+        window->ApplyiTunes();
+        ASSERT_TRUE(waitUntil([&] { return report->applies == before + 1 && t->state() == 3 && t->workersIdle(); },
+                              10000));
+        EXPECT_EQ(answer.answered, row.answer ? 1 : 0) << std::hex << row.mask;
+        EXPECT_EQ(CConfig::instance()->m_iReplaceMask, row.after);
+        EXPECT_EQ(t->status()->text(), tr("Results applyed."));
+        EXPECT_EQ(t->buttonStack()->currentIndex(), 2);
+    }
+}
+
+TEST_F(RunTest, ApplyDuringAPausedFixReturnsToThePausedFix)
+{
+    t->setRun(3, 1, 9000);
+    t->showRun(0, 1);
+    window->CancelGroup();
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_EQ(report->fixStates.back(), CAnalyReportBase::eFixStopped);
+    t->progress()->setValue(4200);
+    window->ApplyOrSave(1);
+    EXPECT_EQ(t->progress()->value(), 0);
+    ASSERT_TRUE(waitUntil([&] { return report->applies == 1 && t->phase() == 3 && t->workersIdle(); }, 10000));
+    EXPECT_EQ(t->progress()->value(), 4200);
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_EQ(t->status()->text(), tr("Paused."));
+    EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
+    EXPECT_EQ(t->savedFixProgress(), -1);
+    EXPECT_FALSE(t->applySave()->isHidden());
+}
+
+TEST_F(RunTest, RemoveAsksUnlessToldNotToAndDeclineChangesNothing)
+{
+    const struct {
+        int msgInfo, dialogResult;
+        bool removes;
+    } rows[] = {{0, 0, false}, {0, 1, true}, {2, 0, true}};
+    for (const auto& row : rows) {
+        CConfig::instance()->SetMsgInfo(row.msgInfo);
+        t->setRun(2, 3, 7000, 4);
+        t->showRun(5, 3);
+        const int before = duplicate->removals;
+        ModalAnswer answer(QString(), row.dialogResult);
+        window->RemoveDuplicate();
+        if (row.removes) {
+            ASSERT_TRUE(waitUntil([&] { return t->state() == 3 && t->workersIdle() && duplicate->removals == before + 1; },
+                                  10000));
+            EXPECT_EQ(t->buttonStack()->currentIndex(), 5);
+        } else {
+            EXPECT_EQ(t->phase(), 2);
+            EXPECT_EQ(duplicate->removals, before);
+        }
+        EXPECT_EQ(answer.answered, row.msgInfo == 0 ? 1 : 0);
+    }
+}
+
+// ---- projects
+
+TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
+{
+    // A working database with a table in it.
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(42);", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const QString project = home.path(QStringLiteral("Music/mine.vornikdata"));
+    QDir().mkpath(QFileInfo(project).absolutePath());
+    t->setProjectPath(project);
+    EXPECT_TRUE(t->saveToDB(false));
+    QFile saved(project);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(16) == QByteArray("SQLite format 3\0", 16));
+    saved.close();
+    EXPECT_TRUE(QDir(QFileInfo(project).absolutePath()).entryList(QDir::Hidden | QDir::Files).size() == 1);
+
+    // A copy that fails (the working database is gone): the old project stays, the user is told.
+    QFile::remove(g_strDBName);
+    ModalAnswer ok(QStringLiteral("OK"));
+    t->setProjectPath(project);
+    EXPECT_FALSE(t->saveToDB(true));
+    EXPECT_EQ(ok.answered, 1);
+    EXPECT_FALSE(t->deleteMarked());
+    EXPECT_TRUE(QFile::exists(project));
+
+    // Cancelling the save panel writes nothing.
+    int chooserCalls = 0;
+    melodrix::SetFilePanels(std::make_unique<RecordingPanels>(&chooserCalls));
+    const QStringList before = QDir(QFileInfo(project).absolutePath()).entryList(QDir::Files);
+    window->ApplyOrSave(3);
+    EXPECT_EQ(QDir(QFileInfo(project).absolutePath()).entryList(QDir::Files), before);
+}
+
+// Close with unapplied results asks once: Cancel keeps the window, Ignore closes and keeps the
+// working database for the resume offer, Apply applies first and closes when the apply ends.
+TEST_F(RunTest, CloseAsksOnceAndAppliesBeforeClosing)
+{
+    const struct {
+        const char* answer;
+        bool closes, applies;
+    } rows[] = {{"Cancel", false, false}, {"Ignore", true, false}, {"Apply", true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        if (window->isHidden())
+            window->show();
+        QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+        QFile(g_strDBName).open(QIODevice::WriteOnly);
+        report->needApply = true;
+        report->applyHook = [this] { report->needApply = false; };
+        t->setRun(3, 1, 9000);   // a fix pass runs: it stops before the apply
+        t->score()->setText(QStringLiteral("90"));
+        t->showRun(0, 1);
+        const int before = report->applies;
+        ModalAnswer answer(tr(row.answer));
+        window->close();
+        if (row.applies)
+            ASSERT_TRUE(waitUntil([&] { return window->isHidden() && t->workersIdle(); }, 10000));
+        EXPECT_EQ(window->isHidden(), row.closes);
+        EXPECT_EQ(report->applies - before, row.applies ? 1 : 0);
+        EXPECT_EQ(answer.answered, 1);
+        EXPECT_TRUE(QFile::exists(g_strDBName));   // the score label does not read 100
+        if (row.applies)
+            EXPECT_EQ(report->fixStates.back(), CAnalyReportBase::eFixStopped);
+    }
+}
+
+TEST_F(RunTest, CloseAfterAPerfectScoreDeletesTheWorkingDatabase)
+{
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    QFile(g_strDBName).open(QIODevice::WriteOnly);
+    t->setRun(2, 3, 10000);
+    window->close();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_FALSE(QFile::exists(g_strDBName));
+}
