@@ -1,6 +1,8 @@
 # Checks of the source layout, run at configure time; a broken rule stops the configure step.
 #  - No target publishes src/ itself as an include folder: each part publishes its own include/.
 #  - Nothing under src/MusicManager, src/core or src/link includes a Qt Widgets header.
+#  - The engine's function interface (arctic.h) and its public types (enginetypes.h) include no
+#    other header of the engine: its users see types and an opaque handle, never its internals.
 
 function(_melodrix_targets_below dir out)
   get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -55,6 +57,19 @@ function(melodrix_check_layout)
           message(FATAL_ERROR "${_f} includes the Qt Widgets header ${_h}")
         endif()
       endforeach()
+    endforeach()
+  endforeach()
+
+  set(_engine "${PROJECT_SOURCE_DIR}/src/MusicManager")
+  set(_public arctic.h enginetypes.h)
+  foreach(_api IN LISTS _public)
+    file(STRINGS "${_engine}/${_api}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(_line IN LISTS _includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" _h "${_line}")
+      get_filename_component(_name "${_h}" NAME)
+      if(EXISTS "${_engine}/${_name}" AND NOT _name IN_LIST _public)
+        message(FATAL_ERROR "${_engine}/${_api} includes the engine-internal header ${_h}")
+      endif()
     endforeach()
   endforeach()
 endfunction()

@@ -5,8 +5,10 @@ target_compile_features(melodrix_options INTERFACE cxx_std_20)
 target_compile_options(melodrix_options INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor
   $<$<CONFIG:Debug>:-O1>)
+# No implicit text conversions: every QString <-> const char* / QByteArray step is written out.
 target_compile_definitions(melodrix_options INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING QT_STRICT_ITERATORS)
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING QT_STRICT_ITERATORS)
 
 if(MELODRIX_SANITIZE AND MELODRIX_TSAN)
   message(FATAL_ERROR "MELODRIX_SANITIZE and MELODRIX_TSAN cannot be combined")

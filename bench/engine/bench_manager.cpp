@@ -7,6 +7,7 @@
 // player is not asked anything per track: the runner that answers scripts fails at once, so the
 // figures are the engine's and not the emulated player's.
 #include "arctic.h"
+#include "musicmm.h"
 #include "bench_library.h"
 #include "bench_measure.h"
 

@@ -491,6 +491,9 @@ struct EmulatedPlayer::Library {
         return it == index.end() ? std::vector<Track>{} : it->second;
     }
 
+    // Set when a change could not be written: the cache is dropped and the file read again.
+    bool forget = false;
+
     bool save()
     {
         xmlChar* mem = nullptr;
@@ -541,6 +544,274 @@ ScriptResult EmulatedPlayer::run(const std::string& source)
     }
 }
 
+namespace {
+
+// ---- one function per command ----------------------------------------------------------------
+
+using Library = EmulatedPlayer::Library;
+
+// A change that cannot be written is forgotten: the next call reads the file again.
+ScriptResult cannotWrite(Library& lib)
+{
+    lib.forget = true;
+    return ScriptResult::failure(errors::EventFailed,
+                                 "iTunes got an error: the library cannot be written.");
+}
+
+// The document key of a script attribute ("" for none).
+std::string documentKey(const std::string& attribute)
+{
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"name", "Name"},   {"artist", "Artist"},     {"album", "Album"},      {"year", "Year"},
+        {"genre", "Genre"}, {"location", "Location"}, {"bit rate", "Bit Rate"}};
+    for (const auto& [attr, key] : kKeys)
+        if (attribute == attr)
+            return key;
+    return {};
+}
+
+bool isNumeric(const std::string& attribute)
+{
+    return attribute == "year" || attribute == "bit rate";
+}
+
+// add POSIX file: the file's track, new or already in the library.
+ScriptResult addTrack(Library& lib, const std::string& file)
+{
+    struct stat st {};
+    if (file.empty() || file.front() != '/' || stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return ScriptResult::failure(errors::FileNotFound, "File " + file + " wasn't found.");
+    static const std::set<std::string> kinds = {".mp3", ".m4a", ".m4p", ".m4b", ".aac",
+                                                 ".aif", ".aiff", ".aifc", ".wav"};
+    std::string ext = std::filesystem::path(file).extension().string();
+    for (char& ch : ext)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (!kinds.count(ext)) // the player adds nothing, so the variable stays unset
+        return ScriptResult::failure(errors::VariableUndefined,
+                                     "The variable musictrack is not defined.");
+    if (!lib.doc) {
+        std::vector<char> text(sizeof kEmptyLibrary + 3 * 16);
+        std::snprintf(text.data(), text.size(), kEmptyLibrary, randomPersistentId().c_str(),
+                      randomPersistentId().c_str(), randomPersistentId().c_str());
+        lib.doc = xmlReadMemory(text.data(), static_cast<int>(std::strlen(text.data())),
+                                nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    }
+    xmlNode* tracks = lib.tracks();
+    if (!tracks)
+        return ScriptResult::failure(errors::EventFailed, "iTunes got an error: no library.");
+    // A file that is already in the library answers with its track.
+    long long maxId = 0;
+    std::set<std::string> ids;
+    for (xmlNode* k = firstElement(tracks); k; k = nextElement(k)) {
+        xmlNode* d = nextElement(k);
+        if (!isElement(d, "dict"))
+            break;
+        maxId = std::max(maxId, std::atoll(textOf(k).c_str()));
+        const std::string pid = textOf(dictValue(d, "Persistent ID"));
+        ids.insert(pid);
+        const auto loc = fileUrlToPath(textOf(dictValue(d, "Location")));
+        if (loc && *loc == file)
+            return ScriptResult::success(ScriptAnswer::ofText(pid));
+        k = d;
+    }
+    std::string pid;
+    do
+        pid = randomPersistentId();
+    while (ids.count(pid));
+    const std::string trackId = std::to_string(maxId + 1);
+    xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
+    xmlNode* dict = xmlNewChild(tracks, nullptr, X("dict"), nullptr);
+    setPair(dict, "Track ID", "integer", trackId);
+    setPair(dict, "Name", "string", std::filesystem::path(file).stem().string());
+    setPair(dict, "Size", "integer", std::to_string(st.st_size));
+    setPair(dict, "Persistent ID", "string", pid);
+    setPair(dict, "Track Type", "string", "File");
+    setPair(dict, "Location", "string", pathToFileUrl(file));
+    // It joins the library and the Music playlists.
+    for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
+        const bool master = isElement(dictValue(pl, "Master"), "true");
+        const bool music = textOf(dictValue(pl, "Distinguished Kind")) == "4"
+                           && !isElement(dictValue(pl, "Visible"), "false");
+        if (!master && !music)
+            continue;
+        if (!dictValue(pl, "All Items"))
+            setPair(pl, "All Items", "true", {});
+        xmlNode* items = dictValue(pl, "Playlist Items");
+        if (!isElement(items, "array")) {
+            setPair(pl, "Playlist Items", "array", {});
+            items = dictValue(pl, "Playlist Items");
+        }
+        xmlNode* item = xmlNewChild(items, nullptr, X("dict"), nullptr);
+        setPair(item, "Track ID", "integer", trackId);
+    }
+    if (!lib.save())
+        return cannotWrite(lib);
+    return ScriptResult::success(ScriptAnswer::ofText(pid));
+}
+
+// get <attribute> / get POSIX path of location.
+ScriptResult readAttribute(xmlNode* track, const Command& cmd)
+{
+    using K = Command::Kind;
+    xmlNode* v = dictValue(track, documentKey(cmd.attribute));
+    if (cmd.attribute == "location") {
+        const auto p = v ? fileUrlToPath(textOf(v)) : std::nullopt;
+        if (!p) {
+            if (cmd.kind == K::ReadAttr)
+                return ScriptResult::success(ScriptAnswer::none()); // missing value
+            return ScriptResult::failure(errors::NoSuchObject,
+                                         "Can't get POSIX path of missing value.");
+        }
+        return ScriptResult::success(ScriptAnswer::ofText(*p));
+    }
+    if (cmd.kind == K::ReadPosixPath)
+        return ScriptResult::failure(errors::CoercionFailed,
+                                     "Can't get POSIX path of " + textOf(v) + ".");
+    std::string text = textOf(v);
+    if (isNumeric(cmd.attribute) && text.empty())
+        text.push_back('0'); // an integer property that is not set reads as 0
+    return ScriptResult::success(ScriptAnswer::ofText(std::move(text)));
+}
+
+// set <attribute> to <value>.
+ScriptResult setAttribute(Library& lib, xmlNode* track, const Command& cmd)
+{
+    const std::string docKey = documentKey(cmd.attribute);
+    if (cmd.attribute == "bit rate")
+        return ScriptResult::failure(errors::WriteDenied,
+                                     "iTunes got an error: Can't set bit rate of track 1.");
+    if (isNumeric(cmd.attribute)) {
+        const std::string& v = cmd.value;
+        if (v.empty() || v.size() > 9 || v.find_first_not_of("0123456789") != std::string::npos)
+            return ScriptResult::failure(errors::CoercionFailed,
+                                         "Can't make \"" + v + "\" into type integer.");
+        if (std::atol(v.c_str()) == 0)
+            removePair(track, docKey);
+        else
+            setPair(track, docKey, "integer", std::to_string(std::atol(v.c_str())));
+    } else if (cmd.attribute == "location") {
+        struct stat st {};
+        if (cmd.value.empty() || cmd.value.front() != '/' || stat(cmd.value.c_str(), &st) != 0)
+            return ScriptResult::failure(errors::FileNotFound,
+                                         "File " + cmd.value + " wasn't found.");
+        setPair(track, docKey, "string", pathToFileUrl(cmd.value));
+    } else if (cmd.value.empty()) {
+        removePair(track, docKey);
+    } else {
+        setPair(track, docKey, "string", cmd.value);
+    }
+    if (!lib.save())
+        return cannotWrite(lib);
+    return ScriptResult::success(ScriptAnswer::none());
+}
+
+// delete: every track of the persistent ID, its playlist entries and its artwork.
+ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found)
+{
+    std::set<std::string> ids;
+    std::vector<std::string> artwork;
+    for (const Track& t : found) {
+        ids.insert(textOf(t.key));
+        if (const std::string pid = textOf(dictValue(t.dict, "Persistent ID")); isHexId(pid))
+            artwork.push_back(EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat");
+        xmlUnlinkNode(t.key);
+        xmlFreeNode(t.key);
+        xmlUnlinkNode(t.dict);
+        xmlFreeNode(t.dict);
+    }
+    for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
+        xmlNode* items = dictValue(pl, "Playlist Items");
+        for (xmlNode* item = firstElement(items); item;) {
+            xmlNode* next = nextElement(item);
+            if (ids.count(textOf(dictValue(item, "Track ID")))) {
+                xmlUnlinkNode(item);
+                xmlFreeNode(item);
+            }
+            item = next;
+        }
+    }
+    if (!lib.save())
+        return cannotWrite(lib); // the tracks stay, and so does their artwork
+    for (const std::string& file : artwork) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
+    return ScriptResult::success(ScriptAnswer::none());
+}
+
+// The artwork file of a track; none for text that is no persistent ID (never named after it).
+std::optional<std::string> artworkFileOf(const Library& lib, xmlNode* track)
+{
+    const std::string pid = textOf(dictValue(track, "Persistent ID"));
+    if (!isHexId(pid))
+        return std::nullopt;
+    return EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat";
+}
+
+// exists artwork 1 (withData false) / get raw data of artwork 1.
+ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
+{
+    const auto file = artworkFileOf(lib, track);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec))
+        return ScriptResult::failure(errors::NoSuchObject,
+                                     "iTunes got an error: Can't get artwork 1 of track 1.");
+    if (!withData)
+        return ScriptResult::success(ScriptAnswer::none());
+    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (ec || size > kMaxArtworkBytes)
+        return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
+    std::vector<std::uint8_t> data(static_cast<size_t>(size));
+    std::ifstream in(*file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+        return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
+    return ScriptResult::success(ScriptAnswer::ofData(std::move(data)));
+}
+
+// set data of artwork 1.
+ScriptResult writeArtwork(const Library& lib, xmlNode* track, const std::vector<std::uint8_t>& data)
+{
+    const auto file = artworkFileOf(lib, track);
+    if (!file || !writeAtomically(*file, data.data(), data.size()))
+        return ScriptResult::failure(errors::EventFailed,
+                                     "iTunes got an error: Can't set data of artwork 1.");
+    return ScriptResult::success(ScriptAnswer::none());
+}
+
+// Runs one parsed command against the document.
+ScriptResult runCommand(Library& lib, const Command& cmd)
+{
+    using K = Command::Kind;
+    if (cmd.kind == K::Add)
+        return addTrack(lib, cmd.persistentId);
+    const std::vector<Track> found = lib.doc ? lib.find(cmd.persistentId) : std::vector<Track>{};
+    if (found.empty())
+        return ScriptResult::failure(errors::NoSuchObject,
+                                     "iTunes got an error: Can't get track 1 of every track whose "
+                                     "persistent ID = \"" + cmd.persistentId + "\".");
+    xmlNode* track = found.front().dict;
+    switch (cmd.kind) {
+    case K::ReadAttr:
+    case K::ReadPosixPath:
+        return readAttribute(track, cmd);
+    case K::SetAttr:
+        return setAttribute(lib, track, cmd);
+    case K::Delete:
+        return deleteTracks(lib, found);
+    case K::HasArtwork:
+        return readArtwork(lib, track, false);
+    case K::GetArtwork:
+        return readArtwork(lib, track, true);
+    case K::SetArtwork:
+        return writeArtwork(lib, track, cmd.data);
+    case K::Add:
+        break;
+    }
+    return ScriptResult::failure(errors::SyntaxError, "Syntax Error.");
+}
+
+} // namespace
+
 ScriptResult EmulatedPlayer::runLocked(const std::string& source)
 {
     if (!isValidUtf8(source))
@@ -552,7 +823,6 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
                                                      ? "The variable pict_data is not defined."
                                                      : "Syntax Error: the script does not compile.");
     }
-    using K = Command::Kind;
 
     // The document, re-read only when the file changed under us.
     const std::string path = m_path.empty() ? defaultLibraryLocation() : m_path;
@@ -575,221 +845,10 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         m_library = std::move(lib);
     }
     Library& lib = *m_library;
-    // A change that cannot be written is forgotten: the next call reads the file again.
-    const auto writeFailed = [this] {
+    ScriptResult result = runCommand(lib, *cmd);
+    if (lib.forget)
         m_library.reset();
-        return ScriptResult::failure(errors::EventFailed,
-                                     "iTunes got an error: the library cannot be written.");
-    };
-    const auto noSuchTrack = [&] {
-        return ScriptResult::failure(errors::NoSuchObject,
-                                     "iTunes got an error: Can't get track 1 of every track whose "
-                                     "persistent ID = \"" + cmd->persistentId + "\".");
-    };
-
-    if (cmd->kind == K::Add) {
-        const std::string& file = cmd->persistentId;
-        struct stat st {};
-        if (file.empty() || file.front() != '/' || stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            return ScriptResult::failure(errors::FileNotFound, "File " + file + " wasn't found.");
-        static const std::set<std::string> kinds = {".mp3", ".m4a", ".m4p", ".m4b", ".aac",
-                                                     ".aif", ".aiff", ".aifc", ".wav"};
-        std::string ext = std::filesystem::path(file).extension().string();
-        for (char& ch : ext)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (!kinds.count(ext)) // the player adds nothing, so the variable stays unset
-            return ScriptResult::failure(errors::VariableUndefined,
-                                         "The variable musictrack is not defined.");
-        if (!lib.doc) {
-            std::vector<char> text(sizeof kEmptyLibrary + 3 * 16);
-            std::snprintf(text.data(), text.size(), kEmptyLibrary, randomPersistentId().c_str(),
-                          randomPersistentId().c_str(), randomPersistentId().c_str());
-            lib.doc = xmlReadMemory(text.data(), static_cast<int>(std::strlen(text.data())),
-                                    nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
-        }
-        xmlNode* tracks = lib.tracks();
-        if (!tracks)
-            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: no library.");
-        // A file that is already in the library answers with its track.
-        long long maxId = 0;
-        std::set<std::string> ids;
-        for (xmlNode* k = firstElement(tracks); k; k = nextElement(k)) {
-            xmlNode* d = nextElement(k);
-            if (!isElement(d, "dict"))
-                break;
-            maxId = std::max(maxId, std::atoll(textOf(k).c_str()));
-            const std::string pid = textOf(dictValue(d, "Persistent ID"));
-            ids.insert(pid);
-            const auto loc = fileUrlToPath(textOf(dictValue(d, "Location")));
-            if (loc && *loc == file)
-                return ScriptResult::success(ScriptAnswer::ofText(pid));
-            k = d;
-        }
-        std::string pid;
-        do
-            pid = randomPersistentId();
-        while (ids.count(pid));
-        const std::string trackId = std::to_string(maxId + 1);
-        xmlNewChild(tracks, nullptr, X("key"), X(trackId.c_str()));
-        xmlNode* dict = xmlNewChild(tracks, nullptr, X("dict"), nullptr);
-        setPair(dict, "Track ID", "integer", trackId);
-        setPair(dict, "Name", "string", std::filesystem::path(file).stem().string());
-        setPair(dict, "Size", "integer", std::to_string(st.st_size));
-        setPair(dict, "Persistent ID", "string", pid);
-        setPair(dict, "Track Type", "string", "File");
-        setPair(dict, "Location", "string", pathToFileUrl(file));
-        // It joins the library and the Music playlists.
-        for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
-            const bool master = isElement(dictValue(pl, "Master"), "true");
-            const bool music = textOf(dictValue(pl, "Distinguished Kind")) == "4"
-                               && !isElement(dictValue(pl, "Visible"), "false");
-            if (!master && !music)
-                continue;
-            if (!dictValue(pl, "All Items"))
-                setPair(pl, "All Items", "true", {});
-            xmlNode* items = dictValue(pl, "Playlist Items");
-            if (!isElement(items, "array")) {
-                setPair(pl, "Playlist Items", "array", {});
-                items = dictValue(pl, "Playlist Items");
-            }
-            xmlNode* item = xmlNewChild(items, nullptr, X("dict"), nullptr);
-            setPair(item, "Track ID", "integer", trackId);
-        }
-        if (!lib.save())
-            return writeFailed();
-        return ScriptResult::success(ScriptAnswer::ofText(pid));
-    }
-
-    const std::vector<Track> found = lib.doc ? lib.find(cmd->persistentId) : std::vector<Track>{};
-    if (found.empty())
-        return noSuchTrack();
-    xmlNode* track = found.front().dict;
-    const std::string trackPid = textOf(dictValue(track, "Persistent ID"));
-    const auto artworkFile = [&]() -> std::optional<std::string> {
-        if (!isHexId(trackPid))
-            return std::nullopt; // never name a file after text that is no persistent ID
-        return artworkFolderFor(path) + "/" + trackPid + ".rdat";
-    };
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"name", "Name"},   {"artist", "Artist"},     {"album", "Album"},      {"year", "Year"},
-        {"genre", "Genre"}, {"location", "Location"}, {"bit rate", "Bit Rate"}};
-    std::string docKey;
-    for (const auto& [attr, key] : kKeys)
-        if (cmd->attribute == attr)
-            docKey = key;
-    const bool numeric = cmd->attribute == "year" || cmd->attribute == "bit rate";
-
-    switch (cmd->kind) {
-    case K::ReadAttr:
-    case K::ReadPosixPath: {
-        xmlNode* v = dictValue(track, docKey);
-        if (cmd->attribute == "location") {
-            const auto p = v ? fileUrlToPath(textOf(v)) : std::nullopt;
-            if (!p) {
-                if (cmd->kind == K::ReadAttr)
-                    return ScriptResult::success(ScriptAnswer::none()); // missing value
-                return ScriptResult::failure(errors::NoSuchObject,
-                                             "Can't get POSIX path of missing value.");
-            }
-            return ScriptResult::success(ScriptAnswer::ofText(*p));
-        }
-        if (cmd->kind == K::ReadPosixPath)
-            return ScriptResult::failure(errors::CoercionFailed,
-                                         "Can't get POSIX path of " + textOf(v) + ".");
-        std::string text = textOf(v);
-        if (numeric && text.empty())
-            text.push_back('0'); // an integer property that is not set reads as 0
-        return ScriptResult::success(ScriptAnswer::ofText(std::move(text)));
-    }
-    case K::SetAttr: {
-        if (cmd->attribute == "bit rate")
-            return ScriptResult::failure(errors::WriteDenied,
-                                         "iTunes got an error: Can't set bit rate of track 1.");
-        if (numeric) {
-            const std::string& v = cmd->value;
-            if (v.empty() || v.size() > 9
-                || v.find_first_not_of("0123456789") != std::string::npos)
-                return ScriptResult::failure(errors::CoercionFailed,
-                                             "Can't make \"" + v + "\" into type integer.");
-            if (std::atol(v.c_str()) == 0)
-                removePair(track, docKey);
-            else
-                setPair(track, docKey, "integer", std::to_string(std::atol(v.c_str())));
-        } else if (cmd->attribute == "location") {
-            struct stat st {};
-            if (cmd->value.empty() || cmd->value.front() != '/' || stat(cmd->value.c_str(), &st) != 0)
-                return ScriptResult::failure(errors::FileNotFound,
-                                             "File " + cmd->value + " wasn't found.");
-            setPair(track, docKey, "string", pathToFileUrl(cmd->value));
-        } else if (cmd->value.empty()) {
-            removePair(track, docKey);
-        } else {
-            setPair(track, docKey, "string", cmd->value);
-        }
-        if (!lib.save())
-            return writeFailed();
-        return ScriptResult::success(ScriptAnswer::none());
-    }
-    case K::Delete: {
-        std::set<std::string> ids;
-        std::vector<std::string> artwork;
-        for (const Track& t : found) {
-            ids.insert(textOf(t.key));
-            if (const std::string pid = textOf(dictValue(t.dict, "Persistent ID")); isHexId(pid))
-                artwork.push_back(artworkFolderFor(path) + "/" + pid + ".rdat");
-            xmlUnlinkNode(t.key);
-            xmlFreeNode(t.key);
-            xmlUnlinkNode(t.dict);
-            xmlFreeNode(t.dict);
-        }
-        for (xmlNode* pl = firstElement(lib.playlists()); pl; pl = nextElement(pl)) {
-            xmlNode* items = dictValue(pl, "Playlist Items");
-            for (xmlNode* item = firstElement(items); item;) {
-                xmlNode* next = nextElement(item);
-                if (ids.count(textOf(dictValue(item, "Track ID")))) {
-                    xmlUnlinkNode(item);
-                    xmlFreeNode(item);
-                }
-                item = next;
-            }
-        }
-        if (!lib.save())
-            return writeFailed(); // the tracks stay, and so does their artwork
-        for (const std::string& file : artwork) {
-            std::error_code ec;
-            std::filesystem::remove(file, ec);
-        }
-        return ScriptResult::success(ScriptAnswer::none());
-    }
-    case K::HasArtwork:
-    case K::GetArtwork: {
-        const auto file = artworkFile();
-        std::error_code ec;
-        if (!file || !std::filesystem::is_regular_file(*file, ec))
-            return ScriptResult::failure(errors::NoSuchObject,
-                                         "iTunes got an error: Can't get artwork 1 of track 1.");
-        if (cmd->kind == K::HasArtwork)
-            return ScriptResult::success(ScriptAnswer::none());
-        const std::uintmax_t size = std::filesystem::file_size(*file, ec);
-        if (ec || size > kMaxArtworkBytes)
-            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
-        std::vector<std::uint8_t> data(static_cast<size_t>(size));
-        std::ifstream in(*file, std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
-            return ScriptResult::failure(errors::EventFailed, "iTunes got an error: bad artwork.");
-        return ScriptResult::success(ScriptAnswer::ofData(std::move(data)));
-    }
-    case K::SetArtwork: {
-        const auto file = artworkFile();
-        if (!file || !writeAtomically(*file, cmd->data.data(), cmd->data.size()))
-            return ScriptResult::failure(errors::EventFailed,
-                                         "iTunes got an error: Can't set data of artwork 1.");
-        return ScriptResult::success(ScriptAnswer::none());
-    }
-    case K::Add:
-        break;
-    }
-    return ScriptResult::failure(errors::SyntaxError, "Syntax Error.");
+    return result;
 }
 
 } // namespace melodrix::playerscript

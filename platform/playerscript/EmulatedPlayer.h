@@ -30,7 +30,7 @@
 
 namespace melodrix::playerscript {
 
-class MELODRIX_PLAYERSCRIPT_API EmulatedPlayer final : public ScriptRunner {
+class EmulatedPlayer final : public ScriptRunner {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{120000};
 
@@ -53,8 +53,7 @@ public:
     struct Library; // the cached document (EmulatedPlayer.cpp)
 
 private:
-    // Internal to the library, not exported with the class.
-    __attribute__((visibility("hidden"))) ScriptResult runLocked(const std::string& source);
+    ScriptResult runLocked(const std::string& source);
 
     const std::string m_path;
     const std::chrono::milliseconds m_timeout;

@@ -5,20 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptRunner.h"
-
 namespace melodrix::playerscript {
 
 // The path of a file: URL, percent escapes decoded. Only the scheme "file" (any case) with an
 // empty or "localhost" host is accepted; the path ends at '?' or '#'. Refused (nullopt): other
 // schemes and hosts, a malformed escape, an escaped NUL, a path that is not absolute or not
 // valid UTF-8.
-MELODRIX_PLAYERSCRIPT_API std::optional<std::string> fileUrlToPath(std::string_view url);
+std::optional<std::string> fileUrlToPath(std::string_view url);
 
 // "file:///" + the path with every byte but unreserved characters and '/' percent-encoded.
-MELODRIX_PLAYERSCRIPT_API std::string pathToFileUrl(std::string_view path);
+std::string pathToFileUrl(std::string_view path);
 
 // Whether text is well-formed UTF-8.
-MELODRIX_PLAYERSCRIPT_API bool isValidUtf8(std::string_view text);
+bool isValidUtf8(std::string_view text);
 
 } // namespace melodrix::playerscript

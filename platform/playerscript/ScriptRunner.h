@@ -3,6 +3,9 @@
 // installed here; tests swap it (a recording runner, one that fails every script, an emulated
 // player on a temporary library document).
 //
+// The layer is internal to the agent: liblibrarybridge exports only its _kvt functions, so a test
+// that swaps the runner links the agent's object library (librarybridge_objects), not the .so.
+//
 // Threads: setScriptRunner/scriptRunner may be called from any thread (the slot is guarded by a
 // mutex); a runner's run() is called on the caller's thread and blocks until the answer.
 // Ownership: the slot shares ownership of the runner; a call in progress keeps its runner alive.
@@ -12,10 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Visible from the shared library that links this layer, so programs and tests that load
-// liblibrarybridge can swap its runner.
-#define MELODRIX_PLAYERSCRIPT_API __attribute__((visibility("default")))
 
 namespace melodrix::playerscript {
 
@@ -84,9 +83,7 @@ struct ScriptResult {
     }
 };
 
-// Exported with its vtable and type information, so a runner made on either side of the
-// shared library is one type.
-class MELODRIX_PLAYERSCRIPT_API ScriptRunner {
+class ScriptRunner {
 public:
     virtual ~ScriptRunner() = default;
     // Compiles and runs source (UTF-8). Never throws.
@@ -94,7 +91,7 @@ public:
 };
 
 // A runner for which every script fails (as a player that cannot be reached).
-class MELODRIX_PLAYERSCRIPT_API FailingRunner final : public ScriptRunner {
+class FailingRunner final : public ScriptRunner {
 public:
     explicit FailingRunner(int errorNumber = errors::EventFailed) : m_error(errorNumber) {}
     ScriptResult run(const std::string& source) override;
@@ -105,10 +102,10 @@ private:
 
 // Installs the runner every later script goes through; nullptr restores the default, the
 // emulated player on the default library document.
-MELODRIX_PLAYERSCRIPT_API void setScriptRunner(std::shared_ptr<ScriptRunner> runner);
-MELODRIX_PLAYERSCRIPT_API std::shared_ptr<ScriptRunner> scriptRunner();
+void setScriptRunner(std::shared_ptr<ScriptRunner> runner);
+std::shared_ptr<ScriptRunner> scriptRunner();
 
 // "<home>/Music/iTunes/iTunes Music Library.xml"; empty when no home folder is known.
-MELODRIX_PLAYERSCRIPT_API std::string defaultLibraryLocation();
+std::string defaultLibraryLocation();
 
 } // namespace melodrix::playerscript

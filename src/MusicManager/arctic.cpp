@@ -1,6 +1,7 @@
 #include "arctic.h"
 
 #include "logfile.h"
+#include "musicmm.h"
 
 #include <QDebug>
 
@@ -123,11 +124,7 @@ int MMGetMusicInfo(CMusicManage* mm, void* track, const tagMMusicInfo** out, tag
 {
     if (!engine(mm) || !out)
         return -1;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    if (!t)
-        return -1;
-    return type == MM_INFO_LOADTIME ? t->GetiTunesMusicInfo(out) : t->GetMusicInfo(out);
+    return mm->GetMusicInfo(track, out, type);
 }
 
 int MMGetMusicArtwork(CMusicManage* mm, void* track, char* buffer, int bufferSize)
@@ -135,10 +132,8 @@ int MMGetMusicArtwork(CMusicManage* mm, void* track, char* buffer, int bufferSiz
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
         QString path;
-        if (!t || mm->GetAWSImgPath(t, path) != 0)
+        if (mm->GetAWSImgPath(track, path) != 0)
             return -1;
         return copyOut(path, buffer, bufferSize);
     });
@@ -170,51 +165,35 @@ int MMDownloadMusicInfo(CMusicManage* mm, void* track, const char* name, int val
 {
     if (!engine(mm) || !param)
         return -21;
-    return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        if (!t)
-            return -21;
-        return mm->StartDownload(t, name, value, param, fixType);
-    });
+    return guarded(-1, [&] { return mm->StartDownload(track, name, value, param, fixType); });
 }
 
 int MMGetGNInfoState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -21;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    return t ? t->GetGNInfoState() : -21;
+    return mm->GetGNInfoState(track);
 }
 
 int MMGetGNArtworkState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    return t ? t->GetArtworkState() : -1;
+    return mm->GetGNArtworkState(track);
 }
 
 int MMSetUserMusicInfo(CMusicManage* mm, void* track, int flags, const char** values)
 {
     if (!engine(mm) || flags == 0 || !values)
         return -1;
-    return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        return t ? mm->SaveUserMusicInfo(t, flags, values) : -1;
-    });
+    return guarded(-1, [&] { return mm->SaveUserMusicInfo(track, flags, values); });
 }
 
 int MMGetDowndArtworkCount(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return 0;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    return t ? mm->GetDowndArtworkCount(t) : 0;
+    return mm->GetDowndArtworkCount(track);
 }
 
 int MMGetDowndArtworkForItem(CMusicManage* mm, void* track, int i, char* buffer, int bufferSize)
@@ -222,11 +201,7 @@ int MMGetDowndArtworkForItem(CMusicManage* mm, void* track, int i, char* buffer,
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        if (!t)
-            return -1;
-        const QString path = mm->GetDowndArtworkForItem(t, i);
+        const QString path = mm->GetDowndArtworkForItem(track, i);
         if (path.isEmpty())
             return -1;
         return copyOut(path, buffer, bufferSize);
@@ -237,22 +212,14 @@ int MMSetDowndArtworkForItem(CMusicManage* mm, void* track, int i)
 {
     if (!engine(mm))
         return -1;
-    return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        return t ? mm->SetDowndArtworkForItem(t, i) : -1;
-    });
+    return guarded(-1, [&] { return mm->SetDowndArtworkForItem(track, i); });
 }
 
 int MMGetiTunesArtwork(CMusicManage* mm, void* track, void** data, int* length)
 {
     if (!engine(mm))
         return -1;
-    return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        return t ? mm->GetiTunesArtwork(t, data, length) : -1;
-    });
+    return guarded(-1, [&] { return mm->GetiTunesArtwork(track, data, length); });
 }
 
 int MMReleaseiTunesArtwork(CMusicManage* mm, void** data)
@@ -288,29 +255,21 @@ long long MMGetMusicRepeatID(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    return t ? static_cast<long long>(t->m_llRepeatID) : -1;
+    return mm->GetMusicRepeatID(track);
 }
 
 int MMGetMusicState(CMusicManage* mm, void* track)
 {
     if (!engine(mm))
         return -1;
-    std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-    CMusicObj* t = mm->TrackOf(track);
-    return t ? t->m_iState : -1;
+    return mm->GetMusicState(track);
 }
 
 int MMSetMusicState(CMusicManage* mm, void* track, int state)
 {
     if (!engine(mm))
         return -1;
-    return guarded(-1, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mm->TrackLock());
-        CMusicObj* t = mm->TrackOf(track);
-        return t ? mm->SetMusicState(t, state) : -1;
-    });
+    return guarded(-1, [&] { return mm->SetMusicState(track, state); });
 }
 
 int MMChangeAllMusicState(CMusicManage* mm, int bits, int on)

@@ -28,8 +28,9 @@
 #pragma once
 
 #include "enginetypes.h"
-#include "musicmm.h"
-#include "musicobj.h"
+
+// The engine behind a handle; opaque to its users.
+class CMusicManage;
 
 #define MM_EXPORT __attribute__((visibility("default")))
 

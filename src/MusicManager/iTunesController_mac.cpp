@@ -262,6 +262,148 @@ int CiTunesCtl::LoadMusicListForZ()
     return runLoad(QString(), nullptr, nullptr, true);
 }
 
+namespace {
+
+// One track as a source yields it: the record filled once, and the location's UTF-8 as the source
+// had it, handed to the progress record without another conversion.
+struct LoadedTrack {
+    tagMMusicInfo current;
+    tagMMusicInfo loadTime;   // Name, Artist, Album, Year, Genre as loaded
+    int absence = 0;
+    int state = 0;
+    long long group = 0;
+    tagMusicRunMode type = MM_RUN_NONE;
+    QString picture;
+    int hasArt = 0;
+    QByteArray location;
+};
+
+enum class ReadResult { Track, Skip, End };
+
+void keepAsLoaded(LoadedTrack& t)
+{
+    t.loadTime.Name = t.current.Name;
+    t.loadTime.Artist = t.current.Artist;
+    t.loadTime.Album = t.current.Album;
+    t.loadTime.Year = t.current.Year;
+    t.loadTime.Genre = t.current.Genre;
+}
+
+// Track i of the agent's list, written to the working database. The snapshot keeps only the
+// row: its record stays empty.
+ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, LoadedTrack& t)
+{
+    static const char* const keys[] = {"PersistentID", "TrackID", "Name", "Artist",
+                                       "Album", "Size", "TotalTime", "Location",
+                                       "Year", "Genre", "Bitrate", "Purchased"};
+    const char* v[12] = {};
+    for (int k = 0; k < 12; ++k) {
+        const char* value = nullptr;   // reset per key: no value leaks into the next
+        FindAttributeValue_kvt(&value, keys[k], i);
+        v[k] = value;
+    }
+    const QString pid = fromU8(v[0]);
+    const QString location = fromU8(v[7]);
+    if (!IsValidPersistentID(pid)) {
+        WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(location));
+        qDebug() << "skipping a track with an invalid persistent ID:" << location;
+        return ReadResult::Skip;
+    }
+    const int rc = InsertDataToDB(v[2], v[3], v[4], v[6], v[5], v[7], v[0], v[8], v[9], v[10],
+                                  v[11], toInt(v[1]), mode);
+    if (rc != 0) {
+        WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(location).arg(rc));
+        return ReadResult::Skip;
+    }
+    if (!snapshot) {
+        t.current.PersistentID = pid;
+        t.current.Name = fromU8(v[2]);
+        t.current.TotalTime = fromU8(v[6]);
+        t.current.Artist = fromU8(v[3]);
+        t.current.Album = fromU8(v[4]);
+        t.current.Size = fromU8(v[5]);
+        t.current.Location = location;
+        t.current.Year = fromU8(v[8]);
+        t.current.Genre = fromU8(v[9]);
+        t.current.Bitrate = fromU8(v[10]);
+        t.current.Purchased = fromU8(v[11]);
+        keepAsLoaded(t);
+        t.location = QByteArray(v[7]);
+    }
+    t.type = mode;
+    return ReadResult::Track;
+}
+
+// Chosen file i: its tags, written to the working database under a made-up persistent ID.
+ReadResult readFileTrack(int i, const QString& path, tagMusicRunMode mode, LoadedTrack& t)
+{
+    const QByteArray path8 = u8(path);
+    qDebug() << "begin num=" << i << path;
+    const int r = GetMusicInfo_tag(path8.constData(), &t.current);
+    qDebug() << "end num=" << i << path;
+    if (r < 0) {
+        WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(r));
+        return ReadResult::Skip;
+    }
+    t.current.PersistentID = QString::number(i + 65535);
+    // The record's Location is path8 decoded: the bytes are path8 again.
+    const int rc = InsertDataToDB(
+        u8(t.current.Name).constData(), u8(t.current.Artist).constData(),
+        u8(t.current.Album).constData(), u8(t.current.TotalTime).constData(),
+        u8(t.current.Size).constData(), path8.constData(),
+        u8(t.current.PersistentID).constData(), u8(t.current.Year).constData(),
+        u8(t.current.Genre).constData(), u8(t.current.Bitrate).constData(),
+        u8(t.current.Purchased).constData(), i + 10000, mode);
+    if (rc != 0) {
+        WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(path).arg(rc));
+        return ReadResult::Skip;
+    }
+    keepAsLoaded(t);
+    t.hasArt = r;
+    t.type = mode;
+    t.location = path8;
+    return ReadResult::Track;
+}
+
+// Row i of a saved project's working database; an unreadable row ends the list.
+ReadResult readProjectRow(int i, const QString& imageFolder, LoadedTrack& t)
+{
+    char** row = SelectMultiValuesFromDB(i);
+    if (!row)
+        return ReadResult::End;
+    auto col = [row](const char* name) { return FindValueFromData(row, name); };
+    t.current.PersistentID = fromU8(col("PersistentID"));
+    t.current.Location = fromU8(col("Location"));
+    if (!IsValidPersistentID(t.current.PersistentID)) {
+        WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(t.current.Location));
+        qDebug() << "skipping a project row with an invalid persistent ID:" << t.current.Location;
+        return ReadResult::Skip;
+    }
+    t.current.Name = fromU8(col("Name"));
+    t.current.TotalTime = fromU8(col("TotalTime"));
+    t.current.Artist = fromU8(col("Artist"));
+    t.current.Album = fromU8(col("Album"));
+    t.current.Size = fromU8(col("Size"));
+    t.current.Year = fromU8(col("Year"));
+    t.current.Genre = fromU8(col("Genre"));
+    t.current.Bitrate = fromU8(col("Bitrate"));
+    t.loadTime.Name = fromU8(col("NameOld"));
+    t.loadTime.Artist = fromU8(col("ArtistOld"));
+    t.loadTime.Album = fromU8(col("AlbumOld"));
+    t.loadTime.Year = fromU8(col("YearOld"));
+    t.loadTime.Genre = fromU8(col("GenreOld"));
+    t.absence = toInt(col("Absence"));
+    t.state = toInt(col("State"));
+    t.type = modeFromInt(toInt(col("Type")));
+    t.group = toInt64(col("RepeatID"));
+    if (const char* art = col("ArtPath"))
+        t.picture = projectArtPath(fromU8(art), imageFolder, t.current.PersistentID);
+    t.location = QByteArray(col("Location"));
+    return ReadResult::Track;
+}
+
+} // namespace
+
 int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* user,
                         bool snapshot)
 {
@@ -295,133 +437,29 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
             break;
         }
 
-        tagMMusicInfo current;
-        tagMMusicInfo loadTime;
-        int absence = 0;
-        int state = 0;
-        long long group = 0;
-        tagMusicRunMode type = MM_RUN_NONE;
-        QString picture;
-        int hasArt = 0;
+        LoadedTrack t;
+        const ReadResult read = fromPlayer ? readPlayerTrack(i, mode, snapshot, t)
+                                : fromFiles ? readFileTrack(i, m_listFiles.at(i), mode, t)
+                                            : readProjectRow(i, imageFolder, t);
+        if (read == ReadResult::End)
+            break;   // the final record follows
+        if (read == ReadResult::Skip)
+            continue;
 
-        if (fromPlayer) {
-            static const char* const keys[] = {"PersistentID", "TrackID", "Name", "Artist",
-                                               "Album", "Size", "TotalTime", "Location",
-                                               "Year", "Genre", "Bitrate", "Purchased"};
-            const char* v[12] = {};
-            for (int k = 0; k < 12; ++k) {
-                const char* value = nullptr;   // reset per key: no value leaks into the next
-                FindAttributeValue_kvt(&value, keys[k], i);
-                v[k] = value;
-            }
-            const char* pid = v[0];
-            const QString location = fromU8(v[7]);
-            if (!IsValidPersistentID(fromU8(pid))) {
-                WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(location));
-                qDebug() << "skipping a track with an invalid persistent ID:" << location;
-                continue;
-            }
-            const int rc = InsertDataToDB(v[2], v[3], v[4], v[6], v[5], v[7], pid, v[8], v[9],
-                                          v[10], v[11], toInt(v[1]), mode);
-            if (rc != 0) {
-                WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(location).arg(rc));
-                continue;
-            }
-            if (!snapshot) {
-                current.PersistentID = fromU8(pid);
-                current.Name = fromU8(v[2]);
-                current.TotalTime = fromU8(v[6]);
-                current.Artist = fromU8(v[3]);
-                current.Album = fromU8(v[4]);
-                current.Size = fromU8(v[5]);
-                current.Location = location;
-                current.Year = fromU8(v[8]);
-                current.Genre = fromU8(v[9]);
-                current.Bitrate = fromU8(v[10]);
-                current.Purchased = fromU8(v[11]);
-                loadTime.Name = current.Name;
-                loadTime.Artist = current.Artist;
-                loadTime.Album = current.Album;
-                loadTime.Year = current.Year;
-                loadTime.Genre = current.Genre;
-            }
-            type = mode;
-        } else if (fromFiles) {
-            const QString& path = m_listFiles.at(i);
-            const QByteArray path8 = u8(path);
-            qDebug() << "begin num=" << i << path;
-            const int r = GetMusicInfo_tag(path8.constData(), &current);
-            qDebug() << "end num=" << i << path;
-            if (r < 0) {
-                WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(r));
-                continue;
-            }
-            current.PersistentID = QString::number(i + 65535);
-            const int rc = InsertDataToDB(
-                u8(current.Name).constData(), u8(current.Artist).constData(),
-                u8(current.Album).constData(), u8(current.TotalTime).constData(),
-                u8(current.Size).constData(), u8(current.Location).constData(),
-                u8(current.PersistentID).constData(), u8(current.Year).constData(),
-                u8(current.Genre).constData(), u8(current.Bitrate).constData(),
-                u8(current.Purchased).constData(), i + 10000, mode);
-            if (rc != 0) {
-                WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(path).arg(rc));
-                continue;
-            }
-            loadTime.Name = current.Name;
-            loadTime.Artist = current.Artist;
-            loadTime.Album = current.Album;
-            loadTime.Year = current.Year;
-            loadTime.Genre = current.Genre;
-            hasArt = r;
-            type = mode;
-        } else {
-            char** row = SelectMultiValuesFromDB(i);
-            if (!row)
-                break;   // an unreadable row ends the list; the final record follows
-            auto col = [row](const char* name) { return FindValueFromData(row, name); };
-            current.PersistentID = fromU8(col("PersistentID"));
-            current.Location = fromU8(col("Location"));
-            if (!IsValidPersistentID(current.PersistentID)) {
-                WriteLog(QStringLiteral("%1 Invalid PersistentID").arg(current.Location));
-                qDebug() << "skipping a project row with an invalid persistent ID:"
-                         << current.Location;
-                continue;
-            }
-            current.Name = fromU8(col("Name"));
-            current.TotalTime = fromU8(col("TotalTime"));
-            current.Artist = fromU8(col("Artist"));
-            current.Album = fromU8(col("Album"));
-            current.Size = fromU8(col("Size"));
-            current.Year = fromU8(col("Year"));
-            current.Genre = fromU8(col("Genre"));
-            current.Bitrate = fromU8(col("Bitrate"));
-            loadTime.Name = fromU8(col("NameOld"));
-            loadTime.Artist = fromU8(col("ArtistOld"));
-            loadTime.Album = fromU8(col("AlbumOld"));
-            loadTime.Year = fromU8(col("YearOld"));
-            loadTime.Genre = fromU8(col("GenreOld"));
-            absence = toInt(col("Absence"));
-            state = toInt(col("State"));
-            type = modeFromInt(toInt(col("Type")));
-            group = toInt64(col("RepeatID"));
-            if (const char* art = col("ArtPath"))
-                picture = projectArtPath(fromU8(art), imageFolder, current.PersistentID);
-        }
-
-        CMusicObj* obj = CreateMuisicObj(&current, loadTime);
-        obj->SetAbsenceType(absence);
-        if (!snapshot && absence == 0 && type != MM_RUN_FILES && type != MM_RUN_FILE_DUPLICATE
-            && type != MM_RUN_ITUNES_DUPLICATE)
-            hasArt = HasArtwork(&current, type) ? 1 : 0;
+        CMusicObj* obj = CreateMuisicObj(&t.current, t.loadTime);
+        obj->SetAbsenceType(t.absence);
+        int hasArt = t.hasArt;
+        if (!snapshot && t.absence == 0 && t.type != MM_RUN_FILES
+            && t.type != MM_RUN_FILE_DUPLICATE && t.type != MM_RUN_ITUNES_DUPLICATE)
+            hasArt = HasArtwork(&t.current, t.type) ? 1 : 0;
         obj->SetMusicArtwork(hasArt);
-        if (!picture.isEmpty()) {
+        if (!t.picture.isEmpty()) {
             obj->SetArtworkState(MM_DOWNLOAD_DONE);
-            obj->SetCurPixPath(picture);
+            obj->SetCurPixPath(t.picture);
         }
-        obj->m_iState = state;
-        obj->m_llRepeatID = group;
-        obj->m_eRunMode = type;
+        obj->m_iState = t.state;
+        obj->m_llRepeatID = t.group;
+        obj->m_eRunMode = t.type;
 
         if (m_bExit) {
             delete obj;
@@ -434,14 +472,13 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         if (snapshot)
             continue;
 
-        const QByteArray location = u8(current.Location);
         tagAnaluyzeInfo info{};
         info.iType = 1;
         info.iState = 1;
         info.pMusic = handle;
         info.iProgress = static_cast<int>(
             std::min<long long>((static_cast<long long>(i) + 1) * 10000 / count, 9999));
-        info.pPath = location.constData();
+        info.pPath = t.location.constData();
         if (m_bExit) {
             completed = false;
             break;

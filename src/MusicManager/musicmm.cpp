@@ -3,6 +3,7 @@
 #include "filemove.h"
 #include "fingerprintsession.h"
 #include "logfile.h"
+#include "operatingsqlite3.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,7 +13,7 @@
 #include <QImage>
 
 #include <algorithm>
-#include <sqlite3.h>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -147,23 +148,6 @@ QString CMusicManage::SnapshotDBPath(const QString& dbPath)
     return folder + name + QLatin1Char('z');
 }
 
-void CMusicManage::IndexTracksByPersistentID(const char* dbPath)
-{
-    // Every row is addressed by (PersistentID, Type); without an index each save and delete of
-    // the save thread scans the whole table. An index changes nothing a reader of the file sees.
-    sqlite3* db = nullptr;
-    if (dbPath && sqlite3_open_v2(dbPath, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        const int rc = sqlite3_exec(db,
-                                    "create index if not exists TracksByPersistentID "
-                                    "on TracksTable(PersistentID, Type)",
-                                    nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            qDebug() << "cannot index the working database:" << sqlite3_errmsg(db);
-    }
-    sqlite3_close(db);
-}
-
 int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagMusicRunMode mode)
 {
     WriteLog(QStringLiteral("Enter CMusicManage::LoadMusicLibrary(pXMLPath:%1,pDBPath:%2,mode:%3")
@@ -208,7 +192,7 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, tagM
         delete main;
     } else {
         m_piTunes = main;
-        IndexTracksByPersistentID(dbPath);
+        IndexTracksTable();   // on the working connection the controller opened
     }
 
     if (m_piTunesZ && m_piTunesZ->OpenDB(snapshotPath.constData()) == -3)
@@ -335,6 +319,43 @@ CMusicObj* CMusicManage::TrackOf(const void* handle) const
     if (!handle || !m_setLiveTracks.contains(handle))
         return nullptr;
     return static_cast<CMusicObj*>(const_cast<void*>(handle));
+}
+
+int CMusicManage::GetMusicInfo(const void* handle, const tagMMusicInfo** out, tagInfoType type)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    if (!t || !out)
+        return -1;
+    return type == MM_INFO_LOADTIME ? t->GetiTunesMusicInfo(out) : t->GetMusicInfo(out);
+}
+
+int CMusicManage::GetGNInfoState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->GetGNInfoState() : -21;
+}
+
+int CMusicManage::GetGNArtworkState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->GetArtworkState() : -1;
+}
+
+long long CMusicManage::GetMusicRepeatID(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? static_cast<long long>(t->m_llRepeatID) : -1;
+}
+
+int CMusicManage::GetMusicState(const void* handle)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* t = TrackOf(handle);
+    return t ? t->m_iState : -1;
 }
 
 int CMusicManage::GetMusicCountAMode(int* count, tagMusicRunMode* mode)
@@ -740,9 +761,13 @@ void CMusicManage::SaveDataToDB()
 // ---------------------------------------------------------------------------------------------
 // Downloads: the slots keep their requests, their threads do nothing.
 
-int CMusicManage::StartDownload(void* track, const char* name, int value,
+int CMusicManage::StartDownload(void* handle, const char* name, int value,
                                 const tagCtlCmdParam* param, tagFixType fix)
 {
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    void* track = TrackOf(handle);
+    if (!track)
+        return -21;
     const QString text = QString::fromUtf8(name);
     tagDowndWrok* free = nullptr;
     for (tagDowndWrok& slot : m_arrDowndWork) {
@@ -781,9 +806,10 @@ void CMusicManage::StopDownloadList()
 // ---------------------------------------------------------------------------------------------
 // Track edits and artwork
 
-int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** values)
+int CMusicManage::SaveUserMusicInfo(const void* handle, int flags, const char** values)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track || !values || !m_piTunes)
         return -1;
     if (m_bExitState)
@@ -834,21 +860,24 @@ int CMusicManage::SaveUserMusicInfo(CMusicObj* track, int flags, const char** va
     return 0;
 }
 
-int CMusicManage::GetDowndArtworkCount(CMusicObj* track)
+int CMusicManage::GetDowndArtworkCount(const void* handle)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* track = TrackOf(handle);
     return track ? track->GetPixCount() : 0;
 }
 
-QString CMusicManage::GetDowndArtworkForItem(CMusicObj* track, int i)
+QString CMusicManage::GetDowndArtworkForItem(const void* handle, int i)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const CMusicObj* track = TrackOf(handle);
     return track ? track->GetNetPixPathList(i) : QString();
 }
 
-int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
+int CMusicManage::SetDowndArtworkForItem(const void* handle, int i)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     const QString picture = track->GetNetPixPathList(i);
@@ -870,9 +899,10 @@ int CMusicManage::SetDowndArtworkForItem(CMusicObj* track, int i)
     return 0;
 }
 
-int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
+int CMusicManage::GetAWSImgPath(const void* handle, QString& path)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     QString picture = track->GetCurPixPath();
@@ -889,9 +919,10 @@ int CMusicManage::GetAWSImgPath(CMusicObj* track, QString& path)
     return 0;
 }
 
-int CMusicManage::GetiTunesArtwork(CMusicObj* track, void** data, int* length)
+int CMusicManage::GetiTunesArtwork(const void* handle, void** data, int* length)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track || !data || !length || !m_piTunes)
         return -1;
     *data = nullptr;
@@ -1196,9 +1227,10 @@ int CMusicManage::RestoreMusic(void* handle)
 // ---------------------------------------------------------------------------------------------
 // State mask
 
-int CMusicManage::SetMusicState(CMusicObj* track, int state)
+int CMusicManage::SetMusicState(const void* handle, int state)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    CMusicObj* track = TrackOf(handle);
     if (!track)
         return -1;
     track->m_iState = state;

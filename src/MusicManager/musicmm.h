@@ -39,17 +39,6 @@ namespace melodrix::fingerprint {
 class Session;
 }
 
-// Which record MMGetMusicInfo hands out.
-enum tagInfoType {
-    MM_INFO_CURRENT = 1,
-    MM_INFO_LOADTIME = 2,   // the record as loaded
-};
-
-// Passed through to a download slot, never interpreted.
-enum tagFixType {
-    MM_FIX_NONE = 0,
-};
-
 class CLoadThread final : public QThread {
 public:
     explicit CLoadThread(CMusicManage* manage) : m_pManage(manage) {}
@@ -168,9 +157,19 @@ public:
     CMusicObj* AddMusic(CMusicObj* obj) override;
     int GetMusicCountAMode(int* count, tagMusicRunMode* mode);
     int GetMusicListMusic(int index, void** track, int* absence, int* state, long long* repeatId);
-    // The live track object behind a handle, or null (held under m_mutexTracks by the caller).
+    // The live track object behind a handle, or null. What the caller then does with it needs
+    // m_mutexTracks held from this call on (the object may be deleted otherwise).
     CMusicObj* TrackOf(const void* handle) const;
     std::recursive_mutex& TrackLock() { return m_mutexTracks; }
+
+    // --- Per-track reads and edits by handle ---
+    // Each resolves the handle and does its work under m_mutexTracks; a handle that is not a live
+    // track gives the value noted (the function interface's result for it).
+    int GetMusicInfo(const void* handle, const tagMMusicInfo** out, tagInfoType type);   // -1
+    int GetGNInfoState(const void* handle);       // -21
+    int GetGNArtworkState(const void* handle);    // -1
+    long long GetMusicRepeatID(const void* handle);   // -1
+    int GetMusicState(const void* handle);        // -1
 
     // --- Threads ---
     int LoadMusicList(const tagCtlCmdParam* param);
@@ -186,17 +185,19 @@ public:
     std::unique_ptr<melodrix::fingerprint::Session> StartFingerprints();
 
     // --- Downloads (inert) ---
-    int StartDownload(void* track, const char* name, int value, const tagCtlCmdParam* param,
+    // -21 when the handle is not a live track.
+    int StartDownload(void* handle, const char* name, int value, const tagCtlCmdParam* param,
                       tagFixType fix);
     void StopDownloadList();
 
     // --- Track edits, artwork and write-back ---
-    int SaveUserMusicInfo(CMusicObj* track, int flags, const char** values);
-    int GetDowndArtworkCount(CMusicObj* track);
-    QString GetDowndArtworkForItem(CMusicObj* track, int i);
-    int SetDowndArtworkForItem(CMusicObj* track, int i);
-    int GetAWSImgPath(CMusicObj* track, QString& path);
-    int GetiTunesArtwork(CMusicObj* track, void** data, int* length);
+    // By handle, as above: -1 (0 for the count, an empty path) when it is not a live track.
+    int SaveUserMusicInfo(const void* handle, int flags, const char** values);
+    int GetDowndArtworkCount(const void* handle);
+    QString GetDowndArtworkForItem(const void* handle, int i);
+    int SetDowndArtworkForItem(const void* handle, int i);
+    int GetAWSImgPath(const void* handle, QString& path);
+    int GetiTunesArtwork(const void* handle, void** data, int* length);
     int ReleaseiTunesArtwork(void** data);
     int ApplyMusicInfo(int index, int replace);
     // handle: a live track object of the engine, or else a record of a folder duplicate run.
@@ -204,7 +205,7 @@ public:
     int SetMusicInfoToMusic(CMusicObj* track, int flags, int replace);
     int DeletePlayListMusic(void* handle);
     int RestoreMusic(void* handle);
-    int SetMusicState(CMusicObj* track, int state);
+    int SetMusicState(const void* handle, int state);   // by handle, -1 when not live
     int ChangeAllMusicState(int bits, int on);
 
     // Waits up to ms for the load, analysis and save threads to end; true when none runs.
@@ -226,7 +227,6 @@ private:
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
     QString trashPathFor(const QString& location, bool* ok) const;
-    static void IndexTracksByPersistentID(const char* dbPath);
 
     CTrackList m_vecMusicList;
     std::vector<CMusicObj*> m_vecCompleteList;

@@ -1,8 +1,7 @@
-// The track record and the engine's track object.
+// The engine's track object (its record, tagMMusicInfo, is one of the public types).
 //
-// tagMMusicInfo is a plain value record of 13 texts; numbers are decimal text, an absent value is
-// the empty string. CMusicObj holds a track's load-time record, its current record, picture
-// candidates, fix states, problem flags, the user's State mask and its duplicate group.
+// CMusicObj holds a track's load-time record, its current record, picture candidates, fix
+// states, problem flags, the user's State mask and its duplicate group.
 //
 // Thread: none of its own. An object is built on the engine's load thread, written by the
 // analysis thread and by interface calls, read and deleted by the save thread; the engine's
@@ -10,70 +9,12 @@
 // Ownership: the manager owns every object in its track list; the object owns only its members.
 #pragma once
 
+#include "enginetypes.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-
-// Run mode of a load: the database column `Type`.
-enum tagMusicRunMode {
-    MM_RUN_NONE = 0,
-    MM_RUN_ITUNES = 1,           // player library
-    MM_RUN_FILES = 2,            // chosen music files and folders
-    MM_RUN_PROJECT = 3,          // saved project or resume
-    MM_RUN_FILE_DUPLICATE = 4,   // duplicates among files and folders
-    MM_RUN_ITUNES_DUPLICATE = 5, // duplicates inside the player library
-};
-
-// Fix state of a track's details or artwork.
-enum tagDownloadState {
-    MM_DOWNLOAD_NONE = 0,
-    MM_DOWNLOAD_RUNNING = 1,
-    MM_DOWNLOAD_DONE = 2,
-};
-
-// Attribute and problem bits: one mask shared by the analysis options, a track's absence flags
-// and the user's State mask.
-enum tagMusicAttribute : int {
-    MM_ATTR_ARTIST = 0x400,
-    MM_ATTR_ALBUM = 0x800,
-    MM_ATTR_DUPLICATE = 0x4000,
-    MM_ATTR_DUPLICATE_FAILED = 0x8000,
-    MM_ATTR_FILE_NOT_FOUND = 0x10000,
-    MM_ATTR_RESTORE = 0x40000,
-    MM_ATTR_ANALYSED = 0x100000,
-    MM_ATTR_NAME = 0x1000000,
-    MM_ATTR_GENRE = 0x2000000,
-    MM_ATTR_YEAR = 0x4000000,
-    MM_ATTR_ARTWORK = 0x8000000,
-    MM_DUP_STRICT = 0x10,
-    MM_DUP_NORMAL = 0x20,
-    MM_DUP_LOOSE = 0x40,
-    MM_DUP_FINGERPRINT = 0x20000,
-    MM_DUP_SIZE = 0x10000000,
-    MM_DUP_DURATION = 0x20000000,
-};
-
-struct tagMMusicInfo {
-    QString PersistentID;
-    QString TrackID;
-    QString Name;
-    QString TotalTime;   // milliseconds
-    QString Artist;
-    QString Album;
-    QString Size;        // bytes
-    QString Location;    // file path
-    QString TrashPath;
-    QString Genre;
-    QString Year;
-    QString Bitrate;     // kbit/s
-    QString Purchased;
-
-    tagMMusicInfo() = default;
-    tagMMusicInfo(const tagMMusicInfo&) = default;
-    tagMMusicInfo& operator=(const tagMMusicInfo&) = default;
-    ~tagMMusicInfo() = default;
-};
 
 class CMusicObj {
 public:

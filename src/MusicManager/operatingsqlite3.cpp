@@ -34,6 +34,11 @@ constexpr const char* kCreateTable =
     "Bitrate text, TrashPath text, NameOld text, ArtistOld text, AlbumOld text, YearOld text, "
     "GenreOld text, Purchased text)";
 
+// Every row is addressed by (PersistentID, Type); without an index each save and delete of the
+// save thread scans the whole table. An index changes nothing a reader of the file sees.
+constexpr const char* kCreateIndex =
+    "create index if not exists TracksByPersistentID on TracksTable(PersistentID, Type)";
+
 constexpr int kPageRows = 3000;
 // Serialized connections: the engine's threads and its interface calls share one connection.
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
@@ -296,6 +301,16 @@ int CommitTransaction()
     if (!g_pGlobal)
         return -1;
     return execute(g_pGlobal->db, "commit transaction");
+}
+
+int IndexTracksTable()
+{
+    if (!g_pGlobal)
+        return -1;
+    const int rc = execute(g_pGlobal->db, kCreateIndex);
+    if (rc != SQLITE_OK)
+        qDebug("cannot index the working database %d: %s", rc, sqlite3_errmsg(g_pGlobal->db));
+    return rc;
 }
 
 int InsertDataToDB(const char* name, const char* artist, const char* album, const char* totalTime,

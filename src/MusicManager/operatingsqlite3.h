@@ -30,6 +30,8 @@ void CloseSqlite3TempDB();
 
 int BeginTransaction();
 int CommitTransaction();
+// Indexes the rows by (PersistentID, Type) unless they are already; the SQLite code.
+int IndexTracksTable();
 
 // One new row; NULL texts are stored as the empty text. Name..GenreOld take the given values,
 // ArtData/ArtPath/TrashPath are NULL, Absence/State/RepeatID 0.

@@ -6,6 +6,7 @@
 #include "AudioTemplates.h"
 #include "arctic.h"
 #include "iTunesController_mac.h"
+#include "musicmm.h"
 #include "operatingsqlite3.h"
 #include "taglibio.h"
 

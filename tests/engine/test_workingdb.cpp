@@ -47,6 +47,17 @@ public:
         sqlite3_finalize(st);
         return out;
     }
+    // The first column of the first row of sql, "" when there is none.
+    std::string text(const std::string& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
+        std::string out;
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return out;
+    }
     int count()
     {
         sqlite3_stmt* st = nullptr;
@@ -86,6 +97,19 @@ TEST_F(WorkingDb, CreatesTheTableOnceAndReopensUnchanged)
     Peek peek(db);
     EXPECT_EQ(peek.columns(), 24);
     EXPECT_EQ(peek.count(), 1);
+}
+
+// The index lives on the working connection, is made once, and leaves the rows as they were.
+TEST_F(WorkingDb, IndexByPersistentIdAndType)
+{
+    ASSERT_EQ(OpenSqlite3DB(db.c_str()), 0);
+    ASSERT_EQ(insert("1", 2), 0);
+    EXPECT_EQ(IndexTracksTable(), 0);
+    EXPECT_EQ(IndexTracksTable(), 0);
+    Peek peek(db);
+    EXPECT_EQ(peek.count(), 1);
+    EXPECT_EQ(peek.text("select sql from sqlite_master where name='TracksByPersistentID'"),
+              "CREATE INDEX TracksByPersistentID on TracksTable(PersistentID, Type)");
 }
 
 struct Layout {
@@ -338,6 +362,7 @@ TEST_F(WorkingDb, EveryCallNeedsAnOpenDatabase)
     const std::vector<std::pair<const char*, std::function<int()>>> calls = {
         {"Begin", [] { return BeginTransaction(); }},
         {"Commit", [] { return CommitTransaction(); }},
+        {"Index", [] { return IndexTracksTable(); }},
         {"Insert", [] { return insert("A", 2); }},
         {"Delete", [] { return DeleteDataFromDB("A", 2); }},
         {"Update", [] { return UpdateValueToDB("A", 2, "Name", "x", 0); }},

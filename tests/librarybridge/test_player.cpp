@@ -1,13 +1,10 @@
-// The shared library end to end against the emulated player: what the exports change is seen
-// by the next parse of the library document, text from tracks stays text, artwork round-trips.
+// The agent end to end against the emulated player: what the exports change is seen by the next
+// parse of the library document, text from tracks stays text, artwork round-trips. Linked with the
+// agent's objects, as the player is swapped through its internal layer.
 #include "EmulatedPlayer.h"
 #include "LibraryFixtures.h"
 #include "TestSupport.h"
 #include "librarybridge.h"
-
-#include <cxxabi.h>
-#include <elf.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +13,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 
 using namespace melodrix::test;
 
@@ -195,95 +191,6 @@ TEST_F(PlayerTest, FailingRunnerCanBeInstalledThroughTheLibrary)
     EXPECT_EQ(SetAttributeValue_kvt(kPid1, "Name", "n"), -2);
     EXPECT_EQ(HasArtwork_kvt(kPid1), 0);
     EXPECT_EQ(reload()[kPid1]["Name"], "One");
-}
-
-// ---- the exported surface -----------------------------------------------------------------
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-// The symbols the loaded liblibrarybridge defines in its dynamic table, demangled, with the
-// standard string types written short.
-std::set<std::string> exportedSymbols()
-{
-    // The loaded copy, found among the process's objects (never through a PLT stub's address).
-    std::string file;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* out) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("/liblibrarybridge.so") == std::string::npos)
-                return 0;
-            *static_cast<std::string*>(out) = name;
-            return 1;
-        },
-        &file);
-    std::ifstream in(file, std::ios::binary);
-    const std::string elf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (elf.size() < sizeof(ElfW(Ehdr)) || elf.compare(0, SELFMAG, ELFMAG) != 0)
-        return {};
-    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(elf.data());
-    const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(elf.data() + header->e_shoff);
-    std::set<std::string> names;
-    for (int i = 0; i < header->e_shnum; ++i) {
-        if (sections[i].sh_type != SHT_DYNSYM)
-            continue;
-        const char* strings = elf.data() + sections[sections[i].sh_link].sh_offset;
-        const auto* symbols = reinterpret_cast<const ElfW(Sym)*>(elf.data() + sections[i].sh_offset);
-        for (size_t k = 0; k < sections[i].sh_size / sizeof(ElfW(Sym)); ++k) {
-            const ElfW(Sym)& sym = symbols[k];
-            if (sym.st_shndx == SHN_UNDEF || ELF64_ST_BIND(sym.st_info) == STB_LOCAL || !sym.st_name)
-                continue;
-            const char* mangled = strings + sym.st_name;
-            int status = 0;
-            char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-            std::string name = status == 0 && plain ? plain : mangled;
-            std::free(plain);
-            replaceAll(name, "std::__cxx11::basic_string<char, std::char_traits<char>, "
-                             "std::allocator<char> >", "std::string");
-            replaceAll(name, "std::basic_string_view<char, std::char_traits<char> >",
-                       "std::string_view");
-            names.insert(name);
-        }
-    }
-    return names;
-}
-
-TEST(LibraryExportsTest, ExportsExactlyTheAgentAndThePlayerLayer)
-{
-    const std::string ps = "melodrix::playerscript::";
-    std::set<std::string> expected = {
-        "CreateAgent_kvt", "DestroyAgent_kvt", "GetTrackCount_kvt", "FindAttributeValue_kvt",
-        "DeleteTrackFromITunes_kvt", "AddTrackToITunes_kvt", "SetAttributeValue_kvt",
-        "ReleaseArtworkData_kvt", "GetArtworkData_kvt", "SetArtworkData_kvt", "HasArtwork_kvt",
-        ps + "setScriptRunner(std::shared_ptr<melodrix::playerscript::ScriptRunner>)",
-        ps + "scriptRunner()",
-        ps + "defaultLibraryLocation[abi:cxx11]()",
-        ps + "fileUrlToPath[abi:cxx11](std::string_view)",
-        ps + "pathToFileUrl[abi:cxx11](std::string_view)",
-        ps + "isValidUtf8(std::string_view)",
-        ps + "FailingRunner::run(std::string const&)",
-        ps + "EmulatedPlayer::EmulatedPlayer(std::string, std::chrono::duration<long, "
-             "std::ratio<1l, 1000l> >)",
-        ps + "EmulatedPlayer::~EmulatedPlayer()",
-        ps + "EmulatedPlayer::run(std::string const&)",
-        ps + "EmulatedPlayer::holdBusy()",
-        ps + "EmulatedPlayer::artworkFolderFor(std::string const&)",
-        ps + "EmulatedPlayer::kDefaultTimeout",
-    };
-    // Programs and tests construct and derive from these classes across the library's edge.
-    for (const char* cls : {"ScriptRunner", "FailingRunner", "EmulatedPlayer"})
-        for (const char* what : {"vtable for ", "typeinfo for ", "typeinfo name for "})
-            expected.insert(what + ps + cls);
-    // An optimising build may emit no vtable for the abstract base at all (no constructor
-    // of it survives inlining); whether it is there says nothing about the exported surface.
-    const std::string optional = "vtable for " + ps + "ScriptRunner";
-    expected.erase(optional);
-    std::set<std::string> exported = exportedSymbols();
-    exported.erase(optional);
-    EXPECT_EQ(exported, expected);
 }
 
 } // namespace
