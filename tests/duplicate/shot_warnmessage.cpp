@@ -4,6 +4,8 @@
 #include "cleartrash.h"
 #include "warnmessage.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char** argv)
 {
     return melodrix::shot::run(argc, argv, QStringLiteral("warnmessage"), [] {
