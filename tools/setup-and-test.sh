@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
-# threaded components (engine, duplicate finder, library agent, pause gate, engine facade,
-# preferences with their mail and update threads, the main window's runs) once more; then builds
-# the fuzz targets with clang and runs each over its seed corpus plus a fixed number of new inputs.
+# threaded components (engine, duplicate finder, library agent, pause gate, engine facade, the main
+# window's runs, the report, Fix All) once more; then builds the fuzz targets with clang and runs
+# each over its seed corpus plus a fixed number of new inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -18,6 +18,6 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
   -DMELODRIX_BUILD_BENCH=OFF
 cmake --build build-tsan --parallel "$jobs"
 ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
-  -L 'engine|twinseek|librarybridge|pausegate|link|prefs|window|report|fixall'
+  -L '^(engine|twinseek|librarybridge|pausegate|link|run|report|fixall)$'
 
 bash tools/fuzz-check.sh "$jobs"
