@@ -388,6 +388,7 @@ void CMainUI::ResetRun()
     m_bCloseAfterApply = false;
     m_bDeleteDB = false;
     m_eEngineMode = MM_RUN_NONE;
+    m_iApplyFailed = 0;
 }
 
 // ---- analysis phase
@@ -680,7 +681,11 @@ void CMainUI::ApplyiTunes()
         m_pProgressBar->setValue(0);
     }
     m_bApplyingText = true;
+    m_iApplyFailed = 0;
     SetStatus(tr("Applying the results, please wait a moment."));
+    // The view takes what its apply works on here, on the GUI thread (the editor's last edit,
+    // the replace word as the question left it): the apply thread touches no widget.
+    m_pAnalyReport->PrepareApply();
     m_applyThread->Prepare(m_iRunId, false);
     m_applyThread->start(QThread::InheritPriority);
 }
@@ -706,6 +711,7 @@ void CMainUI::RemoveDuplicate()
     m_pProgressStack->setCurrentIndex(1);
     SetTicker({tr("Melodrix is cleaning up duplicate songs.")});
     m_bRemovingText = true;
+    m_iApplyFailed = 0;
     SetStatus(tr("Removing duplicates music, please wait..."));
     m_applyThread->Prepare(m_iRunId, true);
     m_applyThread->start(QThread::InheritPriority);
@@ -717,24 +723,33 @@ void CMainUI::UpdataApplyOK()
     m_applyThread->Join();   // past its last signal
     m_iPhaseState = 3;
     m_pAnalyWidget->hide();
-    if (isDuplicateMode(m_eEngineMode)) {
+    // A view that failed has said how many in the status line (its signals came before this
+    // end); the window never says success over it.
+    const bool removal = isDuplicateMode(m_eEngineMode);
+    m_iApplyFailed = removal ? m_pDuplicate->RemoveFailures() : m_pAnalyReport->ApplyFailures();
+    if (removal) {
         SetEditActions(false, false);
         m_pButtonStack->setCurrentIndex(5);
-        SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+        if (m_iApplyFailed > 0)
+            SetTicker({m_strFixText});
+        else
+            SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
     } else if (m_iSavedFixProgress < 0 || m_iSavedFixProgress >= 10000) {
         SetEditActions(false, false);
         m_pProgressStack->setCurrentIndex(1);
         m_pButtonStack->setCurrentIndex(2);
-        if (m_dScore >= 10000) {
+        if (m_dScore >= 10000 && m_iApplyFailed == 0) {
             SetStatus(tr("Results applyed."));
         } else {
-            SetStatus(tr("Results applyed. You can try fix again."));
+            if (m_iApplyFailed == 0)
+                SetStatus(tr("Results applyed. You can try fix again."));
             m_pRefixBtn->show();
         }
-        m_bAppliedText = true;
+        m_bAppliedText = m_iApplyFailed == 0;
     } else {
         m_pApplySaveLabel->show();
-        SetStatus(tr("Paused."));
+        if (m_iApplyFailed == 0)
+            SetStatus(tr("Paused."));
         SetPauseSkin(false);
         m_pProgressBar->setValue(m_iSavedFixProgress);
         m_iSavedFixProgress = -1;
@@ -879,11 +894,18 @@ void CMainUI::GoHome()
     WriteUILog(QStringLiteral("Enter GoHome()"));
     if (m_pProgressStack->currentIndex() == 0 && m_iRunPhase != 0) {
         const QPointer<CMainUI> self(this);
+        // A paused fix's answers are let through while the question is open.
+        const bool waiting = m_pAnalyReport->IsWaiting();
+        m_pAnalyReport->SetWaiting(false);
         const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
                                 tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
                                 tr("Yes"), tr("Cancel"));
-        if (!self || !yes)
+        if (!self)
             return;
+        if (!yes) {
+            m_pAnalyReport->SetWaiting(waiting);
+            return;
+        }
     }
     StopRun();
     DelelteLoadTreeItem();
@@ -952,16 +974,22 @@ void CMainUI::closeEvent(QCloseEvent* event)
 
 void CMainUI::ApplyOrSave(int which)
 {
+    // A paused fix's answers are let through for the time of this call.
+    const bool waiting = m_pAnalyReport->IsWaiting();
+    if (waiting)
+        m_pAnalyReport->SetWaiting(false);
+    const QPointer<CMainUI> self(this);
     if (which == 1) {
         ApplyiTunes();
     } else if (which == 3) {
-        const QPointer<CMainUI> self(this);
         const QString path = GetSaveFileFunWithType(musicFolder(), "vornikdata");
         if (!self)
             return;
         m_strProjectPath = path;
         SaveToDB(false);
     }
+    if (self && waiting)
+        m_pAnalyReport->SetWaiting(true);
 }
 
 bool CMainUI::SaveToDB(bool bExit)

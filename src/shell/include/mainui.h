@@ -290,5 +290,6 @@ private:
     bool m_bRemovingText = false;
     bool m_bLoadingText = false;
     bool m_bAppliedText = false;
+    int m_iApplyFailed = 0;   // what the last apply or removal could not do (its view said so)
     bool m_bLoadListFull = false;   // every row of the loading list is filled (LoadMusic)
 };
