@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,8 @@
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -858,11 +861,13 @@ void CMainUI::CancelGroup()
         SetPauseSkin(true);
 }
 
-void CMainUI::StopRun()
+bool CMainUI::StopRun()
 {
+    // One bound for all the waits: a worker that outlives it is waited for later, by PendStop.
+    const QDeadlineTimer deadline(m_iStopWaitMs);
     m_bAbort = true;
     // The ready thread first: it ends at its next check, and nothing it starts may follow the stop.
-    m_readyThread->Join();
+    bool ended = m_readyThread->Join(deadline);
     m_pAnalyReport->SetExitFlag(true);
     m_pDuplicate->m_bAbort = true;
     // The finder too: a scan stops and its results go.
@@ -877,21 +882,54 @@ void CMainUI::StopRun()
         iPauseThread = 0;
         g_mycond.wakeAll();
     }
-    m_analyzeThread->Join();
+    ended = m_analyzeThread->Join(deadline) && ended;
     const bool applying = m_applyThread->isRunning();
     if (isDuplicateMode(m_eEngineMode))
         m_pDuplicate->AppleyCondition(MM_STATE_RUN, applying);
     else
         m_pAnalyReport->AppleyCondition(MM_STATE_RUN, applying);
-    m_applyThread->Join();
+    ended = m_applyThread->Join(deadline) && ended;
     if (m_iPhaseState == 2 && (m_iRunPhase == 1 || m_iRunPhase == 2))
         m_pMusicLink->SendCtlCmd(static_cast<tagCtlCmd>(m_iRunPhase), MM_STATE_STOP);
     m_iRunId = m_pMusicLink->NewRun();
+    return ended;
+}
+
+void CMainUI::PendStop(EStopPending what)
+{
+    WriteUILog(QStringLiteral("A worker is still stopping"));
+    m_eStopPending = what;
+    m_pToolBar->setEnabled(false);
+    m_pCentralStack->setEnabled(false);
+    SetEditActions(false, false);
+    if (!m_pStopTimer) {
+        m_pStopTimer = new QTimer(this);
+        m_pStopTimer->setInterval(20);
+        connect(m_pStopTimer, &QTimer::timeout, this, [this] {
+            if (m_readyThread->isRunning() || m_analyzeThread->isRunning() || m_applyThread->isRunning())
+                return;
+            m_pStopTimer->stop();
+            m_readyThread->Join();   // ended: these return at once
+            m_analyzeThread->Join();
+            m_applyThread->Join();
+            const EStopPending pending = m_eStopPending;
+            m_eStopPending = eStopNone;
+            m_pToolBar->setEnabled(true);
+            m_pCentralStack->setEnabled(true);
+            if (pending == eStopClose)
+                close();
+            else
+                FinishHome();
+        });
+    }
+    m_pStopTimer->start();
 }
 
 void CMainUI::GoHome()
 {
     WriteUILog(QStringLiteral("Enter GoHome()"));
+    if (m_eStopPending != eStopNone)
+        return;   // this run is already being left
     if (m_pProgressStack->currentIndex() == 0 && m_iRunPhase != 0) {
         const QPointer<CMainUI> self(this);
         // A paused fix's answers are let through while the question is open.
@@ -907,7 +945,15 @@ void CMainUI::GoHome()
             return;
         }
     }
-    StopRun();
+    if (!StopRun()) {
+        PendStop(eStopHome);
+        return;
+    }
+    FinishHome();
+}
+
+void CMainUI::FinishHome()
+{
     DelelteLoadTreeItem();
     m_pAnalyReport->StopWorking();
     ClearCache();
@@ -932,7 +978,14 @@ void CMainUI::GoHome()
 void CMainUI::closeEvent(QCloseEvent* event)
 {
     WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
-    if (!m_bCloseAfterApply && m_pAnalyReport->IsNeedApply()) {
+    if (m_eStopPending != eStopNone) {
+        // Leaving the run already: the close follows once its workers have ended.
+        event->ignore();
+        m_eStopPending = eStopClose;
+        m_bCloseAsked = true;
+        return;
+    }
+    if (!m_bCloseAfterApply && !m_bCloseAsked && m_pAnalyReport->IsNeedApply()) {
         QMessageBox box(QMessageBox::Warning, tr("Do you want to apply new results?"),
                         tr("Do you want to apply the new results?"), QMessageBox::NoButton, this);
         QPushButton* apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
@@ -962,7 +1015,12 @@ void CMainUI::closeEvent(QCloseEvent* event)
         event->ignore();   // the apply the close asked for ends first
         return;
     }
-    StopRun();
+    if (!StopRun()) {
+        event->ignore();
+        m_bCloseAsked = true;
+        PendStop(eStopClose);
+        return;
+    }
     m_pAnalyReport->StopWorking();
     m_pAnalyReport->WaitForAcrThreadPoolFinished();
     ClearCache();

@@ -25,6 +25,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -79,7 +80,9 @@ public:
             std::unique_lock<std::mutex> lock(m_mutex);
             m_cond.wait(lock, [this] { return (m_bGateOpen && !m_bPaused) || m_bStop; });
             if (m_bStop) {
-                m_cond.wait(lock, [this] { return !m_bStubborn; });
+                // Let go after a while anyway: a window that waits without bound then fails
+                // the test instead of hanging it.
+                m_cond.wait_for(lock, std::chrono::seconds(5), [this] { return !m_bStubborn; });
                 return false;
             }
             lock.unlock();
@@ -282,6 +285,7 @@ public:
         m->SetScoreBandTicker();
     }
     void setProjectPath(const QString& path) { m->m_strProjectPath = path; }
+    void setStopWait(int ms) { m->m_iStopWaitMs = ms; }
     bool saveToDB(bool exit) { return m->SaveToDB(exit); }
     bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }

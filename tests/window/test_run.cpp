@@ -761,8 +761,9 @@ TEST_F(RunTest, AnApplyOrRemovalWithFailuresNeverSaysSuccess)
         EXPECT_EQ(saysSuccess(), row.failures == 0);
         if (row.failures > 0) {
             EXPECT_TRUE(t->status()->text().startsWith(QString::number(row.failures))) << t->status()->text().toStdString();
-            if (!row.removal)
+            if (!row.removal) {
                 EXPECT_FALSE(t->refixBtn()->isHidden());   // something is left to fix
+            }
         }
         window->loadLanguage();   // the texts set again keep to the outcome
         EXPECT_EQ(saysSuccess(), row.failures == 0);
@@ -966,4 +967,48 @@ TEST_F(RunTest, PauseHoldsTheAnalysisUntilContinue)
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(report->items.size(), 3u);
     EXPECT_EQ(t->centralStack()->currentIndex(), 1);
+}
+
+// A worker that outlives the bounded wait: Home and close come back at once, tear nothing down
+// under it (the report is not cleared, the working database stays), ignore a second Home, and
+// finish by themselves once it has ended.
+TEST_F(RunTest, HomeAndCloseFinishOnceAWorkerThatOutlivedTheWaitHasEnded)
+{
+    CConfig::instance()->m_iReplaceMask = 0x1000C00;
+    t->setStopWait(50);
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close" : "Home");
+        QFile(g_strDBName).open(QIODevice::WriteOnly);
+        FakeApplyLoop& loop = report->loop;
+        loop.files = files;
+        loop.Stop(false);
+        loop.SetGate(false);
+        loop.SetStubborn(true);
+        startApplyOrRemoval(false);
+        const int stops = report->stops;
+        ModalAnswer yes(tr("Yes"));
+        if (closing)
+            window->close();
+        else
+            window->GoHome();
+        EXPECT_FALSE(t->workersIdle());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(t->phase(), 4);
+        EXPECT_EQ(report->stops, stops);
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+        window->GoHome();
+        EXPECT_EQ(yes.answered, closing ? 0 : 1);
+
+        loop.SetStubborn(false);
+        ASSERT_TRUE(waitUntil([&] { return t->workersIdle() && (closing ? window->isHidden() : t->phase() == 0); }, 10000));
+        EXPECT_EQ(report->stops, stops + 1);
+        EXPECT_EQ(loop.written, 0);
+        if (!closing) {
+            EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+            EXPECT_FALSE(QFile::exists(g_strDBName));
+            EXPECT_TRUE(t->homeBtn()->isEnabled());
+        }
+    }
 }

@@ -49,6 +49,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 
 extern int g_iMusicNum;
@@ -183,7 +184,13 @@ private:
     void AnalyzeMusicList();
     void LoadFailed();
     void PausePhase(bool pause);
-    void StopRun();
+    // Stops every worker and waits for them, at most m_iStopWaitMs in all; true when all ended.
+    bool StopRun();
+    // A worker outlived the wait: Home or close finishes once every worker has ended (the GUI
+    // runs meanwhile, nothing a worker uses is torn down before).
+    enum EStopPending { eStopNone, eStopHome, eStopClose };
+    void PendStop(EStopPending what);
+    void FinishHome();
     void ResetRun();
     bool IsFolderDuplicateRun() const;
     bool SaveToDB(bool bExit);
@@ -253,6 +260,10 @@ private:
     CThreadHolder<CReadyLoadThread> m_readyThread;
     CThreadHolder<CAnalyzeThread> m_analyzeThread;
     CThreadHolder<CApplyThread> m_applyThread;
+    EStopPending m_eStopPending = eStopNone;
+    int m_iStopWaitMs = 3000;
+    QTimer* m_pStopTimer = nullptr;
+    bool m_bCloseAsked = false;   // a stopping close does not ask again
 
     tagSmtpServerInfo m_SmtpInfo;
     tagBugReporterInfo m_BugInfo;

@@ -21,6 +21,7 @@
 
 #include "musiclink.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -58,14 +59,17 @@ struct tagRunItem {
 };
 
 // A worker whose end the window can join: run() takes m_mutexDone last, Join() waits and takes
-// it after, so thread checkers (which do not see inside Qt's wait) see what run() did.
+// it after, so thread checkers (which do not see inside Qt's wait) see what run() did. A Join
+// with a deadline returns false, having joined nothing, when the thread still runs at it.
 class CJoinableThread : public QThread {
 public:
     using QThread::QThread;
-    void Join()
+    bool Join(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
     {
-        wait();
+        if (!wait(deadline))
+            return false;
         std::lock_guard<std::mutex> done(m_mutexDone);
+        return true;
     }
 
 protected:
