@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMovie>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -309,7 +308,7 @@ void CMainUI::AcceptLoadOK()
     if (m_bFolderRun) {
         m_eEngineMode = MM_RUN_FILE_DUPLICATE;
         {
-            QMutexLocker lock(&g_mutex);
+            std::lock_guard<std::mutex> lock(g_mutex);
             iPauseThread = 0;
             bAnalyzeQuit = 0;
         }
@@ -424,7 +423,7 @@ void CMainUI::AnalyzeMusicList()
     SetPauseSkin(true);
     m_iPhaseOptions = config->m_iGeneralMask;   // the scoring's mask, read once for the phase
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         iPauseThread = 0;
         bAnalyzeQuit = 0;
     }
@@ -438,7 +437,7 @@ void CMainUI::AcceptAnalyzeInfo()
     if (m_bAbort || m_iRunPhase != 2 || m_analyzeThread->isRunning())
         return;
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         iPauseThread = m_iPhaseState == 2 ? 1 : 0;   // paused before the scoring existed
         bAnalyzeQuit = 0;
     }
@@ -801,9 +800,9 @@ void CMainUI::PausePhase(bool pause)
         break;
     case 2:
         if (m_analyzeThread->isRunning()) {
-            QMutexLocker lock(&g_mutex);
+            std::lock_guard<std::mutex> lock(g_mutex);
             iPauseThread = pause ? 1 : 0;
-            g_mycond.wakeAll();
+            g_mycond.notify_all();
         } else {
             m_pMusicLink->SendCtlCmd(MM_CMD_ANALYZE, state);
         }
@@ -877,10 +876,10 @@ bool CMainUI::StopRun()
     }
     m_pMusicLink->SetExitState(1);
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         bAnalyzeQuit = 1;
         iPauseThread = 0;
-        g_mycond.wakeAll();
+        g_mycond.notify_all();
     }
     ended = m_analyzeThread->Join(deadline) && ended;
     const bool applying = m_applyThread->isRunning();

@@ -208,9 +208,10 @@ public:
     }
     void AppleyCondition(tagCtlState state, bool running) override
     {
-        loop.SetPause(state == MM_STATE_PAUSE, running);
+        // Aborted: stopped before the resume can let another file through.
         if (m_bAbort)
             loop.Stop(true);
+        loop.SetPause(state == MM_STATE_PAUSE, running);
     }
     int RemoveFailures() const override { return failures; }
     FakeApplyLoop loop;

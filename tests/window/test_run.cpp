@@ -222,6 +222,16 @@ protected:
         }
         return paths;
     }
+    // A working database with a table in it.
+    static bool makeWorkingDatabase()
+    {
+        QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db) == SQLITE_OK
+            && sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(42);", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    }
     // n small files for the fake views' apply and removal loops to write to.
     QStringList plainFiles(const QString& folder, int n)
     {
@@ -660,14 +670,7 @@ TEST_F(RunTest, RemoveAsksUnlessToldNotToAndDeclineChangesNothing)
 
 TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
 {
-    // A working database with a table in it.
-    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(42);", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(makeWorkingDatabase());
     const QString project = home.path(QStringLiteral("Music/mine.vornikdata"));
     QDir().mkpath(QFileInfo(project).absolutePath());
     t->setProjectPath(project);
@@ -908,13 +911,7 @@ TEST_F(RunTest, APausedFixLetsItsAnswersThroughOnlyWhileTheWindowAsks)
 // starts, and the working database of the earlier run is left as it was.
 TEST_F(RunTest, LoadingAProjectThatIsNotSqliteIsRefusedAndKeepsTheWorkingDatabase)
 {
-    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(7);", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(makeWorkingDatabase());
     const QString fake = home.path(QStringLiteral("Music/notes.vornikdata"));
     QDir().mkpath(QFileInfo(fake).absolutePath());
     {

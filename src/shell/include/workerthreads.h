@@ -10,7 +10,8 @@
 // signals, through the window's hand-over queue (CMainUI::HandOver) in loop order, never by a
 // blocking call: the window may be waiting for g_mutex.
 // The analysis pause: iPauseThread and bAnalyzeQuit change under g_mutex, g_mycond is woken
-// after each change, and the thread waits in a loop on the flag.
+// after each change, and the thread waits in a loop on the flag. Standard types: the thread
+// checker follows their wait (QWaitCondition releases and retakes the mutex out of its sight).
 //
 // CThreadHolder owns one thread for the window: StopAndWait() first runs the owner's stop
 // (raise the abort flags, wake a paused loop), then asks the thread to end and waits for it; the
@@ -22,12 +23,11 @@
 #include "musiclink.h"
 
 #include <QDeadlineTimer>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,8 +39,8 @@ class CAnalyReportBase;
 class CDuplicateBase;
 
 // The analysis pause and quit (written by the GUI thread under g_mutex, read by the thread).
-extern QMutex g_mutex;
-extern QWaitCondition g_mycond;
+extern std::mutex g_mutex;
+extern std::condition_variable g_mycond;
 extern std::atomic<int> iPauseThread;
 extern std::atomic<int> bAnalyzeQuit;
 
