@@ -103,6 +103,9 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     // "Check All" and "Uncheck All" set the group rows only, without the check rules.
     connect(m_pTree, &QTreeWidget::itemChanged, this, &CDuplicate::GroupChanged);
     connect(this, &CDuplicate::CopyRemoved, this, &CDuplicate::MarkRemoved, Qt::QueuedConnection);
+    // A signal, not a posted lambda: the thread checker cannot see Qt's event queue, so nothing
+    // may be handed over through it but the queued call's own arguments.
+    connect(this, &CDuplicate::PreviewStopRequested, this, &CDuplicate::StopPreview, Qt::QueuedConnection);
     m_pTree->viewport()->installEventFilter(this);
 
     m_pClearTrashThread = new CClearTrashThread(this);
@@ -113,7 +116,7 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
 CDuplicate::~CDuplicate()
 {
     m_pClearTrashThread->Cancel();
-    while (!m_pClearTrashThread->wait(50)) {
+    while (!m_pClearTrashThread->Join(50)) {
     }
     StopWorking();
     PlayUnit_Destroy();
@@ -495,10 +498,7 @@ void CDuplicate::AppleyCondition(tagCtlState state, bool running)
 void CDuplicate::RemoveDuplicate()
 {
     WriteUILog(QStringLiteral("Start RemoveDuplicate()"));
-    QMetaObject::invokeMethod(this, [this] {
-        PlayUnit_Stop();
-        PlayOver();
-    }, Qt::QueuedConnection);
+    Q_EMIT PreviewStopRequested();
 
     struct Work {
         bool checked;
@@ -571,6 +571,12 @@ void CDuplicate::RemoveDuplicate()
     Q_EMIT SetRemoveEnable(failed > 0);
     WriteUILog(QStringLiteral("End RemoveDuplicate()"));
     qDebug() << "------::RemoveDuplicate end";
+}
+
+void CDuplicate::StopPreview()
+{
+    PlayUnit_Stop();
+    PlayOver();
 }
 
 void CDuplicate::MarkRemoved(int generation, int copy)

@@ -76,12 +76,15 @@ public Q_SLOTS:
 Q_SIGNALS:
     // From the apply thread to the GUI thread: a copy was moved into the trash.
     void CopyRemoved(int generation, int copy);
+    // From the apply thread: stop the preview before the files move.
+    void PreviewStopRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
     void MarkRemoved(int generation, int copy);
+    void StopPreview();
     void GroupChanged(QTreeWidgetItem* item, int column);
 
 private:
