@@ -24,6 +24,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <deque>
+#include <mutex>
+
 void deliverCheckResult(int result);
 
 namespace {
@@ -56,10 +59,35 @@ QString failureReason(int error)
     }
 }
 
+// Results on their way from the update worker to the GUI thread. They go through this queue, not
+// through a posted lambda's captures: the thread checker cannot see Qt's event queue, so the
+// posted call carries nothing and the GUI thread takes the results under the mutex.
+std::mutex g_resultsMutex;
+std::deque<int> g_results;   // guarded by g_resultsMutex
+
+void deliverPendingResults()
+{
+    for (;;) {
+        int result = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_resultsMutex);
+            if (g_results.empty())
+                return;
+            result = g_results.front();
+            g_results.pop_front();
+        }
+        deliverCheckResult(result);
+    }
+}
+
 // Runs on the update worker: hand the result to the GUI thread.
 void checkCallback(RegMode, int result, void*)
 {
-    QMetaObject::invokeMethod(qApp, [result] { deliverCheckResult(result); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(g_resultsMutex);
+        g_results.push_back(result);
+    }
+    QMetaObject::invokeMethod(qApp, [] { deliverPendingResults(); }, Qt::QueuedConnection);
 }
 
 } // namespace
