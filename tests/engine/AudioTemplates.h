@@ -7,6 +7,7 @@
 
 #include <TestSupport.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,15 +62,21 @@ inline QString audioTemplateName(const AudioSpec& clip)
         .arg(QLatin1String(ext[static_cast<int>(clip.format)]));
 }
 
-// Makes every template into folder; each appears whole (made under a temporary name).
+// Makes every template into folder; each appears whole (made under a temporary name). One already
+// there and newer than the running program is kept (its name holds the clip, the program the way
+// it is made), so a repeated run makes nothing.
 inline bool makeAudioTemplates(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return false;
+    const QDateTime built = QFileInfo(QStringLiteral("/proc/self/exe")).lastModified();
     for (const AudioSpec& clip : engineAudioSpecs()) {
         const QString name = audioTemplateName(clip);
         const QString part = folder + QStringLiteral("/part-") + name;
         const QString target = folder + QLatin1Char('/') + name;
+        const QFileInfo made(target);
+        if (made.size() > 0 && made.lastModified() > built)
+            continue;
         if (!makeAudio(part, clip))
             return false;
         QFile::remove(target);
