@@ -5,6 +5,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "dupoptions.h"
+#include "guiinbox.h"
 #include "playrelay.h"
 #include "treeobj.h"
 #include "warnmessage.h"
@@ -51,6 +52,7 @@ bool g_bTrashClearStarted = false;
 
 CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(parent), m_pMusicLink(link)
 {
+    m_pInbox = std::make_unique<CGuiInbox>();
     m_pStackLayout = new QStackedLayout(this);
     m_pStackLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -103,9 +105,6 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     // "Check All" and "Uncheck All" set the group rows only, without the check rules.
     connect(m_pTree, &QTreeWidget::itemChanged, this, &CDuplicate::GroupChanged);
     connect(this, &CDuplicate::CopyRemoved, this, &CDuplicate::MarkRemoved, Qt::QueuedConnection);
-    // A signal, not a posted lambda: the thread checker cannot see Qt's event queue, so nothing
-    // may be handed over through it but the queued call's own arguments.
-    connect(this, &CDuplicate::PreviewStopRequested, this, &CDuplicate::StopPreview, Qt::QueuedConnection);
     m_pTree->viewport()->installEventFilter(this);
 
     m_pClearTrashThread = new CClearTrashThread(this);
@@ -498,7 +497,10 @@ void CDuplicate::AppleyCondition(tagCtlState state, bool running)
 void CDuplicate::RemoveDuplicate()
 {
     WriteUILog(QStringLiteral("Start RemoveDuplicate()"));
-    Q_EMIT PreviewStopRequested();
+    m_pInbox->Post([this] {
+        PlayUnit_Stop();
+        PlayOver();
+    });
 
     struct Work {
         bool checked;
@@ -571,12 +573,6 @@ void CDuplicate::RemoveDuplicate()
     Q_EMIT SetRemoveEnable(failed > 0);
     WriteUILog(QStringLiteral("End RemoveDuplicate()"));
     qDebug() << "------::RemoveDuplicate end";
-}
-
-void CDuplicate::StopPreview()
-{
-    PlayUnit_Stop();
-    PlayOver();
 }
 
 void CDuplicate::MarkRemoved(int generation, int copy)

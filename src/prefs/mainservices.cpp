@@ -13,6 +13,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "guiinbox.h"
 #include "smtpclient.h"
 
 #include <QApplication>
@@ -23,9 +24,6 @@
 #include <QNetworkProxy>
 #include <QPixmap>
 #include <QPushButton>
-
-#include <deque>
-#include <mutex>
 
 void deliverCheckResult(int result);
 
@@ -59,35 +57,10 @@ QString failureReason(int error)
     }
 }
 
-// Results on their way from the update worker to the GUI thread. They go through this queue, not
-// through a posted lambda's captures: the thread checker cannot see Qt's event queue, so the
-// posted call carries nothing and the GUI thread takes the results under the mutex.
-std::mutex g_resultsMutex;
-std::deque<int> g_results;   // guarded by g_resultsMutex
-
-void deliverPendingResults()
-{
-    for (;;) {
-        int result = 0;
-        {
-            std::lock_guard<std::mutex> lock(g_resultsMutex);
-            if (g_results.empty())
-                return;
-            result = g_results.front();
-            g_results.pop_front();
-        }
-        deliverCheckResult(result);
-    }
-}
-
 // Runs on the update worker: hand the result to the GUI thread.
 void checkCallback(RegMode, int result, void*)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_resultsMutex);
-        g_results.push_back(result);
-    }
-    QMetaObject::invokeMethod(qApp, [] { deliverPendingResults(); }, Qt::QueuedConnection);
+    PostToGui([result] { deliverCheckResult(result); });
 }
 
 } // namespace

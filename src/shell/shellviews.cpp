@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "common.h"
+#include "guiinbox.h"
 
 #include "Reg.h"
 
@@ -11,31 +12,21 @@
 #include <QNetworkProxy>
 #include <QPointer>
 
-#include <atomic>
-
 namespace {
 
 // The services object whose check runs; read on the GUI thread only.
 QPointer<CBasicWindowServices> s_pChecking;
 
-// The latest result on its way to the GUI thread. An atomic, not the posted lambda's capture: the
-// thread checker cannot see Qt's event queue, so the posted call carries nothing.
-std::atomic<int> s_checkResult {0};
-
 // On the bridge's worker: hand the result to the GUI thread; dropped when the object is gone.
 void CheckDone(RegMode, int result, void*)
 {
-    s_checkResult.store(result);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            if (!s_pChecking)
-                return;
-            s_pChecking = nullptr;
-            qDebug().noquote() << "iRet=" << s_checkResult.load() << "   g_strRegName" << g_strRegName
-                               << "strNewVersion=" << g_UpdateNewVersion();
-        },
-        Qt::QueuedConnection);
+    PostToGui([result] {
+        if (!s_pChecking)
+            return;
+        s_pChecking = nullptr;
+        qDebug().noquote() << "iRet=" << result << "   g_strRegName" << g_strRegName
+                           << "strNewVersion=" << g_UpdateNewVersion();
+    });
 }
 
 } // namespace
