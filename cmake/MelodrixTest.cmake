@@ -1,11 +1,31 @@
 # melodrix_add_test(<name> LABEL <component> SOURCES ... LIBS ... [ENVIRONMENT var=value ...]
-#                   [FIXTURES_SETUP <fixture>] [FIXTURES_REQUIRED <fixture>])
+#                   [FIXTURES_SETUP <fixture>] [FIXTURES_REQUIRED <fixture>...])
 # One GoogleTest binary per behaviour area, registered with CTest under its component label.
 # Tests never touch the real home: the support library gives each test its own HOME and XDG_*
 # folders, and the environment below keeps Qt off any display and the sanitizers strict.
+# What needs a tool is made once by a setup test, so the tests of the thread checker's stage start
+# no process of their own (once a test process has started one through QProcess the checker
+# misses the starting thread's locks):
+#  - fixture engine_audio: the audio templates (tests/engine/AudioTemplates.h), made by
+#    test_engine_audio, found through MELODRIX_TEST_AUDIO_DIR;
+#  - fixture test_pki: the test PKI (TestSupport.h sharedTestPki), made by test_make_pki, found
+#    through MELODRIX_TEST_PKI_DIR.
+set(MELODRIX_TEST_PKI_DIR "${CMAKE_BINARY_DIR}/tests/pki")
+set(MELODRIX_TEST_AUDIO_BUILD_DIR "${CMAKE_BINARY_DIR}/tests/engine/audio")
+# The sanitizers' settings of every test (also of a test added with add_test).
+set(MELODRIX_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    # Qt, glib, OpenSSL and libcurl are not instrumented: their own locks are invisible to the
+    # checker, so the memcpy/realloc they make through its interceptors (Qt's posted-event list
+    # grown by a worker's queued call, a finished QThread's wait condition) would be reported as
+    # races. Their accesses are ignored; their pthread synchronisation and all of ours still count.
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+
 function(melodrix_add_test name)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT;FIXTURES_SETUP;FIXTURES_REQUIRED"
-    "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT;FIXTURES_SETUP"
+    "SOURCES;LIBS;ENVIRONMENT;FIXTURES_REQUIRED" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -16,33 +36,31 @@ function(melodrix_add_test name)
     "QT_QPA_PLATFORM=offscreen"
     "MELODRIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "MELODRIX_TESTDATA_DIR=${PROJECT_SOURCE_DIR}/tests/data"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    # Qt, glib, OpenSSL and libcurl are not instrumented: their own locks are invisible to the
-    # checker, so the memcpy/realloc they make through its interceptors (Qt's posted-event list
-    # grown by a worker's queued call, a finished QThread's wait condition) would be reported as
-    # races. Their accesses are ignored; their pthread synchronisation and all of ours still count.
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp"
+    ${MELODRIX_SANITIZER_ENVIRONMENT}
     ${T_ENVIRONMENT})
+  if("test_pki" IN_LIST T_FIXTURES_REQUIRED)
+    list(APPEND _env "MELODRIX_TEST_PKI_DIR=${MELODRIX_TEST_PKI_DIR}")
+  endif()
+  if("engine_audio" IN_LIST T_FIXTURES_REQUIRED)
+    list(APPEND _env "MELODRIX_TEST_AUDIO_DIR=${MELODRIX_TEST_AUDIO_BUILD_DIR}")
+  endif()
   set(_props LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
-  foreach(_fixture SETUP REQUIRED)
-    if(T_FIXTURES_${_fixture})
-      list(APPEND _props FIXTURES_${_fixture} "${T_FIXTURES_${_fixture}}")
-    endif()
-  endforeach()
+  if(T_FIXTURES_SETUP)
+    list(APPEND _props FIXTURES_SETUP "${T_FIXTURES_SETUP}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS
     PROPERTIES ${_props})
   # gtest_discover_tests passes a list-valued property on as separate arguments (only the first
-  # variable would arrive), so the environment is set by a script CTest reads after the
-  # discovered tests.
+  # value would arrive), so the environment and the required fixtures are set by a script CTest
+  # reads after the discovered tests.
   set(_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
   file(WRITE "${_script}"
     "if(${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==]\n"
+    "    FIXTURES_REQUIRED [==[${T_FIXTURES_REQUIRED}]==])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_script}")
 endfunction()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
 # threaded components (engine, duplicate finder, library agent, pause gate, engine facade, the main
-# window's runs, the report, Fix All) once more; then builds the fuzz targets with clang and runs
+# window's runs and start-up, the report, Fix All, the update and bug-report threads, the
+# duplicates view with its player and trash clearing) once more; then builds the fuzz targets with clang and runs
 # each over its seed corpus plus a fixed number of new inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,6 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
   -DMELODRIX_BUILD_BENCH=OFF
 cmake --build build-tsan --parallel "$jobs"
 ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
-  -L '^(engine|twinseek|librarybridge|pausegate|link|run|report|fixall)$'
+  -L '^(engine|twinseek|librarybridge|pausegate|link|run|report|fixall|prefs|duplicate|window)$'
 
 bash tools/fuzz-check.sh "$jobs"

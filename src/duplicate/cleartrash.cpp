@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -35,7 +34,15 @@ CClearTrashThread::CClearTrashThread(QObject* parent) : QThread(parent)
 CClearTrashThread::~CClearTrashThread()
 {
     Cancel();
-    wait();
+    Join();
+}
+
+bool CClearTrashThread::Join(unsigned long ms)
+{
+    if (!wait(ms))
+        return false;
+    std::lock_guard<std::mutex> ended(m_mutexAnswer);
+    return true;
 }
 
 void CClearTrashThread::SetPass(const QString& trashPath, int days, const QDate& today)
@@ -47,23 +54,23 @@ void CClearTrashThread::SetPass(const QString& trashPath, int days, const QDate&
 
 void CClearTrashThread::AnswerClearTrash(bool cancel)
 {
-    QMutexLocker lock(&m_mutexAnswer);
+    std::lock_guard<std::mutex> lock(m_mutexAnswer);
     if (cancel)
         m_bCancel = true;
     m_bAnswered = true;
-    m_condAnswer.wakeAll();
+    m_condAnswer.notify_all();
 }
 
 void CClearTrashThread::Cancel()
 {
-    QMutexLocker lock(&m_mutexAnswer);
+    std::lock_guard<std::mutex> lock(m_mutexAnswer);
     m_bCancel = true;
-    m_condAnswer.wakeAll();
+    m_condAnswer.notify_all();
 }
 
 bool CClearTrashThread::Cancelled()
 {
-    QMutexLocker lock(&m_mutexAnswer);
+    std::lock_guard<std::mutex> lock(m_mutexAnswer);
     return m_bCancel;
 }
 
@@ -72,10 +79,9 @@ bool CClearTrashThread::Ask()
     if (m_bAsked)
         return !Cancelled();
     m_bAsked = true;
-    QMutexLocker lock(&m_mutexAnswer);
+    std::unique_lock<std::mutex> lock(m_mutexAnswer);
     Q_EMIT AskClearTrash(10);
-    while (!m_bAnswered && !m_bCancel)
-        m_condAnswer.wait(&m_mutexAnswer);
+    m_condAnswer.wait(lock, [this] { return m_bAnswered || m_bCancel; });
     if (m_bCancel) {
         WriteUILog(QStringLiteral("User Cancel Clear Trash!"));
         return false;
@@ -84,6 +90,12 @@ bool CClearTrashThread::Ask()
 }
 
 void CClearTrashThread::run()
+{
+    Pass();
+    std::lock_guard<std::mutex> ended(m_mutexAnswer);
+}
+
+void CClearTrashThread::Pass()
 {
     if (m_strTrashPath.isEmpty() || !m_today.isValid() || !g_IsOwnFolder(m_strTrashPath))
         return;

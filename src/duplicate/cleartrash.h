@@ -10,15 +10,19 @@
 // Thread: run() on the thread; everything else on the GUI thread. m_mutexAnswer guards
 // m_bCancel and m_bAnswered; the thread waits for the answer in a loop on m_condAnswer while
 // neither is set, so an early answer or a cancel is never lost. The days, the trash folder and
-// today are handed over before the start and only read afterwards.
+// today are handed over before the start and only read afterwards. std types: the thread checker
+// follows their waits (Qt's mutex and wait condition are not built for it), and run() ends under
+// m_mutexAnswer, which the owner takes after wait(), so what the thread did is seen to be over.
 #pragma once
 
 #include <QDate>
 #include <QDialog>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <climits>
+#include <condition_variable>
+#include <mutex>
 
 class QSpinBox;
 
@@ -35,6 +39,8 @@ public:
     void AnswerClearTrash(bool cancel);
     // The owner goes away: the thread stops before its next step.
     void Cancel();
+    // wait() and then take the thread's end: true when it has ended within ms.
+    bool Join(unsigned long ms = ULONG_MAX);
 
 Q_SIGNALS:
     void AskClearTrash(int seconds);
@@ -43,6 +49,7 @@ protected:
     void run() override;
 
 private:
+    void Pass();
     bool Cancelled();
     // False when the pass ends here (cancelled).
     bool Ask();
@@ -51,8 +58,8 @@ private:
     bool m_bCancel = false;
     bool m_bAsked = false;      // thread only
     bool m_bAnswered = false;
-    QMutex m_mutexAnswer;
-    QWaitCondition m_condAnswer;
+    std::mutex m_mutexAnswer;
+    std::condition_variable m_condAnswer;
 
     QString m_strTrashPath;
     int m_iDays = 7;

@@ -115,7 +115,7 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
 CDuplicate::~CDuplicate()
 {
     m_pClearTrashThread->Cancel();
-    while (!m_pClearTrashThread->wait(50)) {
+    while (!m_pClearTrashThread->Join(50)) {
     }
     StopWorking();
     PlayUnit_Destroy();

@@ -61,7 +61,7 @@ protected:
         thread.SetPass(trash, days, today);
         thread.start(QThread::LowestPriority);
         EXPECT_TRUE(waitUntil([&] { return thread.isFinished(); }, 20000));
-        thread.wait();
+        EXPECT_TRUE(thread.Join());
         return asked;
     }
     QString trash;
@@ -126,7 +126,7 @@ TEST_F(ClearTrashTest, OwnerGoingAwayWakesTheWaitingThread)
     thread->start();
     ASSERT_TRUE(waitUntil([&] { return asked.load(); }, 20000));
     thread->Cancel();
-    EXPECT_TRUE(thread->wait(10000));
+    EXPECT_TRUE(thread->Join(10000));
     delete thread;
     EXPECT_TRUE(QFile::exists(Day(9) + QStringLiteral("/nine.mp3")));
 }

@@ -3,6 +3,7 @@
 // a stop that reports nothing.
 #include "playunit.h"
 
+#include "AudioTemplates.h"
 #include "TestSupport.h"
 
 #include <QAudioFormat>
@@ -96,7 +97,7 @@ protected:
         spec.channels = channels;
         spec.format = format;
         const QString path = home.path(name);
-        EXPECT_TRUE(makeAudio(path, spec));
+        EXPECT_TRUE(copyAudioTemplate(spec, path));
         return path;
     }
     Ends ends;

@@ -1,18 +1,16 @@
-// Ready-made audio for the engine's tests. The ffmpeg tool runs once per CTest run, in a setup
-// test of its own (test_engine_audio), never inside a test process that has started the engine's
-// threads: starting a process there is slow per test and undefined for the thread checker. The
-// tests copy the templates from MELODRIX_TEST_AUDIO_DIR. A test binary run by hand (no such
-// variable) makes them once into a folder of its own, before its first engine starts; under the
-// thread checker run it through CTest (or set the variable), since once the test process has
-// started a process the checker misses that process's own locks and reports false races.
+// Ready-made audio for the tests. The ffmpeg tool runs once per CTest run, in a setup test of its
+// own (test_engine_audio), never inside a test process: starting a process is slow per test, and
+// once a test process has started one the thread checker misses the starting thread's locks and
+// reports false races. The tests copy the templates from MELODRIX_TEST_AUDIO_DIR; a test binary
+// run by hand (no such variable) takes them from the build tree, where test_engine_audio puts them.
 #pragma once
 
 #include <TestSupport.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -37,6 +35,16 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
         add(1, 20.0, AudioFormat::Wav, 0);   // the fingerprint run over formats
         add(1, 20.0, AudioFormat::Mp3, 96);
         add(2, 20.0, AudioFormat::Mp3, 96);
+        auto addPlain = [&](double seconds, int rate, int channels, AudioFormat format) {
+            add(0, seconds, format, 0);
+            out.back().sampleRate = rate;
+            out.back().channels = channels;
+        };
+        addPlain(3.0, 44100, 2, AudioFormat::Wav);   // the preview player's clips
+        addPlain(4.0, 22050, 1, AudioFormat::Wav);
+        addPlain(2.0, 8000, 1, AudioFormat::Wav);
+        addPlain(1.0, 8000, 1, AudioFormat::Wav);
+        addPlain(0.4, 44100, 2, AudioFormat::Mp3);
         return out;
     }();
     return specs;
@@ -54,15 +62,21 @@ inline QString audioTemplateName(const AudioSpec& clip)
         .arg(QLatin1String(ext[static_cast<int>(clip.format)]));
 }
 
-// Makes every template into folder; each appears whole (made under a temporary name).
+// Makes every template into folder; each appears whole (made under a temporary name). One already
+// there and newer than the running program is kept (its name holds the clip, the program the way
+// it is made), so a repeated run makes nothing.
 inline bool makeAudioTemplates(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return false;
+    const QDateTime built = QFileInfo(QStringLiteral("/proc/self/exe")).lastModified();
     for (const AudioSpec& clip : engineAudioSpecs()) {
         const QString name = audioTemplateName(clip);
         const QString part = folder + QStringLiteral("/part-") + name;
         const QString target = folder + QLatin1Char('/') + name;
+        const QFileInfo made(target);
+        if (made.size() > 0 && made.lastModified() > built)
+            continue;
         if (!makeAudio(part, clip))
             return false;
         QFile::remove(target);
@@ -72,16 +86,13 @@ inline bool makeAudioTemplates(const QString& folder)
     return true;
 }
 
-// The template folder; made on the first call when the tests run without CTest. Call it before
-// the engine starts (the fixtures do so in SetUp).
+// The template folder: MELODRIX_TEST_AUDIO_DIR under CTest, the build tree's otherwise.
 inline QString audioTemplateDir()
 {
     static const QString dir = [] {
         if (!qEnvironmentVariableIsEmpty("MELODRIX_TEST_AUDIO_DIR"))
             return qEnvironmentVariable("MELODRIX_TEST_AUDIO_DIR");
-        static QTemporaryDir own;
-        EXPECT_TRUE(own.isValid() && makeAudioTemplates(own.path()));
-        return own.path();
+        return QStringLiteral(MELODRIX_TEST_AUDIO_BUILD_DIR);
     }();
     return dir;
 }
@@ -93,7 +104,7 @@ inline bool copyAudioTemplate(const AudioSpec& clip, const QString& path)
     const QString source = audioTemplateDir() + QLatin1Char('/') + audioTemplateName(clip);
     if (!QFileInfo::exists(source)) {
         ADD_FAILURE() << "no audio template " << source.toStdString()
-                      << " (add its clip to engineAudioSpecs)";
+                      << " (add its clip to engineAudioSpecs; test_engine_audio makes them)";
         return false;
     }
     QFile::remove(path);

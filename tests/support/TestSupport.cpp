@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -308,26 +309,44 @@ bool pkiComplete(const TestPki& pki)
 }
 } // namespace
 
+bool makeSharedTestPki(const QString& dir)
+{
+    // The certificates live two days: a folder made within the last day is still good for a
+    // whole run. A new one is made in a scratch folder and renamed into place, so a reader sees
+    // either the old complete folder or the new complete one.
+    const QFileInfo made(dir + QStringLiteral("/ca.pem"));
+    if (pkiComplete(pkiIn(dir)) && made.lastModified().secsTo(QDateTime::currentDateTime()) < 86400)
+        return true;
+    const QString parent = QFileInfo(dir).absolutePath();
+    QDir().mkpath(parent);
+    QTemporaryDir scratch(parent + QStringLiteral("/pki-scratch-XXXXXX"));
+    TestPki ignored;
+    if (!scratch.isValid() || !makeTestPki(scratch.path(), ignored))
+        return false;
+    if (QFileInfo::exists(dir)) {
+        QTemporaryDir stale(parent + QStringLiteral("/pki-stale-XXXXXX"));
+        QDir().rmdir(stale.path());
+        if (!QDir().rename(dir, stale.path()) && pkiComplete(pkiIn(dir)))
+            return true;   // another process replaced it first
+    }
+    // Fails when another process got there first; its folder is just as good.
+    if (QDir().rename(scratch.path(), dir))
+        scratch.setAutoRemove(false);
+    return pkiComplete(pkiIn(dir));
+}
+
 bool sharedTestPki(TestPki& out)
 {
-    // Made in a scratch folder and renamed into place, so parallel tests see either no folder or
-    // a complete one. The certificates live two days, so today's folder is always still valid.
-    const QString root = QStringLiteral(MELODRIX_TEST_PKI_CACHE);
-    const QString dir = root + QStringLiteral("/pki-")
-                        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd"));
-    if (!pkiComplete(pkiIn(dir))) {
-        QDir().mkpath(root);
-        QTemporaryDir scratch(root + QStringLiteral("/scratch-XXXXXX"));
-        TestPki made;
-        if (!scratch.isValid() || !makeTestPki(scratch.path(), made))
-            return false;
-        // Fails when another test process got there first; its folder is just as good.
-        if (QDir().rename(scratch.path(), dir))
-            scratch.setAutoRemove(false);
-    }
+    // Under CTest the setup test test_make_pki has made the folder: never start openssl here, as
+    // a process started by a test process blinds the thread checker to that process's locks.
+    const QString fixed = qEnvironmentVariable("MELODRIX_TEST_PKI_DIR");
+    const QString dir = fixed.isEmpty() ? QStringLiteral(MELODRIX_TEST_PKI_DEFAULT_DIR) : fixed;
+    if (fixed.isEmpty() && !makeSharedTestPki(dir))
+        return false;
     out = pkiIn(dir);
     if (!pkiComplete(out)) {
-        ADD_FAILURE() << "test PKI incomplete in " << dir.toStdString();
+        ADD_FAILURE() << "test PKI incomplete in " << dir.toStdString()
+                      << " (made by the setup test test_make_pki)";
         return false;
     }
     return true;

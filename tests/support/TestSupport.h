@@ -89,8 +89,12 @@ struct TestPki {
 };
 // Creates the files inside dir; returns false (and records a failure) if openssl fails.
 bool makeTestPki(const QString& dir, TestPki& out);
-// The same material, made once a day per build tree and shared by every test process (each test
-// runs in a process of its own, and five RSA keys cost more than most tests).
+// The same material, shared by every test process (each test runs in a process of its own, and
+// five RSA keys cost more than most tests). Under CTest the setup test test_make_pki makes it into
+// MELODRIX_TEST_PKI_DIR (fixture test_pki) and this only reads it; a test binary run by hand makes
+// it into the build tree when missing or a day old.
 bool sharedTestPki(TestPki& out);
+// Makes (or keeps, when less than a day old) the shared material in dir; the setup test's work.
+bool makeSharedTestPki(const QString& dir);
 
 } // namespace melodrix::test
