@@ -561,6 +561,7 @@ void CDuplicate::RemoveDuplicate()
     }
     if (m_pMusicLink)
         m_pMusicLink->DBTransaction(true);
+    m_iRemoveFailures = failed;
     FlushRemovalSteps();
     if (aborted || m_bAbort)
         return;
