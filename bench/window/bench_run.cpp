@@ -143,7 +143,11 @@ private:
     std::vector<double> m_gaps[8];
 };
 
-enum Tag { Idle = 0, Loading = 1, Analysing = 2, HandOver = 3, Stopping = 4, Grouping = 5 };
+enum Tag { Idle = 0, Loading = 1, Analysing = 2, HandOver = 3, Stopping = 4, Grouping = 5, FirstPaint = 6 };
+
+// The window is shown and painted before a run starts, as the user sees it: its first paint is a
+// figure of its own, not part of the run's.
+constexpr int kSettleMs = 300;
 
 // Answers the Home question (and any other box) with its first button.
 void answerBoxes(QObject* owner)
@@ -267,7 +271,11 @@ int runWindow(const QString& what, const QString& xml, const QString& home)
         }
     });
     QTimer::singleShot(0, [&] {
+        gaps.tag(FirstPaint);
         gaps.start();
+    });
+    QTimer::singleShot(kSettleMs, [&] {
+        gaps.tag(Idle);
         watch.start(1);
         t0 = Clock::now();
         window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
@@ -280,10 +288,11 @@ int runWindow(const QString& what, const QString& xml, const QString& home)
             return std::chrono::duration<double>(b - a).count();
         };
         std::printf("RESULT run total %.3f load %.3f analyse %.3f handover %.3f items %ld peak %ld "
-                    "gapload %.1f p99load %.1f gapanalyse %.1f p99analyse %.1f gaphand %.1f p99hand %.1f\n",
+                    "gapload %.1f p99load %.1f gapanalyse %.1f p99analyse %.1f gaphand %.1f p99hand %.1f "
+                    "gapfirstpaint %.1f\n",
                     secs(t0, tEnd), secs(t0, tLoaded), secs(tLoaded, tScoring), secs(tScoring, tEnd),
                     report->items, peak, gaps.largest(Loading), gaps.p99(Loading), gaps.largest(Analysing),
-                    gaps.p99(Analysing), gaps.largest(HandOver), gaps.p99(HandOver));
+                    gaps.p99(Analysing), gaps.largest(HandOver), gaps.p99(HandOver), gaps.largest(FirstPaint));
     } else if (what == QLatin1String("save")) {
         // The run's project, then a fresh window that opens and resumes it.
         const QString project = home + QStringLiteral("/Music/run.vornikdata");
@@ -367,18 +376,22 @@ int runFolder(const QString& home)
         }
     });
     QTimer::singleShot(0, [&] {
+        gaps.tag(FirstPaint);
+        gaps.start();
         window->findChild<QAbstractButton*>(QStringLiteral("duplicate_obj"))->click();
         dupes->sources = {folder};
-        gaps.start();
+    });
+    QTimer::singleShot(kSettleMs, [&] {
         watch.start(1);
         t0 = Clock::now();
         window->ScanDuplicate();
     });
     QApplication::exec();
-    std::printf("RESULT folder total %.3f grouping %.3f rows %ld gapscan %.1f gapgroup %.1f p99group %.1f peak %ld\n",
+    std::printf("RESULT folder total %.3f grouping %.3f rows %ld gapscan %.1f gapgroup %.1f p99group %.1f peak %ld "
+                "gapfirstpaint %.1f\n",
                 std::chrono::duration<double>(tEnd - t0).count(),
                 std::chrono::duration<double>(tEnd - tGroup).count(), dupes->rows, gaps.largest(Loading),
-                gaps.largest(Grouping), gaps.p99(Grouping), peakRssKiB());
+                gaps.largest(Grouping), gaps.p99(Grouping), peakRssKiB(), gaps.largest(FirstPaint));
     std::fflush(stdout);
     delete window;
     return 0;
@@ -455,10 +468,11 @@ int main(int argc, char** argv)
     std::printf("  peak memory %.1f MiB = %.2fx the document (goal under 3x)\n",
                 f[QStringLiteral("run/run.peak")] / 1024, f[QStringLiteral("run/run.peak")] / 1024 / docMiB);
     std::printf("  GUI gaps (largest / 99th percentile, ms; goal largest under 100): loading %.1f / %.1f, "
-                "analysing %.1f / %.1f, hand-over %.1f / %.1f\n",
+                "analysing %.1f / %.1f, hand-over %.1f / %.1f (the window's first paint before the run %.1f)\n",
                 f[QStringLiteral("run/run.gapload")], f[QStringLiteral("run/run.p99load")],
                 f[QStringLiteral("run/run.gapanalyse")], f[QStringLiteral("run/run.p99analyse")],
-                f[QStringLiteral("run/run.gaphand")], f[QStringLiteral("run/run.p99hand")]);
+                f[QStringLiteral("run/run.gaphand")], f[QStringLiteral("run/run.p99hand")],
+                f[QStringLiteral("run/run.gapfirstpaint")]);
     for (const char* what : {"home-load", "home-analysis", "close-load", "close-analysis"})
         std::printf("  %-14s latency %.3f s (goal under 1 s), loop blocked %.1f ms while stopping%s\n", what,
                     f[QLatin1String(what) + QStringLiteral("/stop.latency")],
@@ -469,10 +483,11 @@ int main(int argc, char** argv)
                 f[QStringLiteral("save/save.ok")], f[QStringLiteral("save/save.resumed")],
                 f[QStringLiteral("save/save.items")], f[QStringLiteral("save/save.resume")]);
     std::printf("2,000-file folder duplicate run in 400 groups: %.3f s (grouping and hand-over %.3f s), %.0f rows; "
-                "largest gap scanning %.1f ms, grouping %.1f ms (99th %.1f; goal under 100), peak %.1f MiB\n",
+                "largest gap scanning %.1f ms, grouping %.1f ms (99th %.1f; goal under 100), peak %.1f MiB "
+                "(the page's first paint before the scan %.1f ms)\n",
                 f[QStringLiteral("folder/folder.total")], f[QStringLiteral("folder/folder.grouping")],
                 f[QStringLiteral("folder/folder.rows")], f[QStringLiteral("folder/folder.gapscan")],
                 f[QStringLiteral("folder/folder.gapgroup")], f[QStringLiteral("folder/folder.p99group")],
-                f[QStringLiteral("folder/folder.peak")] / 1024);
+                f[QStringLiteral("folder/folder.peak")] / 1024, f[QStringLiteral("folder/folder.gapfirstpaint")]);
     return 0;
 }

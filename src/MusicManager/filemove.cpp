@@ -177,17 +177,29 @@ MoveResult MoveFile(const QString& from, const QString& to, bool createParent)
         r.detail = QStringLiteral("no regular file at the source");
         return r;
     }
-    if (createParent) {
-        const QString parent = QFileInfo(to).absolutePath();
-        if (!QDir().mkpath(parent)) {
-            r.code = MoveCode::ParentFailed;
-            r.detail = QStringLiteral("cannot create %1").arg(parent);
-            return r;
-        }
-    }
     const Ops ops = currentOps();
-    const int rc = ops.renameNoReplace ? ops.renameNoReplace(src.constData(), dst.constData())
-                                       : sysRenameNoReplace(src.constData(), dst.constData());
+    const auto rename = [&] {
+        return ops.renameNoReplace ? ops.renameNoReplace(src.constData(), dst.constData())
+                                   : sysRenameNoReplace(src.constData(), dst.constData());
+    };
+    // The parent is made only when the move needs it: in a pass over many files into one
+    // folder, the folder exists from the first move on.
+    bool parentMade = !createParent;
+    const auto makeParent = [&] {
+        parentMade = true;
+        const QString parent = QFileInfo(to).absolutePath();
+        if (QDir().mkpath(parent))
+            return true;
+        r.code = MoveCode::ParentFailed;
+        r.detail = QStringLiteral("cannot create %1").arg(parent);
+        return false;
+    };
+    int rc = rename();
+    if (rc != 0 && errno == ENOENT && !parentMade) {
+        if (!makeParent())
+            return r;
+        rc = rename();
+    }
     if (rc == 0) {
         r.code = MoveCode::Ok;
         r.finalPath = to;
@@ -200,6 +212,8 @@ MoveResult MoveFile(const QString& from, const QString& to, bool createParent)
         return r;
     }
     if (err == EXDEV || err == EPERM) {
+        if (!parentMade && !makeParent())
+            return r;
         // Another file system (or one without hard links): copy, verify, then unlink.
         r = copyThenUnlink(src, dst, ops);
         if (r.ok())

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -186,7 +188,9 @@ std::optional<QString> moveToTrash(const QString& location, const QString& trash
 {
     if (!movableLocation(location, trashPath))
         return std::nullopt;
-    const fm::MoveResult moved = fm::MoveFileToFreeName(location, trashPath);
+    // The name itself, then the counters 1 to 10000 before its extension (never in a folder).
+    constexpr int kTrashNameTries = 10001;
+    const fm::MoveResult moved = fm::MoveFileToFreeName(location, trashPath, true, kTrashNameTries);
     if (!moved.ok()) {
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
         qDebug() << "move to the trash failed:" << location << moved.detail;
@@ -289,9 +293,32 @@ void keepAsLoaded(LoadedTrack& t)
     t.loadTime.Genre = t.current.Genre;
 }
 
+// Values that many tracks share (an artist on all his tracks, an album, a genre, a year) are
+// decoded once per load and every track holds the same text. The keys are views of the agent's
+// values, which live until the agent goes at the end of the load, after the table.
+class SharedValues {
+public:
+    QString get(const char* value)
+    {
+        if (!value)
+            return QString();
+        const std::string_view key(value);
+        const auto it = m_texts.find(key);
+        if (it != m_texts.end())
+            return it->second;
+        QString text = QString::fromUtf8(value, static_cast<qsizetype>(key.size()));
+        m_texts.emplace(key, text);
+        return text;
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> m_texts;
+};
+
 // Track i of the agent's list, written to the working database. The snapshot keeps only the
 // row: its record stays empty.
-ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, LoadedTrack& t)
+ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedValues& shared,
+                           LoadedTrack& t)
 {
     static const char* const keys[] = {"PersistentID", "TrackID", "Name", "Artist",
                                        "Album", "Size", "TotalTime", "Location",
@@ -319,14 +346,14 @@ ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, LoadedTra
         t.current.PersistentID = pid;
         t.current.Name = fromU8(v[2]);
         t.current.TotalTime = fromU8(v[6]);
-        t.current.Artist = fromU8(v[3]);
-        t.current.Album = fromU8(v[4]);
+        t.current.Artist = shared.get(v[3]);
+        t.current.Album = shared.get(v[4]);
         t.current.Size = fromU8(v[5]);
         t.current.Location = location;
-        t.current.Year = fromU8(v[8]);
-        t.current.Genre = fromU8(v[9]);
-        t.current.Bitrate = fromU8(v[10]);
-        t.current.Purchased = fromU8(v[11]);
+        t.current.Year = shared.get(v[8]);
+        t.current.Genre = shared.get(v[9]);
+        t.current.Bitrate = shared.get(v[10]);
+        t.current.Purchased = shared.get(v[11]);
         keepAsLoaded(t);
         t.location = QByteArray(v[7]);
     }
@@ -427,6 +454,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
     m_gateLoad.start();
 
     bool completed = true;
+    SharedValues shared;
     for (int i = 0; i < count; ++i) {
         if (m_bExit) {
             completed = false;
@@ -438,7 +466,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         }
 
         LoadedTrack t;
-        const ReadResult read = fromPlayer ? readPlayerTrack(i, mode, snapshot, t)
+        const ReadResult read = fromPlayer ? readPlayerTrack(i, mode, snapshot, shared, t)
                                 : fromFiles ? readFileTrack(i, m_listFiles.at(i), mode, t)
                                             : readProjectRow(i, imageFolder, t);
         if (read == ReadResult::End)
@@ -495,6 +523,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         callback(&done, user);
     }
 
+    shared = SharedValues();   // its keys go with the agent's values
     if (mode == MM_RUN_PROJECT)
         ReleaseSelectMultiValues();
     else

@@ -23,7 +23,6 @@ namespace {
 
 // Database writes of the save thread are grouped into transactions of this many rows.
 constexpr size_t kSaveChunk = 500;
-constexpr int kMaxTrashCounter = 10000;
 
 constexpr int kFixBits = MM_ATTR_NAME | MM_ATTR_ARTIST | MM_ATTR_ALBUM | MM_ATTR_ARTWORK
     | MM_ATTR_YEAR | MM_ATTR_GENRE;
@@ -1092,26 +1091,21 @@ int CMusicManage::SetMusicInfoToMusic(CMusicObj* track, int flags, int replace)
 // ---------------------------------------------------------------------------------------------
 // Trash and restore
 
-QString CMusicManage::trashPathFor(const QString& location, bool* ok) const
+QString CMusicManage::trashPathFor(const QString& location, bool* ok)
 {
     *ok = false;
-    if (!CreateFolderM(m_strTrashPath)) {
+    // Made once; should it go away later, the move makes it again.
+    if (!m_bTrashFolderMade && !(m_bTrashFolderMade = CreateFolderM(m_strTrashPath))) {
         WriteLog(QStringLiteral("Create trash path Failed!:%1").arg(m_strTrashPath));
         return QString();
     }
     const QString name = QFileInfo(location).fileName();
     if (name.isEmpty())
         return QString();
-    QString path = m_strTrashPath + QLatin1Char('/') + name;
-    // The counter goes before the extension of the file name (or at the end of a name without
-    // one, a dot-file included), never into a folder name.
-    for (int counter = 1; isFileExists(path); ++counter) {
-        if (counter > kMaxTrashCounter)
-            return QString();
-        path = melodrix::filemove::NextFreeCandidate(path, counter);
-    }
+    // The wanted name: a name already taken gets its counter from the move itself, which never
+    // replaces a file (one look-up fewer per file than asking first).
     *ok = true;
-    return path;
+    return m_strTrashPath + QLatin1Char('/') + name;
 }
 
 int CMusicManage::DeletePlayListMusic(void* handle)

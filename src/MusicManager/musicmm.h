@@ -226,7 +226,7 @@ private:
                       QThread* thread);
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
-    QString trashPathFor(const QString& location, bool* ok) const;
+    QString trashPathFor(const QString& location, bool* ok);
 
     CTrackList m_vecMusicList;
     std::vector<CMusicObj*> m_vecCompleteList;
@@ -237,6 +237,7 @@ private:
     QString m_strLogPath;
     QString m_strDowndImgPath;
     QString m_strTrashPath;
+    bool m_bTrashFolderMade = false;   // under m_mutexTracks
     // Written before their thread starts and only while it does not run; read by that thread.
     MMCallBack m_pLoadCallBack = nullptr;
     void* m_pLoadUserData = nullptr;

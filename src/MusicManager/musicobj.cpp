@@ -1,8 +1,23 @@
 #include "musicobj.h"
 
-CMusicObj::CMusicObj(const tagMMusicInfo* current, const tagMMusicInfo& loadTime)
-    : m_stLoadInfo(loadTime)
+namespace {
+
+// The loader's record holds nothing but the five load-time values.
+bool OnlyFiveValues(const tagMMusicInfo& r)
 {
+    return r.PersistentID.isEmpty() && r.TrackID.isEmpty() && r.TotalTime.isEmpty()
+        && r.Size.isEmpty() && r.Location.isEmpty() && r.TrashPath.isEmpty() && r.Bitrate.isEmpty()
+        && r.Purchased.isEmpty();
+}
+
+} // namespace
+
+CMusicObj::CMusicObj(const tagMMusicInfo* current, const tagMMusicInfo& loadTime)
+{
+    if (OnlyFiveValues(loadTime))
+        m_stLoadValues = {loadTime.Name, loadTime.Artist, loadTime.Album, loadTime.Genre, loadTime.Year};
+    else
+        m_pLoadInfo = std::make_unique<tagMMusicInfo>(loadTime);
     if (!current)
         return;
     m_stMusicInfo.PersistentID = current->PersistentID;
@@ -27,8 +42,17 @@ int CMusicObj::GetMusicInfo(const tagMMusicInfo** out) const
 
 int CMusicObj::GetiTunesMusicInfo(const tagMMusicInfo** out) const
 {
+    if (!m_pLoadInfo) {
+        m_pLoadInfo = std::make_unique<tagMMusicInfo>();
+        m_pLoadInfo->Name = m_stLoadValues.Name;
+        m_pLoadInfo->Artist = m_stLoadValues.Artist;
+        m_pLoadInfo->Album = m_stLoadValues.Album;
+        m_pLoadInfo->Genre = m_stLoadValues.Genre;
+        m_pLoadInfo->Year = m_stLoadValues.Year;
+        m_stLoadValues = {};
+    }
     if (out)
-        *out = &m_stLoadInfo;
+        *out = m_pLoadInfo.get();
     return 0;
 }
 

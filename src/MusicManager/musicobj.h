@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class CMusicObj {
 public:
@@ -46,7 +47,6 @@ public:
     bool isApplyDelete() const { return m_bApplyDelete; }
     void SetApplyDelete(bool on) { m_bApplyDelete = on; }
 
-    tagMMusicInfo m_stLoadInfo;
     int m_iGNInfoState = MM_DOWNLOAD_NONE;
     int m_iArtworkState = MM_DOWNLOAD_NONE;
     tagMusicRunMode m_eRunMode = MM_RUN_NONE;   // written by the loader
@@ -59,6 +59,17 @@ public:
     bool m_bHasArtwork = false;
     bool m_bApplyDelete = false;
     bool m_bChanged = false;                    // the save thread writes such tracks back
+
+private:
+    // The record as loaded holds only Name, Artist, Album, Genre and Year (their texts shared
+    // with the current record's until those change): the five are kept, and the whole record
+    // is made only when it is asked for (under the manager's track lock, like every access), or
+    // at once when the loader gave more.
+    struct LoadValues {
+        QString Name, Artist, Album, Genre, Year;
+    };
+    mutable LoadValues m_stLoadValues;   // moved into m_pLoadInfo when that is made
+    mutable std::unique_ptr<tagMMusicInfo> m_pLoadInfo;
 };
 
 // A new object; the caller owns it (and hands it to the manager at once).

@@ -5,7 +5,6 @@
 #include "commonui.h"
 #include "config.h"
 #include "dupoptions.h"
-#include "guiinbox.h"
 #include "playrelay.h"
 #include "treeobj.h"
 #include "warnmessage.h"
@@ -20,7 +19,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -52,7 +54,6 @@ bool g_bTrashClearStarted = false;
 
 CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(parent), m_pMusicLink(link)
 {
-    m_pInbox = std::make_unique<CGuiInbox>();
     m_pStackLayout = new QStackedLayout(this);
     m_pStackLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -104,7 +105,6 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     connect(m_pTree, &CFailedTreeWidget::SetUnchecked, this, &CDuplicate::ItemSelected);
     // "Check All" and "Uncheck All" set the group rows only, without the check rules.
     connect(m_pTree, &QTreeWidget::itemChanged, this, &CDuplicate::GroupChanged);
-    connect(this, &CDuplicate::CopyRemoved, this, &CDuplicate::MarkRemoved, Qt::QueuedConnection);
     m_pTree->viewport()->installEventFilter(this);
 
     m_pClearTrashThread = new CClearTrashThread(this);
@@ -497,10 +497,7 @@ void CDuplicate::AppleyCondition(tagCtlState state, bool running)
 void CDuplicate::RemoveDuplicate()
 {
     WriteUILog(QStringLiteral("Start RemoveDuplicate()"));
-    m_pInbox->Post([this] {
-        PlayUnit_Stop();
-        PlayOver();
-    });
+    PostRemovalStep(-1, -1);   // the preview stops first
 
     struct Work {
         bool checked;
@@ -553,7 +550,7 @@ void CDuplicate::RemoveDuplicate()
                 continue;
             }
             SetStateBit(c.handle, kRemoved, true);
-            Q_EMIT CopyRemoved(generation, index);
+            PostRemovalStep(generation, index);
             Q_EMIT AddFixMissNum(1);
             ++removed;
         }
@@ -565,6 +562,7 @@ void CDuplicate::RemoveDuplicate()
     if (m_pMusicLink)
         m_pMusicLink->DBTransaction(true);
     m_iRemoveFailures = failed;
+    FlushRemovalSteps();
     if (aborted || m_bAbort)
         return;
     QString text = tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(removed);
@@ -574,6 +572,60 @@ void CDuplicate::RemoveDuplicate()
     Q_EMIT SetRemoveEnable(failed > 0);
     WriteUILog(QStringLiteral("End RemoveDuplicate()"));
     qDebug() << "------::RemoveDuplicate end";
+}
+
+void CDuplicate::PostRemovalStep(int generation, int copy)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutexSteps);
+        if (copy < 0)
+            m_bStopPreview = true;
+        else
+            m_removedSteps.emplace_back(generation, copy);
+        if (std::exchange(m_bStepsPosted, true))
+            return;
+    }
+    // A call without captures: what it hands over is in the list, taken under the mutex. Posted
+    // outside the lock, so the GUI thread never waits for the posting; a call that finds the
+    // list already taken does nothing.
+    QMetaObject::invokeMethod(this, "ApplyRemovalSteps", Qt::QueuedConnection);
+}
+
+void CDuplicate::FlushRemovalSteps()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutexSteps);
+        if (m_removedSteps.empty() && !m_bStopPreview)
+            return;
+    }
+    // Ahead of what the pass emits at its end, which then finds every row changed.
+    QMetaObject::invokeMethod(this, "ApplyRemovalSteps", Qt::QueuedConnection);
+}
+
+void CDuplicate::ApplyRemovalSteps()
+{
+    bool stopPreview = false;
+    std::vector<std::pair<int, int>> steps;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexSteps);
+        stopPreview = std::exchange(m_bStopPreview, false);
+        steps.swap(m_removedSteps);
+        // A burst: what comes in the next interval is collected by a timer of this thread
+        // instead of the apply thread waking this one at every file.
+        m_bStepsPosted = !steps.empty();
+    }
+    if (!steps.empty())
+        QTimer::singleShot(kStepIntervalMs, Qt::PreciseTimer, this, &CDuplicate::ApplyRemovalSteps);
+    if (stopPreview) {
+        PlayUnit_Stop();
+        PlayOver();
+    }
+    if (steps.empty())
+        return;
+    // One layout for the burst instead of measuring a row's height at every changed cell.
+    m_pTree->DeferLayout();
+    for (const auto& [generation, copy] : steps)
+        MarkRemoved(generation, copy);
 }
 
 void CDuplicate::MarkRemoved(int generation, int copy)

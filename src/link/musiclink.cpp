@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 #include <QTimer>
 
+#include <cstring>
 #include <vector>
 
 std::atomic<int> g_nPageIndex {0};
@@ -85,7 +86,7 @@ CMusicLink::~CMusicLink()
     m_pHandle = nullptr;
     // Reports never delivered go with the facade (the engine's threads have ended).
     std::lock_guard<std::mutex> lock(m_mutexQueue);
-    m_queue.clear();
+    m_queue = Batch();
 }
 
 void CMusicLink::InitParam2()
@@ -360,14 +361,13 @@ int CMusicLink::DowldMusicInfoCallBrak(tagAnaluyzeInfo* info, void* user)
 int CMusicLink::DeduplicationCallBack(const void* value, int step, const char* path, void* user)
 {
     if (user)
-        static_cast<CMusicLink*>(user)->Link_LoadInfo(value, step,
-                                                      QString::fromUtf8(path ? path : ""));
+        static_cast<CMusicLink*>(user)->Link_LoadInfo(value, step, path);
     return 0;
 }
 
 void CMusicLink::Link_LoadInfo(const tagAnaluyzeInfo& info)
 {
-    Post({Report::Load, info.pMusic, info.iProgress, 0, 0, QString::fromUtf8(info.pPath)});
+    Post({Report::Load, info.pMusic, info.iProgress}, info.pPath);
     if (info.iProgress >= 10000)
         Post({Report::LoadOK});
 }
@@ -379,10 +379,10 @@ void CMusicLink::Link_AnalyzeInfo(const tagAnaluyzeInfo& info)
         Post({Report::AnalysisEnd});
         return;
     }
-    Post({Report::Load, info.pMusic, info.iProgress, 0, 0, QString::fromUtf8(info.pPath)});
+    Post({Report::Load, info.pMusic, info.iProgress}, info.pPath);
 }
 
-void CMusicLink::Link_LoadInfo(const void* value, int step, const QString& path)
+void CMusicLink::Link_LoadInfo(const void* value, int step, const char* path)
 {
     if (!m_pOwner)
         return;
@@ -396,17 +396,23 @@ void CMusicLink::Link_LoadInfo(const void* value, int step, const QString& path)
         const int total = m_pOwner->GetTotalDedupeIntput();
         if (total > 0 && total >= step)
             Post({Report::Dedupe, nullptr, static_cast<int>(static_cast<double>(step) / total * 10000),
-                  id, 0, path});
+                  id, 0},
+                 path ? path : "");
     }
     if (step == m_pOwner->GetTotalDedupeIntput() + 1)
         Post({Report::LoadOK});
 }
 
-void CMusicLink::Post(Report report)
+void CMusicLink::Post(Report report, const char* path)
 {
     report.run = m_iRun.load();
     std::lock_guard<std::mutex> lock(m_mutexQueue);
-    m_queue.push_back(std::move(report));
+    if (path) {
+        report.pathAt = m_queue.paths.size();
+        report.pathLength = std::strlen(path);
+        m_queue.paths.append(path, report.pathLength);
+    }
+    m_queue.reports.push_back(report);
     if (!m_bDeliverPosted) {
         // Posted under the lock, so the GUI thread's taking of it follows this thread's work.
         m_bDeliverPosted = true;
@@ -417,24 +423,25 @@ void CMusicLink::Post(Report report)
 void CMusicLink::DeliverQueued()
 {
     ++m_lDeliveries;
-    std::deque<Report> batch;
-    {
+    if (m_iDelivered >= m_delivering.reports.size()) {
+        // The last batch is done: take what came since. Its buffers go back to the reporting
+        // side for reuse, unless a long backlog made them large.
+        if (m_delivering.reports.capacity() > kKeptReports)
+            m_delivering = Batch();
+        m_delivering.reports.clear();
+        m_delivering.paths.clear();
+        m_iDelivered = 0;
         std::lock_guard<std::mutex> lock(m_mutexQueue);
-        batch.swap(m_queue);
+        std::swap(m_delivering, m_queue);
     }
-    const bool delivered = !batch.empty();
+    const bool delivered = m_iDelivered < m_delivering.reports.size();
     QElapsedTimer budget;
     budget.start();
-    while (!batch.empty() && !budget.hasExpired(kDeliverBudgetMs)) {
-        const Report report = std::move(batch.front());
-        batch.pop_front();
-        Emit(report);
-    }
+    while (m_iDelivered < m_delivering.reports.size() && !budget.hasExpired(kDeliverBudgetMs))
+        Emit(m_delivering.reports[m_iDelivered++], m_delivering.paths);
     std::lock_guard<std::mutex> lock(m_mutexQueue);
-    if (!batch.empty()) {
+    if (m_iDelivered < m_delivering.reports.size()) {
         // Over budget: the rest goes first, after the event loop has had its turn.
-        m_queue.insert(m_queue.begin(), std::make_move_iterator(batch.begin()),
-                       std::make_move_iterator(batch.end()));
         deliverMethod().invoke(this, Qt::QueuedConnection);
     } else if (delivered) {
         // A burst: collect what comes in the next interval instead of waking per report.
@@ -444,16 +451,19 @@ void CMusicLink::DeliverQueued()
     }
 }
 
-void CMusicLink::Emit(const Report& report)
+void CMusicLink::Emit(const Report& report, const std::string& paths)
 {
     if (report.run != m_iRun.load())
         return;   // queued by a run that has been stopped
+    const auto path = [&] {
+        return QString::fromUtf8(paths.data() + report.pathAt, static_cast<qsizetype>(report.pathLength));
+    };
     switch (report.kind) {
     case Report::Load:
-        Q_EMIT SendLoadMusic(report.handle, report.a, report.path);
+        Q_EMIT SendLoadMusic(report.handle, report.a, path());
         break;
     case Report::Dedupe:
-        Q_EMIT SendDedupeMusic(report.b, report.a, report.path);
+        Q_EMIT SendDedupeMusic(report.b, report.a, path());
         break;
     case Report::Progress:
         Q_EMIT UpdateProcess(report.a);

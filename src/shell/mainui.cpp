@@ -32,6 +32,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QSysInfo>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -480,10 +481,40 @@ void CMainUI::DelelteLoadTreeItem()
     for (int i = m_pLoadTree->topLevelItemCount() - 1; i >= 0; --i)
         delete m_pLoadTree->takeTopLevelItem(i);
     m_pLoadTree->clear();
-    m_strLoadName.clear();
+    RetireLoadNames();
     g_iMusicNum = 0;
+    m_iNamesBeforeAnalysis = -1;
     m_pLoadScrollBar->setMaximum(0);
     m_pLoadScrollBar->hide();
+}
+
+void CMainUI::RetireLoadNames()
+{
+    // A large run's list holds 100,000 texts and more; freed at once they would hold the event
+    // loop up for tens of milliseconds, so they go a slice per turn of the loop.
+    if (m_strLoadName.size() < kRetireSlice) {
+        m_strLoadName.clear();
+        return;
+    }
+    m_retiredNames.append(std::move(m_strLoadName));
+    m_strLoadName = QStringList();
+    if (m_retiredNames.size() == 1)
+        QTimer::singleShot(0, this, &CMainUI::FreeRetiredNames);
+}
+
+void CMainUI::FreeRetiredNames()
+{
+    if (m_retiredNames.isEmpty())
+        return;
+    QStringList& names = m_retiredNames.first();
+    if (names.size() > kRetireSlice) {
+        names.resize(names.size() - kRetireSlice);
+    } else {
+        m_retiredNames.removeFirst();
+        if (m_retiredNames.isEmpty())
+            return;
+    }
+    QTimer::singleShot(0, this, &CMainUI::FreeRetiredNames);
 }
 
 void CMainUI::AddLoadRows(int count)
@@ -521,8 +552,17 @@ void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
     if (!pID || strName.isEmpty())
         return;
     const QString kind = tr("Library Music");
-    m_strLoadName << kind << strName;
+    // Every entry shares one label text, translated at the first track the process reports.
+    static const QString label = kind;
+    m_strLoadName << label;
     const int n = g_iMusicNum++;
+    if (m_iRunPhase == 2 && m_iNamesBeforeAnalysis < 0)
+        m_iNamesBeforeAnalysis = n;
+    const qsizetype same = m_iRunPhase == 2 ? 2 * qsizetype(n - m_iNamesBeforeAnalysis) + 1 : -1;
+    if (same > 0 && same < 2 * qsizetype(m_iNamesBeforeAnalysis) && m_strLoadName.at(same) == strName)
+        m_strLoadName << QString(m_strLoadName.at(same));   // the loaded track's path, shared
+    else
+        m_strLoadName << strName;
     if (m_bLoadListFull) {
         m_pLoadScrollBar->setMaximum(g_iMusicNum - m_iLoadItemFixNum);
     } else if (n < m_iLoadItemFixNum) {

@@ -14,6 +14,13 @@ namespace {
 
 class LoadTest : public ControllerTest {};
 
+const tagMMusicInfo& loadTime(const CMusicObj& track)
+{
+    const tagMMusicInfo* record = nullptr;
+    track.GetiTunesMusicInfo(&record);
+    return *record;
+}
+
 } // namespace
 
 TEST_F(LoadTest, PlayerLibraryInPlaylistOrder)
@@ -43,7 +50,7 @@ TEST_F(LoadTest, PlayerLibraryInPlaylistOrder)
         EXPECT_EQ(dbValue(order[k], MM_RUN_ITUNES, "TrackID"), QByteArray::number(trackIds[k]));
     }
     EXPECT_EQ(sink.objects[1]->m_stMusicInfo.Name, QStringLiteral("One"));
-    EXPECT_EQ(sink.objects[1]->m_stLoadInfo.Artist, QStringLiteral("Artist A"));
+    EXPECT_EQ(loadTime(*sink.objects[1]).Artist, QStringLiteral("Artist A"));
     EXPECT_EQ(sink.objects[1]->m_stMusicInfo.Location, home.path(QStringLiteral("m/one.mp3")));
     EXPECT_EQ(sink.objects[1]->GetiTunesMusicArtwork(), 1);
     EXPECT_EQ(sink.objects[0]->GetiTunesMusicArtwork(), 0);
@@ -99,7 +106,7 @@ TEST_F(LoadTest, FilesSkipTheUnreadableOne)
     EXPECT_EQ(sink.objects[0]->m_stMusicInfo.PersistentID, QStringLiteral("65535"));
     EXPECT_EQ(sink.objects[1]->m_stMusicInfo.PersistentID, QStringLiteral("65537"));
     EXPECT_EQ(sink.objects[0]->m_stMusicInfo.Name, QStringLiteral("Alpha"));
-    EXPECT_EQ(sink.objects[0]->m_stLoadInfo.Year, QStringLiteral("1999"));
+    EXPECT_EQ(loadTime(*sink.objects[0]).Year, QStringLiteral("1999"));
     EXPECT_EQ(sink.objects[1]->m_stMusicInfo.Location, c);
     EXPECT_EQ(dbValue("65535", MM_RUN_FILES, "TrackID"), "10000");
     EXPECT_EQ(dbValue("65537", MM_RUN_FILES, "TrackID"), "10002");
@@ -139,7 +146,7 @@ TEST_F(LoadTest, SavedProjectRestoresRowsAndChecksThem)
     ASSERT_EQ(sink.objects.size(), 3u);
     CMusicObj* bare = sink.objects[0].get();
     EXPECT_EQ(bare->m_stMusicInfo.Name, QStringLiteral("Renamed"));
-    EXPECT_EQ(bare->m_stLoadInfo.Name, QStringLiteral("Bare"));
+    EXPECT_EQ(loadTime(*bare).Name, QStringLiteral("Bare"));
     EXPECT_EQ(bare->GetAbsenceType(), 0x400);
     EXPECT_EQ(bare->m_iState, 0x800);
     EXPECT_EQ(bare->m_eRunMode, MM_RUN_FILES);

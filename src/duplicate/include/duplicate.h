@@ -5,8 +5,9 @@
 // main window's score (AddFixMissNum).
 //
 // Removal (RemoveDuplicate) runs on the main window's apply thread over a snapshot of the groups
-// that the GUI thread keeps current (m_mutexModel); the thread never touches a widget: each row
-// change goes back to the GUI thread as a queued call, in the order of the removals. It pauses
+// that the GUI thread keeps current (m_mutexModel); the thread never touches a widget: its row
+// changes go into a list (m_mutexSteps) in the order of the removals, and one wake-up per burst
+// has the GUI thread apply all that is listed at once, with one layout of the list. It pauses
 // on m_mutexPause/m_condPause (a loop on m_bPause) and stops at the next copy once m_bAbort is
 // set (the main window follows that with a resume).
 //
@@ -17,7 +18,6 @@
 
 #include "shellviews.h"
 
-#include <memory>
 #include <QMutex>
 #include <QPointer>
 #include <QWaitCondition>
@@ -34,8 +34,6 @@ class QStackedLayout;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-class CGuiInbox;
 
 class CDuplicate : public CDuplicateBase {
     Q_OBJECT
@@ -77,16 +75,13 @@ public Q_SLOTS:
     void OpenTrash();
     void ShowAskMessage(int seconds);
 
-Q_SIGNALS:
-    // From the apply thread to the GUI thread: a copy was moved into the trash.
-    void CopyRemoved(int generation, int copy);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
-    void MarkRemoved(int generation, int copy);
     void GroupChanged(QTreeWidgetItem* item, int column);
+    // Applies the removal's listed steps (GUI thread).
+    void ApplyRemovalSteps();
 
 private:
     struct Copy {
@@ -106,6 +101,12 @@ private:
     };
 
     void PlayMusic();
+    void MarkRemoved(int generation, int copy);
+    // From the apply thread: lists a step and wakes the GUI thread once per burst; at the end of
+    // the pass, has what is still listed applied at once.
+    void PostRemovalStep(int generation, int copy);
+    void FlushRemovalSteps();
+    static constexpr int kStepIntervalMs = 10;
     int GroupRow(void* handle, int absence, const QString& name);
     void AddCopy(int group, void* handle, int absence, int state, const tagMMusicInfo& record);
     void SetGroupCount(int group);
@@ -130,10 +131,16 @@ private:
 
     // The groups as the removal sees them; written on the GUI thread under the mutex.
     QMutex m_mutexModel;
-    std::unique_ptr<CGuiInbox> m_pInbox;   // the removal thread's calls, run on the GUI thread
     std::vector<Group> m_groups;
     std::vector<Copy> m_copies;
     int m_iGeneration = 0;   // raised when the rows are emptied: late row changes are dropped
+
+    // Steps of the running removal for the GUI thread: the preview stop, then the removed copies
+    // as (generation, copy). Written by the apply thread, taken by the GUI thread.
+    std::mutex m_mutexSteps;
+    bool m_bStopPreview = false;
+    std::vector<std::pair<int, int>> m_removedSteps;
+    bool m_bStepsPosted = false;   // an ApplyRemovalSteps call is on its way
 
     // std types: the thread checker follows their wait (it loses track of QWaitCondition's).
     bool m_bPause = false;

@@ -19,7 +19,8 @@
 // an engine-owned track and is never dereferenced here.
 // Ownership: owns the engine (MMCreateManager .. MMDestroyManager) and the initialisation thread.
 // Every run has been stopped before the facade is destroyed.
-// Locking: m_mutexQueue guards m_queue and m_bDeliverPosted; the folder-scan decision is atomic.
+// Locking: m_mutexQueue guards m_queue and m_bDeliverPosted; the folder-scan decision is atomic;
+// m_delivering belongs to the GUI thread.
 #pragma once
 
 #include "arctic.h"
@@ -30,8 +31,9 @@
 #include <QThread>
 
 #include <atomic>
-#include <deque>
 #include <mutex>
+#include <string>
+#include <vector>
 
 class CMusicLink;
 
@@ -170,26 +172,35 @@ public:
     // delivery that found reports waits for more before the next one.
     static constexpr int kDeliverBudgetMs = 8;
     static constexpr int kDeliverIntervalMs = 10;
+    // Reports a delivered batch's buffers may hold and still be reused.
+    static constexpr size_t kKeptReports = 4096;
 
 private:
     struct Report {
         enum Kind { Load, Dedupe, Progress, LoadOK, Download, PlayOver, PlayModify, AnalysisEnd };
-        Report(Kind k, void* h = nullptr, int va = 0, int vb = 0, int vc = 0, QString p = QString())
-            : kind(k), handle(h), a(va), b(vb), c(vc), path(std::move(p))
+        Report(Kind k, void* h = nullptr, int va = 0, int vb = 0, int vc = 0)
+            : kind(k), handle(h), a(va), b(vb), c(vc)
         {
         }
         Kind kind;
         int run = 0;   // NewRun's id when the report was queued
         void* handle;
         int a, b, c;
-        QString path;
+        size_t pathAt = 0, pathLength = 0;   // the path's UTF-8 bytes in the batch's text
     };
-    void Post(Report report);
-    void Emit(const Report& report);
+    // Reports in order and the UTF-8 of their paths, one buffer for all: a report costs the
+    // reporting thread no allocation of its own, and the GUI thread frees a batch at once
+    // instead of text by text that another thread allocated.
+    struct Batch {
+        std::vector<Report> reports;
+        std::string paths;
+    };
+    void Post(Report report, const char* path = nullptr);
+    void Emit(const Report& report, const std::string& paths);
 
     void Link_LoadInfo(const tagAnaluyzeInfo& info);
     void Link_AnalyzeInfo(const tagAnaluyzeInfo& info);
-    void Link_LoadInfo(const void* value, int step, const QString& path);
+    void Link_LoadInfo(const void* value, int step, const char* path);
 
     CMusicLinkOwner* m_pOwner;
     CMusicManage* m_pHandle = nullptr;
@@ -198,7 +209,10 @@ private:
     std::atomic<int> m_iRun {0};
 
     std::mutex m_mutexQueue;
-    std::deque<Report> m_queue;
+    Batch m_queue;
     bool m_bDeliverPosted = false;   // a DeliverQueued call is on its way
-    long m_lDeliveries = 0;          // GUI thread only
+    // GUI thread only: the batch being emitted and how far, kept across turns over budget.
+    Batch m_delivering;
+    size_t m_iDelivered = 0;
+    long m_lDeliveries = 0;
 };

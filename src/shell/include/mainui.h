@@ -303,4 +303,13 @@ private:
     bool m_bAppliedText = false;
     int m_iApplyFailed = 0;   // what the last apply or removal could not do (its view said so)
     bool m_bLoadListFull = false;   // every row of the loading list is filled (LoadMusic)
+    // Entries of the loading list when the analysis reported its first track (-1: not yet): the
+    // analysis reports the loaded tracks again, mostly in the same order, and such a path is kept
+    // once for both.
+    int m_iNamesBeforeAnalysis = -1;
+    // Emptied loading lists whose texts are still being freed, a slice per turn of the loop.
+    void RetireLoadNames();
+    void FreeRetiredNames();
+    static constexpr qsizetype kRetireSlice = 4096;
+    QList<QStringList> m_retiredNames;
 };

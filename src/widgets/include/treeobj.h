@@ -63,6 +63,9 @@ public:
     QMenu* ContextMenu() const;
     // Sets the menu up for the current selection (also what a right click does before showing it).
     void ComposeMenu();
+    // Lays the rows out once, at the next turn of the event loop: cell changes until then are not
+    // measured one by one (a burst of changes to many rows).
+    void DeferLayout() { scheduleDelayedItemsLayout(); }
 
     // Fixed rows of the list; the owning view keeps it.
     int m_nFixedNum = 0;
