@@ -14,6 +14,7 @@
 #include "ReportRun.h"
 #include "commonui.h"
 #include "config.h"
+#include "coverloader.h"
 #include "credentialstore.h"
 #include "treeobj.h"
 
@@ -219,6 +220,11 @@ int main(int argc, char** argv)
                     "longest %.2f ms (goal < 16 ms); event loop's largest gap %.1f ms\n",
                     static_cast<int>(frames.size()), bar->maximum(), frames.front(),
                     frames[frames.size() / 2], frames.back(), gaps.largest());
+        int onGui = 0;
+        for (int r = 0; r < grid->count(); ++r)
+            onGui += static_cast<CListItem*>(grid->item(r))->CoverDecodes();
+        std::printf("  covers decoded while scrolling: %d by the grid's worker, %d on the GUI thread\n",
+                    grid->CoverLoader()->Decodes(), onGui);
     }
     std::printf("  peak memory after scrolling: %.1f MiB (goal < 300 MiB)\n", peakRssKiB() / 1024.0);
 
