@@ -338,7 +338,7 @@ int CAnalyReport::AddReportItem(void* track, int absence, int state, long long, 
                         (state & kRemoved) != 0);
             const tagMMusicInfo* record = nullptr;
             if (m_pLink && m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record) {
-                std::lock_guard lock(m_mutexSnapshot);
+                QMutexLocker lock(&m_mutexSnapshot);
                 m_vecApplyRows.push_back({track, record->Location});
             }
         }
@@ -792,7 +792,7 @@ void CAnalyReport::ClearReport()
         list->m_nFixedNum = 0;
     }
     m_pListWidget->SetSuccessNum(0);
-    std::lock_guard lock(m_mutexSnapshot);
+    QMutexLocker lock(&m_mutexSnapshot);
     m_vecApplyRows.clear();
 }
 
@@ -1065,7 +1065,7 @@ void CAnalyReport::PrepareApply()
         && !m_pEditor->IsCollapsed())
         Q_EMIT EditInfoHide();
     const int replace = CConfig::instance()->m_iReplaceMask;
-    std::lock_guard lock(m_mutexSnapshot);
+    QMutexLocker lock(&m_mutexSnapshot);
     m_iReplaceWord = (replace & kReplaceOn) ? replace : 0;
     m_bPrepared = true;
 }
@@ -1085,24 +1085,6 @@ bool CAnalyReport::WaitWhilePaused()
     return !IsExiting();
 }
 
-void CAnalyReport::ApplyEnded()
-{
-    int failures;
-    bool score;
-    {
-        std::lock_guard lock(m_mutexSnapshot);
-        failures = m_iEndFailures;
-        score = m_bEndScore;
-    }
-    if (IsExiting())
-        return;
-    if (score)
-        CalculateScore();
-    if (failures > 0)
-        Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
-                           QString::number(failures), failures, kApplyFailedCode);
-}
-
 void CAnalyReport::AppleyiTunes()
 {
     WriteUILog(QStringLiteral("Start AppleiTunes"));
@@ -1111,7 +1093,7 @@ void CAnalyReport::AppleyiTunes()
     int replace;
     bool prepared;
     {
-        std::lock_guard lock(m_mutexSnapshot);
+        QMutexLocker lock(&m_mutexSnapshot);
         missing = m_vecApplyRows;
         replace = m_iReplaceWord;
         prepared = m_bPrepared;
@@ -1162,11 +1144,15 @@ void CAnalyReport::AppleyiTunes()
         Q_EMIT UpdateProcess(10000);
         const bool score = m_eFixState.load() == eFixNone;
         if (score || failures > 0) {
-            // The outcome travels under the snapshot mutex; the queued call carries nothing.
-            std::lock_guard lock(m_mutexSnapshot);
-            m_iEndFailures = failures;
-            m_bEndScore = score;
-            QMetaObject::invokeMethod(this, "ApplyEnded", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, failures, score] {
+                if (IsExiting())
+                    return;
+                if (score)
+                    CalculateScore();
+                if (failures > 0)
+                    Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
+                                       QString::number(failures), failures, kApplyFailedCode);
+            }, Qt::QueuedConnection);
         }
     }
     WriteUILog(QStringLiteral("Stop AppleiTunes"));

@@ -6,14 +6,12 @@
 //
 // Thread: GUI thread, except AppleyiTunes, which runs on the main window's apply thread and
 // touches no widget: it works on the apply snapshot (the missing-file rows and the replace word,
-// kept under m_mutexSnapshot by the GUI thread) and hands its outcome back under the same mutex,
-// waking the GUI thread with a queued call that carries nothing.
+// kept under m_mutexSnapshot by the GUI thread) and hands the score back as a queued call.
 // Ownership: the view owns its widgets, the tag editor (through the seam below) and the
 // recognition pool; the facade is not owned.
 // Locking: the apply pause is the program's one pause gate (its mutex is held only around the
 // wait, never around an engine write, so the GUI never waits for one); m_mutexSnapshot guards
-// m_vecApplyRows, m_iReplaceWord, m_bPrepared and the apply's outcome (m_iEndFailures,
-// m_bEndScore).
+// m_vecApplyRows, m_iReplaceWord and m_bPrepared.
 #pragma once
 
 #include "PauseGate.h"
@@ -22,11 +20,11 @@
 
 #include <QColor>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class CFailedTreeWidget;
@@ -142,10 +140,6 @@ public Q_SLOTS:
     void PullFailSlot(int ident);
     void PullCompleteSlot();
 
-private Q_SLOTS:
-    // The apply's outcome on the GUI thread: the score and the failure message.
-    void ApplyEnded();
-
 private:
     struct ApplyRow {
         void* track;
@@ -190,10 +184,8 @@ private:
     int m_iDoneCount = 0;
     int m_iPassTotal = 0;
 
-    std::mutex m_mutexSnapshot;
+    QMutex m_mutexSnapshot;
     std::vector<ApplyRow> m_vecApplyRows;
     int m_iReplaceWord = 0;
     bool m_bPrepared = false;   // PrepareApply took the word for the next apply
-    int m_iEndFailures = 0;
-    bool m_bEndScore = false;
 };
