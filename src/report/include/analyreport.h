@@ -96,6 +96,15 @@ public:
     void StopPlay() override;
     void PullPause() override;
     void PullResume() override;
+    // The pass's hold on its answers alone (no animation changes).
+    bool IsWaiting() const override { return m_fix.IsPaused(); }
+    void SetWaiting(bool waiting) override
+    {
+        if (waiting)
+            m_fix.Pause();
+        else
+            m_fix.Resume();
+    }
     void PrepareApply() override;
     void AppleyiTunes() override;
     void AppleyCondition(tagCtlState state, bool running) override;
@@ -120,7 +129,7 @@ public:
     CTypeTreeItem* TypeItem(EType type) const { return m_pTypeItems[type - 1]; }
     QMap<int, QString> SourceManager() const { return m_mapSource; }
     // Failed writes of the last apply.
-    int ApplyFailures() const { return m_iApplyFailures.load(); }
+    int ApplyFailures() const override { return m_iApplyFailures.load(); }
 
 Q_SIGNALS:
     void EditInfoHide();
