@@ -19,6 +19,6 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMELODRIX_TSAN=ON \
   -DMELODRIX_BUILD_BENCH=OFF
 cmake --build build-tsan --parallel "$jobs"
 ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" --timeout 600 \
-  -L '^(engine|twinseek|librarybridge|pausegate|link|run|report|fixall|prefs|duplicate|window)$'
+  -L '^(engine|twinseek|librarybridge|pausegate|link|run|report|fixall|prefs|duplicate|window|widgets)$'
 
 bash tools/fuzz-check.sh "$jobs"

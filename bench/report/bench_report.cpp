@@ -14,11 +14,13 @@
 #include "ReportRun.h"
 #include "commonui.h"
 #include "config.h"
+#include "coverloader.h"
 #include "credentialstore.h"
 #include "treeobj.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -78,6 +82,13 @@ int makeFiles(const QString& root)
         }
     }
     return 0;
+}
+
+long long threadCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
 double ms(const QElapsedTimer& t)
@@ -137,10 +148,22 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     audioTemplateDir();
-    QProcess maker;
-    maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), home.path()});
-    if (!maker.waitForFinished(-1) || maker.exitCode() != 0) {
-        std::fprintf(stderr, "making the files failed\n");
+    // --files DIR keeps the made files in DIR for later runs (each run works on a copy).
+    const int filesArg = QCoreApplication::arguments().indexOf(QStringLiteral("--files"));
+    const QString made = filesArg > 0 && filesArg + 1 < argc ? QCoreApplication::arguments().at(filesArg + 1)
+                                                               : home.path();
+    if (!QFileInfo::exists(made + QStringLiteral("/music"))) {
+        QProcess maker;
+        maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--make"), made});
+        if (!maker.waitForFinished(-1) || maker.exitCode() != 0) {
+            std::fprintf(stderr, "making the files failed\n");
+            return 1;
+        }
+    }
+    if (made != home.path()
+        && QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), made + QStringLiteral("/music"),
+                                                     made + QStringLiteral("/covers"), home.path()}) != 0) {
+        std::fprintf(stderr, "copying the files failed\n");
         return 1;
     }
     std::printf("Analysis report, %d problem tracks (MP3 and M4A; half with 500 x 500 JPEG covers):\n", kTracks);
@@ -196,6 +219,11 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     QScrollBar* bar = grid->verticalScrollBar();
     std::vector<double> frames;
+    // The GUI thread's own CPU time per frame tells our work from the time the machine gave to
+    // others (the wall time of a frame includes being preempted).
+    std::vector<double> cpuFrames;
+    double longestWall = 0, longestCpu = 0;
+    int over = 0;
     {
         GapMeter gaps;
         int value = 0;
@@ -205,9 +233,17 @@ int main(int argc, char** argv)
         QObject::connect(&step, &QTimer::timeout, [&] {
             QElapsedTimer frame;
             frame.start();
+            const long long cpu = threadCpuNs();
             bar->setValue(value);
             grid->viewport()->repaint();
             frames.push_back(ms(frame));
+            cpuFrames.push_back((threadCpuNs() - cpu) / 1e6);
+            if (frames.back() > longestWall) {
+                longestWall = frames.back();
+                longestCpu = cpuFrames.back();
+            }
+            if (frames.size() > 1 && frames.back() > 16)
+                ++over;
             if (value >= bar->maximum())
                 loop.quit();
             value += 70;   // half a cell row per frame
@@ -219,6 +255,18 @@ int main(int argc, char** argv)
                     "longest %.2f ms (goal < 16 ms); event loop's largest gap %.1f ms\n",
                     static_cast<int>(frames.size()), bar->maximum(), frames.front(),
                     frames[frames.size() / 2], frames.back(), gaps.largest());
+        std::printf("  the longest frame took %.2f ms of the GUI thread's CPU; %d frames over 16 ms "
+                    "(99th percentile %.2f ms)\n",
+                    longestCpu, over, frames[frames.size() * 99 / 100]);
+        std::sort(cpuFrames.begin() + 1, cpuFrames.end());
+        std::printf("  GUI thread CPU per frame after the first screen: median %.2f ms, 99th percentile "
+                    "%.2f ms, longest %.2f ms (goal < 16 ms)\n",
+                    cpuFrames[cpuFrames.size() / 2], cpuFrames[cpuFrames.size() * 99 / 100], cpuFrames.back());
+        int onGui = 0;
+        for (int r = 0; r < grid->count(); ++r)
+            onGui += static_cast<CListItem*>(grid->item(r))->CoverDecodes();
+        std::printf("  covers decoded while scrolling: %d by the grid's worker, %d on the GUI thread\n",
+                    grid->CoverLoader()->Decodes(), onGui);
     }
     std::printf("  peak memory after scrolling: %.1f MiB (goal < 300 MiB)\n", peakRssKiB() / 1024.0);
 
@@ -254,6 +302,32 @@ int main(int argc, char** argv)
     std::printf("  apply: %.0f tracks/s (%.1f s, %d failed); TagLib's own write of the same files: "
                 "%.0f tracks/s; cost ratio %.2f (goal <= 1.5)\n",
                 applyRate, applyMs / 1000, report->ApplyFailures(), taglibRate, taglibRate / applyRate);
+    // What making each saved file durable costs on this disk (TagLib's in-place write has no such
+    // step): the same bytes written to a new file and renamed, with and without a flush.
+    const auto rewrite = [&](bool flush) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 500 && i < paths.size(); ++i) {
+            QFile in(paths[i]);
+            if (!in.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = in.readAll();
+            const QString temp = paths[i] + QStringLiteral(".bench");
+            QFile out(temp);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                continue;
+            out.flush();
+            if (flush)
+                ::fdatasync(out.handle());
+            out.close();
+            QFile::rename(temp, paths[i] + QStringLiteral(".copy"));
+        }
+        return ms(t) / std::min<qsizetype>(500, paths.size());
+    };
+    const double plain = rewrite(false);
+    const double flushed = rewrite(true);
+    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (the flush is kept: "
+                "a renamed file is on disk before its name)\n", plain, flushed);
 
     report.reset();
     link.reset();

@@ -9,6 +9,7 @@
 #include <taglib/asfpicture.h>
 #include <taglib/asftag.h>
 #include <taglib/attachedpictureframe.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
@@ -21,6 +22,7 @@
 #include <taglib/trueaudiofile.h>
 #include <taglib/wavfile.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -433,8 +435,8 @@ public:
         if (!m_path.empty())
             ::unlink(m_path.c_str());
     }
-    // Creates the copy of the regular file real (described by st) in the same folder, with
-    // the same extension and permissions.
+    // Creates an empty temporary file beside the regular file real (described by st), with the
+    // same extension and permissions.
     bool create(const std::string& real, const struct stat& st)
     {
         const size_t slash = real.rfind('/');
@@ -453,6 +455,11 @@ public:
             return false;
         if (::fchown(m_fd, st.st_uid, st.st_gid) != 0 && errno != EPERM)
             return false;
+        return true;
+    }
+    // Copies the st.st_size bytes of real into the temporary file.
+    bool fill(const std::string& real, const struct stat& st)
+    {
         const int in = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
         if (in < 0)
             return false;
@@ -467,23 +474,28 @@ public:
                 ok = n == 0;
                 break;
             }
-            for (ssize_t done = 0; done < n;) {
-                const ssize_t w = ::write(m_fd, buffer.data() + done, static_cast<size_t>(n - done));
-                if (w < 0 && errno == EINTR)
-                    continue;
-                if (w <= 0) {
-                    ok = false;
-                    break;
-                }
-                done += w;
-            }
-            if (!ok)
+            if (!write(buffer.data(), static_cast<size_t>(n))) {
+                ok = false;
                 break;
+            }
             copied += n;
         }
         ::close(in);
         return ok && copied == st.st_size;
     }
+    bool write(const char* data, size_t n)
+    {
+        for (size_t done = 0; done < n;) {
+            const ssize_t w = ::write(m_fd, data + done, n - done);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            done += static_cast<size_t>(w);
+        }
+        return true;
+    }
+    int fd() const { return m_fd; }
     const std::string& path() const { return m_path; }
     off_t size() const
     {
@@ -493,7 +505,7 @@ public:
     // Makes the copy durable and renames it over target.
     bool replace(const std::string& target)
     {
-        if (::fsync(m_fd) != 0 || ::rename(m_path.c_str(), target.c_str()) != 0)
+        if (::fdatasync(m_fd) != 0 || ::rename(m_path.c_str(), target.c_str()) != 0)
             return false;
         m_path.clear();
         return true;
@@ -508,6 +520,29 @@ bool isMp4Path(const char* path)
 {
     std::string ext;
     return extensionOf(path, ext) && ext == "M4A";
+}
+
+// Applies the edit to the file open in ref: the callers' open failure, -4 without a usable tag,
+// else the edit's own result.
+int applyEdit(const char* path, int cannotOpen, TagLib::FileRef& ref, const TagEdit& edit)
+{
+    if (ref.isNull())
+        return openFailure(path, cannotOpen);
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path, ref.file(), &tag, true);
+    if (kind < 0 || !tag)
+        return -4;
+    return edit(kind, tag);
+}
+
+// True when the saved file open in ref reads back what the edit wrote.
+bool readsBack(const char* path, TagLib::FileRef& ref, const TagCheck& check)
+{
+    if (ref.isNull())
+        return false;
+    TagLib::Tag* tag = nullptr;
+    const int kind = GetFileType(path, ref.file(), &tag, false);
+    return kind >= 0 && tag && check(kind, tag);
 }
 
 // Saves the edit through a checked copy; 0 or -5 (the original untouched).
@@ -529,16 +564,11 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
         return -5;
 
     SaveCopy copy;
-    if (!copy.create(real, st))
+    if (!copy.create(real, st) || !copy.fill(real, st))
         return -5;
     {
         TagFile saved(copy.path().c_str(), true);
-        TagLib::FileRef& ref = saved.ref;
-        if (ref.isNull())
-            return -5;
-        TagLib::Tag* tag = nullptr;
-        const int kind = GetFileType(copy.path().c_str(), ref.file(), &tag, true);
-        if (kind < 0 || !tag || edit(kind, tag) != 1 || !ref.save())
+        if (applyEdit(copy.path().c_str(), -5, saved.ref, edit) != 1 || !saved.ref.save())
             return -5;
     }
     const off_t saved = copy.size();
@@ -546,12 +576,7 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
         return -5;
     {
         TagFile reread(copy.path().c_str());
-        TagLib::FileRef& ref = reread.ref;
-        if (ref.isNull())
-            return -5;
-        TagLib::Tag* tag = nullptr;
-        const int kind = GetFileType(copy.path().c_str(), ref.file(), &tag, false);
-        if (kind < 0 || !tag || !check(kind, tag))
+        if (!readsBack(copy.path().c_str(), reread.ref, check))
             return -5;
     }
     if (isMp4Path(path)
@@ -560,29 +585,129 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     return copy.replace(real) ? 0 : -5;
 }
 
+// The bytes of a file in memory, named after the file so that TagLib picks its type by extension.
+class NamedByteStream : public TagLib::ByteVectorStream {
+public:
+    NamedByteStream(const std::string& name, const TagLib::ByteVector& data)
+        : TagLib::ByteVectorStream(data), m_name(name)
+    {
+    }
+    TagLib::FileName name() const override { return m_name.c_str(); }
+
+private:
+    std::string m_name;
+};
+
+// A file opened for reading, closed when it goes out of scope.
+struct ReadDescriptor {
+    explicit ReadDescriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    ~ReadDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const int fd;
+};
+
+// Larger files are edited through a copy on disk rather than in memory.
+std::atomic<long long> g_llInMemoryLimit {128LL * 1024 * 1024};
+
+bool readAll(int fd, TagLib::ByteVector& bytes, off_t size)
+{
+    bytes.resize(static_cast<unsigned int>(size));
+    for (off_t done = 0; done < size;) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, static_cast<size_t>(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // Opens the user's file, learns what the edit does without saving, then saves it through a
 // copy. The open and tag failures give the callers' codes (cannotOpen, -4); the edit's own
 // negative codes and "nothing to change" (0) never reach a save.
-int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const TagCheck& check,
-                off_t added)
+int editAndSaveThroughCopy(const char* path, int cannotOpen, const TagEdit& edit,
+                           const TagCheck& check, off_t added)
 {
     {
         TagFile tagFile(path);
-        TagLib::FileRef& ref = tagFile.ref;
-        if (ref.isNull())
-            return openFailure(path, cannotOpen);
-        TagLib::Tag* tag = nullptr;
-        const int kind = GetFileType(path, ref.file(), &tag, true);
-        if (kind < 0 || !tag)
-            return -4;
-        const int rc = edit(kind, tag);
+        const int rc = applyEdit(path, cannotOpen, tagFile.ref, edit);
         if (rc <= 0)
             return rc;
     }   // closed without saving
     return saveThroughCopy(path, edit, check, added);
 }
 
+// The same checked save with one read of the file and one write: the file is read into memory,
+// edited, saved and read back there, checked as saveThroughCopy checks its copy, and written
+// whole into a new file beside the original that is then renamed over it. The user's file is
+// never written; any failure leaves it byte for byte as it was.
+int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const TagCheck& check,
+                off_t added)
+{
+    // A link is followed, so the new file replaces the file and not the link.
+    char* resolved = ::realpath(path, nullptr);
+    if (!resolved)
+        return openFailure(path, cannotOpen);
+    const std::string real(resolved);
+    std::free(resolved);
+    const ReadDescriptor in(real);
+    const int fd = in.fd;
+    if (fd < 0)
+        return openFailure(path, cannotOpen);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return openFailure(path, cannotOpen);
+    if (st.st_size > g_llInMemoryLimit.load())
+        return editAndSaveThroughCopy(path, cannotOpen, edit, check, added);
+    TagLib::ByteVector bytes;
+    if (!readAll(fd, bytes, st.st_size))
+        return openFailure(path, cannotOpen);
+
+    NamedByteStream stream(real, bytes);
+    TagLib::FileRef ref(&stream, false);
+    const int rc = applyEdit(path, cannotOpen, ref, edit);
+    if (rc <= 0)
+        return rc;
+
+    // A file the user may not write stays as it is, even where its folder would allow a rename.
+    if (::access(real.c_str(), W_OK) != 0)
+        return -5;
+    if (isMp4Path(path)
+        && melodrix::mp4::CheckOffsetTables(fd, static_cast<uint64_t>(st.st_size))
+               != melodrix::mp4::OffsetTables::Fit)
+        return -5;
+    if (!ref.save())
+        return -5;
+    const TagLib::ByteVector& saved = *stream.data();
+    if (static_cast<off_t>(saved.size()) > st.st_size + added + kSaveMargin)
+        return -5;
+    {
+        NamedByteStream again(real, saved);
+        TagLib::FileRef reread(&again, false);
+        if (!readsBack(path, reread, check))
+            return -5;
+    }
+    SaveCopy copy;
+    if (!copy.create(real, st) || !copy.write(saved.data(), saved.size()))
+        return -5;
+    if (isMp4Path(path)
+        && melodrix::mp4::CheckOffsetTables(copy.fd(), saved.size()) != melodrix::mp4::OffsetTables::Fit)
+        return -5;
+    return copy.replace(real) ? 0 : -5;
+}
+
 } // namespace
+
+long long SetTagSaveInMemoryLimit(long long bytes)
+{
+    return g_llInMemoryLimit.exchange(bytes);
+}
 
 int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize)
 {

@@ -6,9 +6,10 @@
 // present; AIF/AIFF, WAV: ID3v2; M4A: MP4). 8-bit tag text is re-decoded from the system's code
 // page (CFStringGetSystemEncoding) through iconv; in a UTF-8 locale it is taken as TagLib reads it.
 //
-// Writes never go into the user's file in place: the change is saved into a copy beside it (same
-// folder, same permissions), the copy is checked (size bound, opens and reads back) and renamed
-// over the original. An M4A whose chunk-offset tables do not fit their atoms is refused before
+// Writes never go into the user's file in place: the file is read once, the change is saved and
+// read back in memory, checked (size bound, reads back what was written), written whole into a new
+// file beside the original (same folder, same permissions) and renamed over it. Files larger than
+// the in-memory limit are saved into a copy on disk that is checked the same way. An M4A whose chunk-offset tables do not fit their atoms is refused before
 // TagLib sees it (TagLib's save would grow such a file without end). A save that fails or is
 // refused (-5) leaves the original byte for byte unchanged.
 //
@@ -54,6 +55,10 @@ int HasMusicArtwork_tag(const char* path);
 // open, -4 no usable tag, -5 the file could not be saved, -7 ID3v2 and a picture that is neither
 // JPEG nor PNG, -9 MP4 and a kind outside JPEG, PNG, BMP, GIF.
 int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind);
+
+// Files up to this size (bytes) are edited in memory; larger ones through a copy on disk. For
+// tests; the default is 128 MiB. Returns the previous limit.
+long long SetTagSaveInMemoryLimit(long long bytes);
 
 // Re-decodes the NUL-terminated 8-bit text in from the code page of systemEncoding into UTF-8
 // (at most outSize bytes; a terminating NUL follows only when there is room for it). -1 encoding

@@ -2,32 +2,17 @@
 #include "treeitem.h"
 
 #include "appInfo.h"
+#include "coverloader.h"
 #include "treeobj.h"
 
-#include <QCache>
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QPainter>
 #include <QTreeWidget>
 
 CTreeItem::CTreeItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
 
 CTreeItem::~CTreeItem() = default;
-
-namespace {
-
-// Scaled covers by path, size, modification time and side; cost in KiB (about 600 covers of
-// 100 x 100).
-QCache<QString, QPixmap>& coverCache()
-{
-    static QCache<QString, QPixmap> cache(24 * 1024);
-    return cache;
-}
-
-} // namespace
 
 CListItem::CListItem(void* handle, int absence, QListWidget* parent)
     : QListWidgetItem(parent, 0)
@@ -79,41 +64,19 @@ void CListItem::SetListButShow(bool show)
 
 QPixmap CListItem::Cover(int side)
 {
-    const QFileInfo info(m_strArtwork);
-    const bool exists = !m_strArtwork.isEmpty() && info.isFile();
-    const qint64 size = exists ? info.size() : -1;
-    const QDateTime time = exists ? info.lastModified() : QDateTime();
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(m_strArtwork)
-                            .arg(size)
-                            .arg(time.toMSecsSinceEpoch())
-                            .arg(side);
-    if (const QPixmap* cached = coverCache().object(key))
+    bool exists = false;
+    const QString key = CoverKey(m_strArtwork, side, &exists);
+    if (const QPixmap* cached = CoverCache().object(key))
         return *cached;
-
     ++m_iDecodes;
-    QImage image;
-    QFile file(m_strArtwork);
-    if (exists && file.open(QIODevice::ReadOnly)) {
-        // Decoded straight to the cell's size: a JPEG decoder scales while it decodes, which
-        // is what keeps thousands of covers cheap.
-        QImageReader reader(&file);
-        const QSize full = reader.size();
-        if (full.isValid() && (full.width() > side || full.height() > side))
-            reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatio));
-        image = reader.read();
-    } else {
-        image.load(QStringLiteral(":/res/res/mac/list/artwork_failed.png"));
-    }
+    bool opened = false;
+    const QImage image = exists ? DecodeCover(m_strArtwork, side, &opened) : QImage();
     QPixmap cover;
-    if (!image.isNull()) {
-        image = image.width() < image.height()
-                    ? image.scaledToHeight(side, Qt::SmoothTransformation)
-                    : image.scaledToWidth(side, Qt::SmoothTransformation);
+    if (!opened)
+        cover = MissingCover(side);
+    else if (!image.isNull())
         cover = QPixmap::fromImage(image);
-    }
-    const qsizetype cost = qMax<qsizetype>(1, qsizetype(cover.width()) * cover.height() * 4 / 1024);
-    coverCache().insert(key, new QPixmap(cover), cost);
+    CacheCover(key, cover);
     return cover;
 }
 

@@ -4,6 +4,7 @@
 #include "appInfo.h"
 #include "appguide.h"
 #include "commonui.h"
+#include "coverloader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,16 +189,22 @@ void CFailedTreeWidget::ShowInFinder()
 
 // ---- artwork grid
 
-CListWidget::CListWidget(QWidget* owner) : QListWidget(owner), m_menu(this)
+CListWidget::CListWidget(QWidget* owner)
+    : QListWidget(owner), m_menu(this), m_pCovers(new CCoverLoader(this))
 {
     loadLanguage();
     if (g_pMovie && g_pMovie->state() != QMovie::Running)
         g_pMovie->start();
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CListWidget::PushFlash);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CListWidget::PushFlash);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &CListWidget::PushFlash);
+        connect(bar, &QScrollBar::valueChanged, m_pCovers, &CCoverLoader::DropHidden);
+    }
 }
 
-CListWidget::~CListWidget() = default;
+CListWidget::~CListWidget()
+{
+    m_pCovers->Stop();
+}
 
 void CListWidget::loadLanguage()
 {
@@ -456,9 +463,19 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
 
     if (cell->GetItemSate() == CListItem::eFixed && !cell->GetArtworkPath().isEmpty()) {
-        const QPixmap cover = cell->Cover(scaled(100));
-        if (!cover.isNull())
+        // The grid's covers come from its loader: a cover still being decoded shows the default
+        // picture until it arrives.
+        QPixmap cover;
+        const auto* grid = qobject_cast<const CListWidget*>(m_pGrid);
+        const bool known = grid ? grid->CoverLoader()->Cover(cell->GetArtworkPath(), scaled(100),
+                                                             index, cover)
+                                : (cover = cell->Cover(scaled(100)), true);
+        if (!known) {
+            if (g_xDefX && !g_xDefX->isNull())
+                drawCentred(*g_xDefX);
+        } else if (!cover.isNull()) {
             drawCentred(cover);
+        }
         const QPixmap* box = cell->GetCheckState() == Qt::Checked     ? g_pimgCheck
                              : cell->GetCheckState() == Qt::Unchecked ? g_pimgUnCheck
                                                                       : nullptr;

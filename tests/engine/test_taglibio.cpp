@@ -501,7 +501,19 @@ int asUnprivileged(const std::function<int()>& fn)
     return WEXITSTATUS(status) - 128;
 }
 
-TEST_F(TagIo, SaveToReadOnlyFileReportsFailure)
+// The save in memory and, for files above the limit, through a copy on disk.
+class TagSave : public TagIo, public ::testing::WithParamInterface<long long> {
+protected:
+    void SetUp() override { m_llPrevious = SetTagSaveInMemoryLimit(GetParam()); }
+    void TearDown() override { SetTagSaveInMemoryLimit(m_llPrevious); }
+
+private:
+    long long m_llPrevious = 0;
+};
+INSTANTIATE_TEST_SUITE_P(Ways, TagSave, ::testing::Values(128LL << 20, 0LL),
+                         [](const auto& info) { return info.param ? "InMemory" : "ThroughACopy"; });
+
+TEST_P(TagSave, SaveToReadOnlyFileReportsFailure)
 {
     const std::string path = fixture(QStringLiteral("ro.mp3"));
     ASSERT_EQ(::chmod(u8(home.root()).c_str(), 0755), 0);
@@ -558,7 +570,7 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-TEST_F(TagIo, DamagedChunkOffsetTableIsRefusedAndTheFileUntouched)
+TEST_P(TagSave, DamagedChunkOffsetTableIsRefusedAndTheFileUntouched)
 {
     const std::string path = fixture(QStringLiteral("damaged/song.m4a"));
     QByteArray bytes = readBytes(path);
@@ -581,7 +593,7 @@ TEST_F(TagIo, DamagedChunkOffsetTableIsRefusedAndTheFileUntouched)
     EXPECT_EQ(entriesOf(home.path(QStringLiteral("damaged"))), QStringList{QStringLiteral("song.m4a")});
 }
 
-TEST_F(TagIo, SaveReplacesTheFileThroughACheckedCopy)
+TEST_P(TagSave, SaveReplacesTheFileThroughACheckedCopy)
 {
     const std::string path = fixture(QStringLiteral("saved/song.m4a"));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);

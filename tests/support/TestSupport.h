@@ -9,9 +9,14 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace melodrix::test {
 
@@ -96,5 +101,33 @@ bool makeTestPki(const QString& dir, TestPki& out);
 bool sharedTestPki(TestPki& out);
 // Makes (or keeps, when less than a day old) the shared material in dir; the setup test's work.
 bool makeSharedTestPki(const QString& dir);
+
+// Ends the test process when the scope is not left within `seconds`: a deadlock fails instead
+// of hanging.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+              while (!m_done) {
+                  if (std::chrono::steady_clock::now() > deadline) {
+                      std::fprintf(stderr, "watchdog: no return within %d s\n", seconds);
+                      std::_Exit(3);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done {false};
+    std::thread m_thread;
+};
 
 } // namespace melodrix::test

@@ -83,31 +83,7 @@ protected:
 
 // Ends the process if the scope does not finish in time, so a wait that never returns fails the
 // test instead of hanging it.
-class Watchdog {
-public:
-    explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
-              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-              while (!m_done) {
-                  if (std::chrono::steady_clock::now() > deadline) {
-                      std::fprintf(stderr, "watchdog: no return within %d s\n", seconds);
-                      std::_Exit(3);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done {false};
-    std::thread m_thread;
-};
+using melodrix::test::Watchdog;
 
 // Points every proxy variable libcurl reads at a port where nothing listens, for the test's life.
 class DeadEnvironmentProxy {

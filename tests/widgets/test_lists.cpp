@@ -4,6 +4,7 @@
 #include "appguide.h"
 #include "commonui.h"
 #include "config.h"
+#include "coverloader.h"
 #include "credentialstore.h"
 #include "treeobj.h"
 
@@ -284,8 +285,9 @@ TEST_F(ListsTest, SelectedPictureSitsInABlueFrame)
     EXPECT_EQ(framed.pixelColor(0, 0).red(), 255);   // outside the rounded corner: white
 }
 
-TEST_F(ListsTest, CoverIsDecodedOnceUntilTheFileChanges)
+TEST_F(ListsTest, CoverIsDecodedOnceOffTheGuiThreadAndPainted)
 {
+    melodrix::test::Watchdog watchdog(60);
     const QString path = home.path(QStringLiteral("cover.jpg"));
     QImage big(500, 250, QImage::Format_RGB32);
     big.fill(Qt::blue);
@@ -296,10 +298,23 @@ TEST_F(ListsTest, CoverIsDecodedOnceUntilTheFileChanges)
     c->SetArtworkPath(path);
     g->setItemDelegate(new CListDelegate(g.get(), g.get()));
     QApplication::processEvents();
+    const QPoint centre = g->visualItemRect(c).center();
+    const auto blue = [&] {
+        const QColor at = g->viewport()->grab().toImage().pixelColor(centre);
+        return at.blue() > 200 && at.red() < 60 && at.green() < 60;
+    };
+
+    // The first paint asks for the cover and shows the placeholder; the cover then arrives.
+    EXPECT_FALSE(blue());
+    QSignalSpy arrived(g->CoverLoader(), &CCoverLoader::CoversArrived);
+    ASSERT_TRUE(melodrix::test::waitUntil([&] { return !arrived.isEmpty(); }, 20000));
+    EXPECT_TRUE(blue());
     for (int i = 0; i < 3; ++i)
         g->grab();
-    EXPECT_EQ(c->CoverDecodes(), 1);
+    EXPECT_EQ(g->CoverLoader()->Decodes(), 1);
+    EXPECT_EQ(g->CoverLoader()->Queued(), 0);
     EXPECT_EQ(c->Cover(100).size(), QSize(100, 50));
+    EXPECT_EQ(c->CoverDecodes(), 0);   // never decoded on the GUI thread
 
     QImage tall(100, 400, QImage::Format_RGB32);
     tall.fill(Qt::green);
@@ -310,7 +325,7 @@ TEST_F(ListsTest, CoverIsDecodedOnceUntilTheFileChanges)
     touch.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     touch.close();
     EXPECT_EQ(c->Cover(100).size(), QSize(25, 100));
-    EXPECT_EQ(c->CoverDecodes(), 2);
+    EXPECT_EQ(c->CoverDecodes(), 1);
 
     // Missing file: the failed picture; a file that does not decode: nothing.
     c->SetArtworkPath(home.path(QStringLiteral("gone.jpg")));
@@ -321,6 +336,48 @@ TEST_F(ListsTest, CoverIsDecodedOnceUntilTheFileChanges)
     junk.close();
     c->SetArtworkPath(junk.fileName());
     EXPECT_TRUE(c->Cover(100).isNull());
+}
+
+TEST_F(ListsTest, CoverRequestsAreBoundedDroppedOutOfSightAndStopWithTheGrid)
+{
+    melodrix::test::Watchdog watchdog(60);
+    // Covers large enough that the worker is still busy when the grid goes.
+    QImage big(2000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::darkCyan);
+    const QString first = home.path(QStringLiteral("c0.png"));
+    ASSERT_TRUE(big.save(first, "PNG"));
+    const int cells = 200;
+    std::vector<CListItem::EState> states(cells, CListItem::eFixed);
+    QWidget owner;
+    auto g = grid(&owner, states);
+    for (int i = 0; i < cells; ++i) {
+        const QString path = home.path(QStringLiteral("c%1.png").arg(i));
+        if (i > 0)
+            ASSERT_TRUE(QFile::copy(first, path));
+        cell(*g, i)->SetArtworkPath(path);
+    }
+    g->setItemDelegate(new CListDelegate(g.get(), g.get()));
+    QApplication::processEvents();
+    CCoverLoader* loader = g->CoverLoader();
+    EXPECT_EQ(CCoverLoader::RunningWorkers(), 1);
+
+    // More requests than the bound keep only the newest.
+    for (int i = 0; i < cells; ++i) {
+        QPixmap cover;
+        EXPECT_FALSE(loader->Cover(cell(*g, i)->GetArtworkPath(), 100, g->model()->index(i, 0), cover));
+    }
+    EXPECT_EQ(loader->Queued(), static_cast<int>(CCoverLoader::kQueueBound));
+    // Scrolled to the end: only cells on screen keep their requests.
+    g->scrollToBottom();
+    loader->DropHidden();
+    int onScreen = 0;
+    for (int i = 0; i < cells; ++i)
+        onScreen += g->visualItemRect(g->item(i)).intersects(g->viewport()->rect()) ? 1 : 0;
+    EXPECT_GT(onScreen, 0);
+    EXPECT_LE(loader->Queued(), onScreen);
+
+    g.reset();
+    EXPECT_EQ(CCoverLoader::RunningWorkers(), 0);
 }
 
 // ---- busy labels

@@ -64,7 +64,8 @@ public:
 // One cell of the artwork grid. The item state decides the cell's picture; the fixed cover is
 // decoded once, scaled, and kept in a cache shared by all cells (bounded, least recently shown
 // covers leave first) until its path or the file changes: the grid scrolls through thousands of
-// covers without decoding one twice on screen or holding them all.
+// covers without decoding one twice on screen or holding them all. In a CListWidget the covers
+// are decoded off the GUI thread by the grid's CCoverLoader; Cover() decodes on the spot.
 class CListItem : public QListWidgetItem, public CTrackRow {
 public:
     enum EState { eNone = 0, eWorking = 1, eFixed = 2, eFailed = 3 };

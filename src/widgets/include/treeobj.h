@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class CCoverLoader;
 class QAction;
 class QFontMetrics;
 class QGraphicsScene;
@@ -112,6 +113,8 @@ public:
     void ComposeMenu();
     // The busy label of a row, or null.
     QLabel* BusyLabel(int row) const { return m_mapLabels.value(row, nullptr); }
+    // Decodes the fixed cells' covers off the GUI thread; stops with the grid.
+    CCoverLoader* CoverLoader() const { return m_pCovers; }
 
     // Where a cell's check box and candidate button answer a left click (unscaled pixels).
     static QRect CheckArea(const QRect& cell);
@@ -143,6 +146,7 @@ private:
 
     CListMenu m_menu;
     QMap<int, QLabel*> m_mapLabels;
+    CCoverLoader* m_pCovers;
     int m_iSuccessNum = 0;
     bool m_bInPress = false;
 };
