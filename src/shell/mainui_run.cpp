@@ -681,6 +681,8 @@ void CMainUI::ApplyiTunes()
     }
     m_bApplyingText = true;
     SetStatus(tr("Applying the results, please wait a moment."));
+    // The tag editor saves its track before the apply thread reads anything.
+    m_pAnalyReport->PrepareApply();
     m_applyThread->Prepare(m_iRunId, false);
     m_applyThread->start(QThread::InheritPriority);
 }
