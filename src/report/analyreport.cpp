@@ -964,12 +964,8 @@ void CAnalyReport::RetrySuccess(int ident, const CFixValues& values)
         delete row;   // FailedToSuccess took it out of the map
     } else {
         const tagMMusicInfo* record = nullptr;
-        if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record) {
-            row->setText(2, record->Name);
-            row->setToolTip(2, record->Name);
-            row->setText(4, FROMUTF8(record->Artist, tr("Artist")));
-            row->setText(5, FROMUTF8(record->Album, tr("Album")));
-        }
+        if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record)
+            FillFailedRow(row, *record);
     }
     if (m_iPassTotal > 0)
         Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
@@ -1061,13 +1057,10 @@ void CAnalyReport::GenerateFailed(void* track, int absence, Qt::CheckState check
     auto* row = new CTreeItem(nullptr);
     row->SetCtlParam(track, absence);
     row->setCheckState(0, check);
-    row->setText(2, record->Name);
-    row->setToolTip(2, record->Name);
+    FillFailedRow(row, *record);
     QString time;
     CFormatTime(record->TotalTime, time);
     row->setText(3, time);
-    row->setText(4, FROMUTF8(record->Artist, tr("Artist")));
-    row->setText(5, FROMUTF8(record->Album, tr("Album")));
     row->SetPath(record->Location);
     row->setSizeHint(0, QSize(scaled(300), scaled(40)));
     m_pFailedList->addTopLevelItem(row);
@@ -1136,27 +1129,40 @@ void CAnalyReport::DEL_TREE_ITEM(QTreeWidget* list, int kind)
         GenerateFailed(moved[i]->GetID(), moved[i]->GetAbsenceType(), Qt::Checked);
 }
 
-QPixmap CAnalyReport::Thumbnail(void* track, int absence) const
+QPixmap CAnalyReport::PictureFile(const QString& path)
 {
-    const QSize side(scaled(30), scaled(30));
+    QImageReader reader(path);
+    reader.setAllocationLimit(64);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap CAnalyReport::TrackArtwork(void* track) const
+{
     QPixmap picture;
-    QString path;
-    if (m_pLink && m_pLink->GetMusicArtwork(track, path) == 0 && !path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setAllocationLimit(64);
-        picture = QPixmap::fromImage(reader.read());
-    } else if (m_pLink && !(absence & kArtwork)) {
-        void* bytes = nullptr;
-        int length = 0;
-        m_pLink->GetiTunesArtwork(track, &bytes, length);
-        if (bytes) {
-            picture.loadFromData(static_cast<const uchar*>(bytes), static_cast<uint>(length));
-            m_pLink->ReleaseiTunesArtwork(&bytes);
-        }
+    void* bytes = nullptr;
+    int length = 0;
+    m_pLink->GetiTunesArtwork(track, &bytes, length);
+    if (bytes) {
+        picture.loadFromData(static_cast<const uchar*>(bytes), static_cast<uint>(length));
+        m_pLink->ReleaseiTunesArtwork(&bytes);
     }
+    return picture;
+}
+
+void CAnalyReport::SetThumbnail(CTreeItem* row, QPixmap picture)
+{
     if (picture.isNull() && g_xFailedX)
         picture = *g_xFailedX;
-    return picture.isNull() ? picture : picture.scaled(side, Qt::IgnoreAspectRatio);
+    if (!picture.isNull())
+        row->setIcon(1, QIcon(picture.scaled(QSize(scaled(30), scaled(30)), Qt::IgnoreAspectRatio)));
+}
+
+void CAnalyReport::FillFailedRow(CTreeItem* row, const tagMMusicInfo& record)
+{
+    row->setText(2, record.Name);
+    row->setToolTip(2, record.Name);
+    row->setText(4, FROMUTF8(record.Artist, tr("Artist")));
+    row->setText(5, FROMUTF8(record.Album, tr("Album")));
 }
 
 void CAnalyReport::MoveFailedItemOK()
@@ -1181,7 +1187,13 @@ void CAnalyReport::MoveFailedItemOK()
         m_mapFailed.clear();
     } else {
         for (auto it = m_mapFailed.cbegin(); it != m_mapFailed.cend(); ++it) {
-            it.value()->setIcon(1, QIcon(Thumbnail(it.key(), it.value()->GetAbsenceType())));
+            QString path;
+            QPixmap picture;
+            if (m_pLink && m_pLink->GetMusicArtwork(it.key(), path) == 0 && !path.isEmpty())
+                picture = PictureFile(path);
+            else if (m_pLink && !(it.value()->GetAbsenceType() & kArtwork))
+                picture = TrackArtwork(it.key());
+            SetThumbnail(it.value(), picture);
             m_pFailedList->addTopLevelItem(it.value());
         }
     }
@@ -1298,22 +1310,8 @@ void CAnalyReport::EditFixItem(void* track)
         m_bNeedApply = true;
         return;
     }
-    row->setText(2, info.Name);
-    row->setToolTip(2, info.Name);
-    row->setText(4, FROMUTF8(info.Artist, tr("Artist")));
-    row->setText(5, FROMUTF8(info.Album, tr("Album")));
-    QPixmap picture;
-    void* bytes = nullptr;
-    int length = 0;
-    m_pLink->GetiTunesArtwork(track, &bytes, length);
-    if (bytes) {
-        picture.loadFromData(static_cast<const uchar*>(bytes), static_cast<uint>(length));
-        m_pLink->ReleaseiTunesArtwork(&bytes);
-    }
-    if (picture.isNull() && g_xFailedX)
-        picture = *g_xFailedX;
-    if (!picture.isNull())
-        row->setIcon(1, QIcon(picture.scaled(QSize(scaled(30), scaled(30)), Qt::IgnoreAspectRatio)));
+    FillFailedRow(row, info);
+    SetThumbnail(row, TrackArtwork(track));
 }
 
 bool CAnalyReport::FailedToSuccess(CTreeItem* row)
@@ -1339,12 +1337,9 @@ bool CAnalyReport::FailedToSuccess(CTreeItem* row)
         return false;
     if (((mask & kArtist) && info.Artist.isEmpty()) || ((mask & kAlbum) && info.Album.isEmpty())) {
         if (!picture.isEmpty()) {
-            QImageReader reader(picture);
-            reader.setAllocationLimit(64);
-            const QImage image = reader.read();
+            const QPixmap image = PictureFile(picture);
             if (!image.isNull())
-                row->setIcon(1, QIcon(QPixmap::fromImage(image.scaled(
-                                    QSize(scaled(30), scaled(30)), Qt::IgnoreAspectRatio))));
+                SetThumbnail(row, image);
         }
         return false;
     }
@@ -1469,11 +1464,9 @@ void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
     const QPoint gridTopLeft = m_pListWidget->mapToGlobal(QPoint(0, 0));
     m_pShowMax->setGeometry(
         CShowMaxPicture::Placement(gridTopLeft, m_pListWidget->size(), 0, g_dscale));
-    QImageReader reader(path);
-    reader.setAllocationLimit(64);
     if (!m_pShowMax->isVisible())
         m_pShowMax->setWindowModality(Qt::ApplicationModal);
-    m_pShowMax->SetPicture(QPixmap::fromImage(reader.read()));
+    m_pShowMax->SetPicture(PictureFile(path));
 }
 
 void CAnalyReport::SetArtworkState(tagCtlState state)

@@ -36,6 +36,7 @@ class CTreeItem;
 class CListWidget;
 class CTypeTreeItem;
 class QListWidgetItem;
+class QPixmap;
 class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
@@ -187,7 +188,10 @@ private:
     bool WaitWhilePaused();
     void StartPass(const QMap<int, QString>& sources);
     void RetrySuccess(int ident, const CFixValues& values);
-    QPixmap Thumbnail(void* track, int absence) const;
+    static QPixmap PictureFile(const QString& path);
+    QPixmap TrackArtwork(void* track) const;   // the player's or the file's own picture
+    static void SetThumbnail(CTreeItem* row, QPixmap picture);
+    static void FillFailedRow(CTreeItem* row, const tagMMusicInfo& record);
     int LeftPaneWidth() const;
     bool IsExiting() const { return m_bExitFlag.load(); }
 
