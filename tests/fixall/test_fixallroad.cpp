@@ -37,38 +37,28 @@ private:
     QStringList m_paths;
 };
 
-class FixAllRoad : public HomeTest {
+class FixAllRoad : public MainUITest {
 protected:
     void SetUp() override
     {
         audioTemplateDir();
-        CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
-        QDir().mkpath(CConfig::instance()->GetLogFile());
-        QDir().mkpath(CConfig::instance()->GetDowndImgPath());
         ASSERT_TRUE(sharedTestPki(pki));
         ASSERT_TRUE(peer.start(pki));
+        MainUITest::SetUp();
         peer.writeConfig();
-        CMainUIParts parts;
-        parts.report = [this](QWidget* p) {
-            report = CreateAnalyReport(p);
-            return report;
-        };
-        parts.duplicate = [](QWidget* p) { return new CDuplicatePlaceholder(p); };
-        parts.services = [](QWidget*, CMusicLink*) { return new FakeServices; };
-        window = std::make_unique<CMainUI>(nullptr, parts);
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-        t = std::make_unique<CMainUITest>(window.get());
+        QDir().mkpath(CConfig::instance()->GetLogFile());
+        QDir().mkpath(CConfig::instance()->GetDowndImgPath());
+    }
+    void ReplaceParts(CMainUIParts& parts) override
+    {
+        parts.report = [this](QWidget* p) { return view = CreateAnalyReport(p); };
     }
     void TearDown() override
     {
-        t.reset();
-        window.reset();
+        MainUITest::TearDown();
         melodrix::SetFilePanels(nullptr);
         DedupeDealloc();
         DestroyAgent_kvt();
-        CConfig::SetCredentialStore(nullptr);
     }
     bool atRest(int ms = 120000)
     {
@@ -77,9 +67,7 @@ protected:
 
     TestPki pki;
     FixAllServer peer;
-    std::unique_ptr<CMainUI> window;
-    std::unique_ptr<CMainUITest> t;
-    CAnalyReportBase* report = nullptr;
+    CAnalyReportBase* view = nullptr;
 };
 
 TEST_F(FixAllRoad, OpenFixEditApplyWritesTheServedTagsAndCovers)
@@ -103,24 +91,24 @@ TEST_F(FixAllRoad, OpenFixEditApplyWritesTheServedTagsAndCovers)
 
     t->startUI()->findChild<QPushButton*>(QStringLiteral("open_obj"))->click();
     ASSERT_TRUE(atRest());
-    auto* view = dynamic_cast<CAnalyReport*>(report);
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->SourceManager().size(), 2);
+    auto* real = dynamic_cast<CAnalyReport*>(view);
+    ASSERT_NE(real, nullptr);
+    ASSERT_EQ(real->SourceManager().size(), 2);
     EXPECT_LT(t->scoreValue(), 10000);
     ASSERT_TRUE(t->fixAllBtn()->isVisible());
 
-    QSignalSpy complete(report, &CAnalyReportBase::ReportFixAllComplete);
+    QSignalSpy complete(view, &CAnalyReportBase::ReportFixAllComplete);
     t->fixAllBtn()->click();
     ASSERT_TRUE(waitUntil([&] { return complete.count() > 0 && t->workersIdle(); }, 120000));
     EXPECT_EQ(peer.identifyCount(), 2);
-    EXPECT_EQ(view->UnrecognizedList()->topLevelItemCount(), 0);
+    EXPECT_EQ(real->UnrecognizedList()->topLevelItemCount(), 0);
     EXPECT_DOUBLE_EQ(t->scoreValue(), 10000);
     EXPECT_EQ(t->score()->text(), QStringLiteral("100"));
 
     // The user corrects the first track's genre in the editor before applying.
     auto* editor = window->findChild<CModifyMusicInfo*>();
     ASSERT_NE(editor, nullptr);
-    auto* row = dynamic_cast<CTreeItem*>(view->ArtistList()->topLevelItem(0));
+    auto* row = dynamic_cast<CTreeItem*>(real->ArtistList()->topLevelItem(0));
     ASSERT_NE(row, nullptr);
     const QString edited = row->GetPath();
     editor->setHidden(false);
