@@ -872,8 +872,28 @@ void CAnalyReport::FixAnalyList()
 void CAnalyReport::StartPass(const QMap<int, QString>& sources)
 {
     if (m_fix.Start(sources) == CFixAllPass::eNotConfigured) {
-        // Nothing was started: the pass ends here, so the main window never waits for it.
-        QMetaObject::invokeMethod(this, [this] { PullCompleteSlot(); }, Qt::QueuedConnection);
+        // Nothing was asked: the rows stay as they were (not failed, nothing moves), and the
+        // pass ends here so the main window never waits for it.
+        QMetaObject::invokeMethod(this, [this] {
+            m_mapRetry.clear();
+            for (CTypeTreeItem* row : m_vecTypeOrder) {
+                if (row->GetQuantityWidget() && row->GetQuantityWidgetIndex() == 2) {
+                    row->GetQuantityWidget()->SetMovieState(false);
+                    row->SetQuantityWidgetIndex(0);
+                }
+            }
+            for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    if (auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+                        row && row->GetFixState() == ROW_FIX_NONE)
+                        row->setIcon(5, QIcon());
+                }
+            }
+            m_iFailedWorking = 0;
+            CalculateScore();
+            Q_EMIT ReportFixAllComplete();
+            m_eFixState = eFixNone;
+        }, Qt::QueuedConnection);
     }
 }
 

@@ -286,6 +286,10 @@ TEST_F(FixAllReport, NotConfiguredIsShownOnceAndNothingIsAsked)
     EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("services.conf")));
     EXPECT_EQ(peer.identifyCount(), 0);
     EXPECT_EQ(complete.count(), 1);
+    // Nothing was tried: the rows stay unprocessed in their lists, so Refix runs Fix All again.
+    EXPECT_EQ(report->ArtistList()->topLevelItemCount(), 2);
+    EXPECT_EQ(report->UnrecognizedList()->topLevelItemCount(), 0);
+    EXPECT_TRUE(report->IsNeedFix());
     boxes[0]->close();
 }
 
