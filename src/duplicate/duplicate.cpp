@@ -564,6 +564,7 @@ void CDuplicate::RemoveDuplicate()
     }
     if (m_pMusicLink)
         m_pMusicLink->DBTransaction(true);
+    m_iRemoveFailures = failed;
     if (aborted || m_bAbort)
         return;
     QString text = tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(removed);

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMovie>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -106,10 +105,10 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
     });
     m_analyzeThread.set(new CAnalyzeThread(this, m_pAnalyReport, m_pDuplicate, m_pMusicLink), [this] {
         m_bAbort = true;
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         bAnalyzeQuit = 1;
         iPauseThread = 0;
-        g_mycond.wakeAll();
+        g_mycond.notify_all();
     });
     // Emitted on the analysis thread: through the hand-over queue, behind the items before them.
     connect(m_analyzeThread.get(), &CAnalyzeThread::UpdateProcess, this, [this](int p, int run) {

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMovie>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +39,8 @@
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -306,7 +308,7 @@ void CMainUI::AcceptLoadOK()
     if (m_bFolderRun) {
         m_eEngineMode = MM_RUN_FILE_DUPLICATE;
         {
-            QMutexLocker lock(&g_mutex);
+            std::lock_guard<std::mutex> lock(g_mutex);
             iPauseThread = 0;
             bAnalyzeQuit = 0;
         }
@@ -388,6 +390,7 @@ void CMainUI::ResetRun()
     m_bCloseAfterApply = false;
     m_bDeleteDB = false;
     m_eEngineMode = MM_RUN_NONE;
+    m_iApplyFailed = 0;
 }
 
 // ---- analysis phase
@@ -420,7 +423,7 @@ void CMainUI::AnalyzeMusicList()
     SetPauseSkin(true);
     m_iPhaseOptions = config->m_iGeneralMask;   // the scoring's mask, read once for the phase
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         iPauseThread = 0;
         bAnalyzeQuit = 0;
     }
@@ -434,7 +437,7 @@ void CMainUI::AcceptAnalyzeInfo()
     if (m_bAbort || m_iRunPhase != 2 || m_analyzeThread->isRunning())
         return;
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         iPauseThread = m_iPhaseState == 2 ? 1 : 0;   // paused before the scoring existed
         bAnalyzeQuit = 0;
     }
@@ -680,8 +683,10 @@ void CMainUI::ApplyiTunes()
         m_pProgressBar->setValue(0);
     }
     m_bApplyingText = true;
+    m_iApplyFailed = 0;
     SetStatus(tr("Applying the results, please wait a moment."));
-    // The tag editor saves its track before the apply thread reads anything.
+    // The view takes what its apply works on here, on the GUI thread (the editor's last edit,
+    // the replace word as the question left it): the apply thread touches no widget.
     m_pAnalyReport->PrepareApply();
     m_applyThread->Prepare(m_iRunId, false);
     m_applyThread->start(QThread::InheritPriority);
@@ -708,6 +713,7 @@ void CMainUI::RemoveDuplicate()
     m_pProgressStack->setCurrentIndex(1);
     SetTicker({tr("Melodrix is cleaning up duplicate songs.")});
     m_bRemovingText = true;
+    m_iApplyFailed = 0;
     SetStatus(tr("Removing duplicates music, please wait..."));
     m_applyThread->Prepare(m_iRunId, true);
     m_applyThread->start(QThread::InheritPriority);
@@ -719,24 +725,33 @@ void CMainUI::UpdataApplyOK()
     m_applyThread->Join();   // past its last signal
     m_iPhaseState = 3;
     m_pAnalyWidget->hide();
-    if (isDuplicateMode(m_eEngineMode)) {
+    // A view that failed has said how many in the status line (its signals came before this
+    // end); the window never says success over it.
+    const bool removal = isDuplicateMode(m_eEngineMode);
+    m_iApplyFailed = removal ? m_pDuplicate->RemoveFailures() : m_pAnalyReport->ApplyFailures();
+    if (removal) {
         SetEditActions(false, false);
         m_pButtonStack->setCurrentIndex(5);
-        SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+        if (m_iApplyFailed > 0)
+            SetTicker({m_strFixText});
+        else
+            SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
     } else if (m_iSavedFixProgress < 0 || m_iSavedFixProgress >= 10000) {
         SetEditActions(false, false);
         m_pProgressStack->setCurrentIndex(1);
         m_pButtonStack->setCurrentIndex(2);
-        if (m_dScore >= 10000) {
+        if (m_dScore >= 10000 && m_iApplyFailed == 0) {
             SetStatus(tr("Results applyed."));
         } else {
-            SetStatus(tr("Results applyed. You can try fix again."));
+            if (m_iApplyFailed == 0)
+                SetStatus(tr("Results applyed. You can try fix again."));
             m_pRefixBtn->show();
         }
-        m_bAppliedText = true;
+        m_bAppliedText = m_iApplyFailed == 0;
     } else {
         m_pApplySaveLabel->show();
-        SetStatus(tr("Paused."));
+        if (m_iApplyFailed == 0)
+            SetStatus(tr("Paused."));
         SetPauseSkin(false);
         m_pProgressBar->setValue(m_iSavedFixProgress);
         m_iSavedFixProgress = -1;
@@ -785,9 +800,9 @@ void CMainUI::PausePhase(bool pause)
         break;
     case 2:
         if (m_analyzeThread->isRunning()) {
-            QMutexLocker lock(&g_mutex);
+            std::lock_guard<std::mutex> lock(g_mutex);
             iPauseThread = pause ? 1 : 0;
-            g_mycond.wakeAll();
+            g_mycond.notify_all();
         } else {
             m_pMusicLink->SendCtlCmd(MM_CMD_ANALYZE, state);
         }
@@ -845,11 +860,13 @@ void CMainUI::CancelGroup()
         SetPauseSkin(true);
 }
 
-void CMainUI::StopRun()
+bool CMainUI::StopRun()
 {
+    // One bound for all the waits: a worker that outlives it is waited for later, by PendStop.
+    const QDeadlineTimer deadline(m_iStopWaitMs);
     m_bAbort = true;
     // The ready thread first: it ends at its next check, and nothing it starts may follow the stop.
-    m_readyThread->Join();
+    bool ended = m_readyThread->Join(deadline);
     m_pAnalyReport->SetExitFlag(true);
     m_pDuplicate->m_bAbort = true;
     // The finder too: a scan stops and its results go.
@@ -859,35 +876,83 @@ void CMainUI::StopRun()
     }
     m_pMusicLink->SetExitState(1);
     {
-        QMutexLocker lock(&g_mutex);
+        std::lock_guard<std::mutex> lock(g_mutex);
         bAnalyzeQuit = 1;
         iPauseThread = 0;
-        g_mycond.wakeAll();
+        g_mycond.notify_all();
     }
-    m_analyzeThread->Join();
+    ended = m_analyzeThread->Join(deadline) && ended;
     const bool applying = m_applyThread->isRunning();
     if (isDuplicateMode(m_eEngineMode))
         m_pDuplicate->AppleyCondition(MM_STATE_RUN, applying);
     else
         m_pAnalyReport->AppleyCondition(MM_STATE_RUN, applying);
-    m_applyThread->Join();
+    ended = m_applyThread->Join(deadline) && ended;
     if (m_iPhaseState == 2 && (m_iRunPhase == 1 || m_iRunPhase == 2))
         m_pMusicLink->SendCtlCmd(static_cast<tagCtlCmd>(m_iRunPhase), MM_STATE_STOP);
     m_iRunId = m_pMusicLink->NewRun();
+    return ended;
+}
+
+void CMainUI::PendStop(EStopPending what)
+{
+    WriteUILog(QStringLiteral("A worker is still stopping"));
+    m_eStopPending = what;
+    m_pToolBar->setEnabled(false);
+    m_pCentralStack->setEnabled(false);
+    SetEditActions(false, false);
+    if (!m_pStopTimer) {
+        m_pStopTimer = new QTimer(this);
+        m_pStopTimer->setInterval(20);
+        connect(m_pStopTimer, &QTimer::timeout, this, [this] {
+            if (m_readyThread->isRunning() || m_analyzeThread->isRunning() || m_applyThread->isRunning())
+                return;
+            m_pStopTimer->stop();
+            m_readyThread->Join();   // ended: these return at once
+            m_analyzeThread->Join();
+            m_applyThread->Join();
+            const EStopPending pending = m_eStopPending;
+            m_eStopPending = eStopNone;
+            m_pToolBar->setEnabled(true);
+            m_pCentralStack->setEnabled(true);
+            if (pending == eStopClose)
+                close();
+            else
+                FinishHome();
+        });
+    }
+    m_pStopTimer->start();
 }
 
 void CMainUI::GoHome()
 {
     WriteUILog(QStringLiteral("Enter GoHome()"));
+    if (m_eStopPending != eStopNone)
+        return;   // this run is already being left
     if (m_pProgressStack->currentIndex() == 0 && m_iRunPhase != 0) {
         const QPointer<CMainUI> self(this);
+        // A paused fix's answers are let through while the question is open.
+        const bool waiting = m_pAnalyReport->IsWaiting();
+        m_pAnalyReport->SetWaiting(false);
         const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
                                 tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
                                 tr("Yes"), tr("Cancel"));
-        if (!self || !yes)
+        if (!self)
             return;
+        if (!yes) {
+            m_pAnalyReport->SetWaiting(waiting);
+            return;
+        }
     }
-    StopRun();
+    if (!StopRun()) {
+        PendStop(eStopHome);
+        return;
+    }
+    FinishHome();
+}
+
+void CMainUI::FinishHome()
+{
     DelelteLoadTreeItem();
     m_pAnalyReport->StopWorking();
     ClearCache();
@@ -912,7 +977,14 @@ void CMainUI::GoHome()
 void CMainUI::closeEvent(QCloseEvent* event)
 {
     WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
-    if (!m_bCloseAfterApply && m_pAnalyReport->IsNeedApply()) {
+    if (m_eStopPending != eStopNone) {
+        // Leaving the run already: the close follows once its workers have ended.
+        event->ignore();
+        m_eStopPending = eStopClose;
+        m_bCloseAsked = true;
+        return;
+    }
+    if (!m_bCloseAfterApply && !m_bCloseAsked && m_pAnalyReport->IsNeedApply()) {
         QMessageBox box(QMessageBox::Warning, tr("Do you want to apply new results?"),
                         tr("Do you want to apply the new results?"), QMessageBox::NoButton, this);
         QPushButton* apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
@@ -942,7 +1014,12 @@ void CMainUI::closeEvent(QCloseEvent* event)
         event->ignore();   // the apply the close asked for ends first
         return;
     }
-    StopRun();
+    if (!StopRun()) {
+        event->ignore();
+        m_bCloseAsked = true;
+        PendStop(eStopClose);
+        return;
+    }
     m_pAnalyReport->StopWorking();
     m_pAnalyReport->WaitForAcrThreadPoolFinished();
     ClearCache();
@@ -954,16 +1031,22 @@ void CMainUI::closeEvent(QCloseEvent* event)
 
 void CMainUI::ApplyOrSave(int which)
 {
+    // A paused fix's answers are let through for the time of this call.
+    const bool waiting = m_pAnalyReport->IsWaiting();
+    if (waiting)
+        m_pAnalyReport->SetWaiting(false);
+    const QPointer<CMainUI> self(this);
     if (which == 1) {
         ApplyiTunes();
     } else if (which == 3) {
-        const QPointer<CMainUI> self(this);
         const QString path = GetSaveFileFunWithType(musicFolder(), "vornikdata");
         if (!self)
             return;
         m_strProjectPath = path;
         SaveToDB(false);
     }
+    if (self && waiting)
+        m_pAnalyReport->SetWaiting(true);
 }
 
 bool CMainUI::SaveToDB(bool bExit)

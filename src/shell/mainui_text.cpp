@@ -256,7 +256,7 @@ void CMainUI::SetHeaderTexts()
         SetTicker({tr("Congrats! Your library looks great now. You can apply all the results now."),
                    tr("Relax now. Let me take you to start a great music feast."),
                    tr("Well done. You have defeated most of other computers. Just enjoy your music now.")});
-        if (m_eEngineMode == 1)
+        if (m_eEngineMode == 1 && m_iApplyFailed == 0)   // never success over a failure
             status(m_dScore >= 10000 ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
         if (m_iFixThird > 0 && !m_bAppliedText)
             status(tr("Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.")
@@ -287,7 +287,7 @@ void CMainUI::SetHeaderTexts()
     case 5:   // Remove
         SetDuplicatesFoundTicker();
         status(tr("Scanned %1 song(s), found %2 duplicates.").arg(m_strFixFirst).arg(m_iFixSecond));
-        if (m_bRemovingText && !m_pRemoveBtn->isEnabled()) {
+        if (m_bRemovingText && !m_pRemoveBtn->isEnabled() && m_iApplyFailed == 0) {
             status(tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(m_strFixFirst));
             SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
         }

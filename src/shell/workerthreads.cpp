@@ -6,10 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutexLocker>
 
-QMutex g_mutex;
-QWaitCondition g_mycond;
+std::mutex g_mutex;
+std::condition_variable g_mycond;
 std::atomic<int> iPauseThread {0};
 std::atomic<int> bAnalyzeQuit {0};
 
@@ -104,11 +103,11 @@ void CAnalyzeThread::Score()
     for (int j = 0; j < n; ++j) {
         if (bAnalyzeQuit.load())
             return;
-        QMutexLocker lock(&g_mutex);
+        std::unique_lock<std::mutex> lock(g_mutex);
         if (iPauseThread.load()) {
             Flush(batch);   // what is decided is shown while paused
             while (iPauseThread.load() && !bAnalyzeQuit.load())
-                g_mycond.wait(&g_mutex);
+                g_mycond.wait(lock);
         }
         if (bAnalyzeQuit.load())
             return;

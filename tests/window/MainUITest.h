@@ -22,10 +22,83 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <QFile>
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
+
+// A view's apply or removal loop over files (one byte appended to each), as the views run it
+// on the window's apply thread: it waits while paused and stops once told to. The gate holds
+// the first file back (a long first track) until the test opens it; stubborn keeps the loop
+// past a stop until the test lets it go (a worker that ends late).
+class FakeApplyLoop {
+public:
+    QStringList files;   // set before the apply starts
+    std::atomic<int> written {0};
+
+    void SetPause(bool pause, bool running)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (pause)
+            m_bPaused = true;
+        else if (m_bPaused && running)
+            m_bPaused = false;
+        m_cond.notify_all();
+    }
+    void Stop(bool stop)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = stop;
+        m_cond.notify_all();
+    }
+    void SetGate(bool open)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bGateOpen = open;
+        m_cond.notify_all();
+    }
+    void SetStubborn(bool stubborn)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStubborn = stubborn;
+        m_cond.notify_all();
+    }
+    bool Paused()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bPaused;
+    }
+    // The loop; false when stopped before the end.
+    bool Run()
+    {
+        for (const QString& path : files) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cond.wait(lock, [this] { return (m_bGateOpen && !m_bPaused) || m_bStop; });
+            if (m_bStop) {
+                // Let go after a while anyway: a window that waits without bound then fails
+                // the test instead of hanging it.
+                m_cond.wait_for(lock, std::chrono::seconds(5), [this] { return !m_bStubborn; });
+                return false;
+            }
+            lock.unlock();
+            QFile f(path);
+            if (f.open(QIODevice::Append))
+                f.write("x", 1);
+            ++written;
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_bPaused = false, m_bStop = false, m_bGateOpen = true, m_bStubborn = false;
+};
 
 // Records what the run hands to the report view (GUI thread only, which it checks).
 class FakeReport : public CAnalyReportPlaceholder {
@@ -53,12 +126,40 @@ public:
     }
     void SetFixState(EFixState state) override { fixStates.push_back(state); }
     void FixAnalyList() override { ++fixPasses; }
+    void SetExitFlag(bool exitFlag) override { loop.Stop(exitFlag); }
+    void PullPause() override { waiting = true; }
+    void PullResume() override { waiting = false; }
+    bool IsWaiting() const override { return waiting; }
+    void SetWaiting(bool w) override { waiting = w; }
+    void StopWorking() override
+    {
+        waiting = false;
+        ++stops;
+    }
+    void PrepareApply() override
+    {
+        preparedOnGui &= QThread::currentThread() == thread();
+        preparedMask = CConfig::instance()->m_iReplaceMask;
+        appliesAtPrepare = applies;
+        ++prepares;
+    }
     void AppleyiTunes() override
     {
         ++applies;
         if (applyHook)
             applyHook();
+        if (!loop.Run())
+            return;
+        failures = failNext.load();
+        if (failures > 0)
+            Q_EMIT StartFixAll(QStringLiteral("%1 track(s) could not be written.").arg(failures.load()),
+                               QString::number(failures.load()), failures, -13);
     }
+    void AppleyCondition(tagCtlState state, bool running) override
+    {
+        loop.SetPause(state == MM_STATE_PAUSE, running);
+    }
+    int ApplyFailures() const override { return failures; }
     bool IsNeedApply() override { return needApply; }
     CMusicLink* m_pLink = nullptr;
     int m_iLanguage = 0;
@@ -71,6 +172,10 @@ public:
     bool shownResumed = false, onGui = true, needApply = false;
     std::vector<EFixState> fixStates;
     std::function<void()> applyHook;   // runs on the apply thread
+    FakeApplyLoop loop;
+    std::atomic<int> failNext {0}, failures {0};
+    bool waiting = false, preparedOnGui = true;
+    int stops = 0, prepares = 0, preparedMask = 0, appliesAtPrepare = -1;
 };
 
 class FakeDuplicate : public CDuplicatePlaceholder {
@@ -90,7 +195,27 @@ public:
     void Calculate() override { ++calculated; }
     void ShowDuplicate(int page) override { shownPage = page; }
     void GetMusicNames(QStringList& names) override { names = sources; }
-    void RemoveDuplicate() override { ++removals; }
+    void RemoveDuplicate() override
+    {
+        ++removals;
+        if (!loop.Run() || m_bAbort)
+            return;
+        failures = failNext.load();
+        Q_EMIT StartFixAll(failures > 0 ? QStringLiteral("%1 duplicate(s) could not be moved to the trash.").arg(failures.load())
+                                        : QStringLiteral("Removed."),
+                           QString::number(loop.written.load()), -1, -1);
+        Q_EMIT SetRemoveEnable(failures > 0);
+    }
+    void AppleyCondition(tagCtlState state, bool running) override
+    {
+        // Aborted: stopped before the resume can let another file through.
+        if (m_bAbort)
+            loop.Stop(true);
+        loop.SetPause(state == MM_STATE_PAUSE, running);
+    }
+    int RemoveFailures() const override { return failures; }
+    FakeApplyLoop loop;
+    std::atomic<int> failNext {0}, failures {0};
     CMusicLink* m_pLink = nullptr;
     int m_iLanguage = 0;
     struct Row {
@@ -161,6 +286,7 @@ public:
         m->SetScoreBandTicker();
     }
     void setProjectPath(const QString& path) { m->m_strProjectPath = path; }
+    void setStopWait(int ms) { m->m_iStopWaitMs = ms; }
     bool saveToDB(bool exit) { return m->SaveToDB(exit); }
     bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }

@@ -45,6 +45,8 @@ public:
             QWidget* w = QApplication::activeModalWidget();
             if (!w)
                 return;
+            if (onBox)
+                onBox();
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 texts << box->text();
                 for (QAbstractButton* b : box->buttons())
@@ -62,6 +64,7 @@ public:
     }
     int answered = 0;
     QStringList texts;
+    std::function<void()> onBox;   // runs while a box is open, before it is answered
 
 private:
     QString m_button;
@@ -85,6 +88,30 @@ public:
 private:
     int* m_calls;
 };
+
+// Panels that answer through the test's functions (empty: cancelled).
+class ScriptedPanels : public melodrix::FilePanels {
+public:
+    std::function<QString(const QString& type)> onSave, onOpen;
+    QString save(const QString&, const QString& type) override { return onSave ? onSave(type) : QString(); }
+    QStringList openFilesAndFolders(const QString&, const QStringList&) override { return {}; }
+    QStringList openFiles(const QString&, const QString& type) override
+    {
+        const QString path = onOpen ? onOpen(type) : QString();
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    }
+};
+
+// Size and modification time of each file, read afresh.
+QStringList stamps(const QStringList& files)
+{
+    QStringList out;
+    for (const QString& f : files) {
+        const QFileInfo info(f);
+        out << QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return out;
+}
 
 // A track per file (a missing file where none is given); the titles given (the rest unique), every
 // track with artist and album, in a Music playlist of every track.
@@ -194,6 +221,46 @@ protected:
             paths << path;
         }
         return paths;
+    }
+    // A working database with a table in it.
+    static bool makeWorkingDatabase()
+    {
+        QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db) == SQLITE_OK
+            && sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(42);", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
+    }
+    // n small files for the fake views' apply and removal loops to write to.
+    QStringList plainFiles(const QString& folder, int n)
+    {
+        QDir().mkpath(folder);
+        QStringList paths;
+        for (int i = 0; i < n; ++i) {
+            paths << folder + QStringLiteral("/%1.mp3").arg(i);
+            QFile f(paths.back());
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write("ID3", 3) == 3);
+        }
+        return paths;
+    }
+    // The report (Apply) or the duplicates page (Remove) at rest, then Apply or Remove.
+    void startApplyOrRemoval(bool removal, double score = 9000)
+    {
+        if (removal) {
+            t->setRun(2, 3, score, 4);
+            t->showRun(5, 3);
+            window->RemoveDuplicate();
+        } else {
+            t->setRun(4, 0, score, 1);
+            t->showRun(2, 1);
+            t->progressStack()->setCurrentIndex(1);
+            window->ApplyiTunes();
+        }
+    }
+    bool waitForApplyEnd()
+    {
+        return waitUntil([this] { return t->phase() == 4 && t->state() == 3 && t->workersIdle(); }, 10000);
     }
     void startFolderRun(const QStringList& sources)
     {
@@ -545,6 +612,11 @@ TEST_F(RunTest, TheReplaceQuestionFollowsTheMask)
                               10000));
         EXPECT_EQ(answer.answered, row.answer ? 1 : 0) << std::hex << row.mask;
         EXPECT_EQ(CConfig::instance()->m_iReplaceMask, row.after);
+        // The view took its snapshot on the GUI thread, after the answer, before its apply ran.
+        EXPECT_EQ(report->prepares, before + 1);
+        EXPECT_EQ(report->appliesAtPrepare, before);
+        EXPECT_EQ(report->preparedMask, row.after);
+        EXPECT_TRUE(report->preparedOnGui);
         EXPECT_EQ(t->status()->text(), tr("Results applyed."));
         EXPECT_EQ(t->buttonStack()->currentIndex(), 2);
     }
@@ -598,14 +670,7 @@ TEST_F(RunTest, RemoveAsksUnlessToldNotToAndDeclineChangesNothing)
 
 TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
 {
-    // A working database with a table in it.
-    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(42);", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(makeWorkingDatabase());
     const QString project = home.path(QStringLiteral("Music/mine.vornikdata"));
     QDir().mkpath(QFileInfo(project).absolutePath());
     t->setProjectPath(project);
@@ -674,4 +739,273 @@ TEST_F(RunTest, CloseAfterAPerfectScoreDeletesTheWorkingDatabase)
     window->close();
     EXPECT_TRUE(window->isHidden());
     EXPECT_FALSE(QFile::exists(g_strDBName));
+}
+
+TEST_F(RunTest, AnApplyOrRemovalWithFailuresNeverSaysSuccess)
+{
+    CConfig::instance()->SetMsgInfo(2);
+    CConfig::instance()->m_iReplaceMask = 0x1000C00;
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
+    report->loop.files = duplicate->loop.files = files;
+    const struct {
+        bool removal;
+        int failures;
+    } rows[] = {{false, 0}, {false, 2}, {true, 0}, {true, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.removal ? "removal " : "apply ") << row.failures);
+        const QString success = row.removal ? tr("Congratulations! Duplicates has been removed successfully.")
+                                            : tr("Results applyed.");
+        const auto saysSuccess = [&] {
+            return t->status()->text() == success || tickerTexts(t->ticker()).contains(success);
+        };
+        (row.removal ? duplicate->failNext : report->failNext) = row.failures;
+        startApplyOrRemoval(row.removal, 10000);
+        ASSERT_TRUE(waitForApplyEnd());
+        EXPECT_EQ(saysSuccess(), row.failures == 0);
+        if (row.failures > 0) {
+            EXPECT_TRUE(t->status()->text().startsWith(QString::number(row.failures))) << t->status()->text().toStdString();
+            if (!row.removal) {
+                EXPECT_FALSE(t->refixBtn()->isHidden());   // something is left to fix
+            }
+        }
+        window->loadLanguage();   // the texts set again keep to the outcome
+        EXPECT_EQ(saysSuccess(), row.failures == 0);
+    }
+}
+
+// Pause holds the view's loop (no file written, times unchanged) until Continue, in the apply
+// and in the removal.
+TEST_F(RunTest, PauseHoldsTheApplyAndTheRemovalUntilContinue)
+{
+    CConfig::instance()->SetMsgInfo(2);
+    CConfig::instance()->m_iReplaceMask = 0x1000C00;
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 3);
+    for (bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "apply");
+        FakeApplyLoop& loop = removal ? duplicate->loop : report->loop;
+        loop.files = files;
+        loop.written = 0;
+        loop.SetGate(false);   // the first track takes its time
+        startApplyOrRemoval(removal);
+        ASSERT_EQ(t->state(), 1);
+        window->CancelGroup();
+        EXPECT_EQ(t->state(), 2);
+        EXPECT_TRUE(loop.Paused());
+        EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and experience a new library?"));
+        EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
+        EXPECT_TRUE(t->continueAct()->isEnabled());
+        const QStringList before = stamps(files);
+        loop.SetGate(true);
+        EXPECT_FALSE(waitUntil([&] { return loop.written > 0 || t->workersIdle(); }, 300));
+        EXPECT_EQ(stamps(files), before);
+
+        window->CancelGroup();
+        EXPECT_EQ(t->state(), 1);
+        EXPECT_EQ(t->status()->text(), tr("Continue to apply the results,please wait a moment."));
+        EXPECT_EQ(t->pauseBtn()->text(), tr("   Pause"));
+        ASSERT_TRUE(waitForApplyEnd());
+        EXPECT_EQ(loop.written, files.size());
+        EXPECT_NE(stamps(files), before);
+    }
+}
+
+// Home while fixing, applying or removing, running or paused: the view's loop stops before
+// its next file, the thread has ended when Home returns, the start page shows, and the stopped
+// apply's end never arrives. A removal shows the ticker, so Home asks nothing there.
+TEST_F(RunTest, HomeDuringFixApplyAndRemovalStopsThemAndShowsTheStartPage)
+{
+    CConfig::instance()->SetMsgInfo(2);
+    CConfig::instance()->m_iReplaceMask = 0x1000C00;
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 3);
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    enum { Fix, Apply, Removal };
+    const struct {
+        const char* name;
+        int kind;
+        bool pause;
+    } rows[] = {{"fixing", Fix, false}, {"fix paused", Fix, true}, {"applying", Apply, false},
+                {"apply paused", Apply, true}, {"removing", Removal, false}, {"removal paused", Removal, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile(g_strDBName).open(QIODevice::WriteOnly);
+        for (FakeApplyLoop* loop : {&report->loop, &duplicate->loop}) {
+            loop->files = files;
+            loop->written = 0;
+            loop->Stop(false);
+            loop->SetGate(false);
+        }
+        duplicate->m_bAbort = false;
+        if (row.kind == Fix) {
+            t->setRun(3, 1, 9000, 1);
+            t->showRun(0, 1);
+            t->progressStack()->setCurrentIndex(0);
+        } else {
+            startApplyOrRemoval(row.kind == Removal);
+            ASSERT_FALSE(t->workersIdle());
+        }
+        if (row.pause) {
+            window->CancelGroup();
+            ASSERT_EQ(t->state(), 2);
+            report->loop.SetGate(true);
+            duplicate->loop.SetGate(true);
+        }
+        const int stops = report->stops;
+        ModalAnswer yes(tr("Yes"));
+        window->GoHome();
+        EXPECT_EQ(yes.answered, row.kind == Removal ? 0 : 1);
+        EXPECT_TRUE(t->workersIdle());
+        EXPECT_EQ(t->phase(), 0);
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_EQ(t->headStack()->currentIndex(), 1);
+        EXPECT_EQ(report->stops, stops + 1);
+        EXPECT_FALSE(report->IsWaiting());
+        EXPECT_EQ(report->loop.written + duplicate->loop.written, 0);
+        EXPECT_FALSE(QFile::exists(g_strDBName));
+        EXPECT_FALSE(waitUntil([this] { return t->phase() != 0 || t->status()->text() == tr("Results applyed."); }, 200));
+    }
+}
+
+// The fix pass's hold on its answers: let go while the Home question and the Save Project panel
+// are open, taken again after (Cancel keeps the run as it was).
+TEST_F(RunTest, APausedFixLetsItsAnswersThroughOnlyWhileTheWindowAsks)
+{
+    t->setRun(3, 1, 9000, 1);
+    t->showRun(0, 1);
+    t->progressStack()->setCurrentIndex(0);
+    for (bool paused : {true, false}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        window->CancelGroup();
+        ASSERT_EQ(t->state(), paused ? 2 : 1);
+        ASSERT_EQ(report->IsWaiting(), paused);
+        std::vector<bool> whileAsked;
+        {
+            ModalAnswer cancel(tr("Cancel"));
+            cancel.onBox = [&] { whileAsked.push_back(report->IsWaiting()); };
+            window->GoHome();
+            EXPECT_EQ(cancel.answered, 1);
+        }
+        ASSERT_FALSE(whileAsked.empty());
+        EXPECT_FALSE(whileAsked.front());
+        EXPECT_EQ(report->IsWaiting(), paused);
+        EXPECT_EQ(t->phase(), 3);
+        EXPECT_EQ(t->state(), paused ? 2 : 1);
+        EXPECT_EQ(report->stops, 0);
+    }
+
+    window->CancelGroup();   // paused again
+    ASSERT_TRUE(report->IsWaiting());
+    auto panels = std::make_unique<ScriptedPanels>();
+    std::vector<bool> whileSaving;
+    panels->onSave = [&](const QString&) {
+        whileSaving.push_back(report->IsWaiting());
+        return QString();
+    };
+    melodrix::SetFilePanels(std::move(panels));
+    window->ApplyOrSave(3);
+    ASSERT_EQ(whileSaving.size(), 1u);
+    EXPECT_FALSE(whileSaving.front());
+    EXPECT_TRUE(report->IsWaiting());
+}
+
+// "Load Saved Result" with a file that is not a SQLite database: the user is told, no run
+// starts, and the working database of the earlier run is left as it was.
+TEST_F(RunTest, LoadingAProjectThatIsNotSqliteIsRefusedAndKeepsTheWorkingDatabase)
+{
+    ASSERT_TRUE(makeWorkingDatabase());
+    const QString fake = home.path(QStringLiteral("Music/notes.vornikdata"));
+    QDir().mkpath(QFileInfo(fake).absolutePath());
+    {
+        QFile f(fake);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 2 -- not a database");
+    }
+    QFile working(g_strDBName);
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
+    const QByteArray before = working.readAll();
+    working.close();
+
+    auto panels = std::make_unique<ScriptedPanels>();
+    panels->onOpen = [&](const QString& type) { return type == QLatin1String("vornikdata") ? fake : QString(); };
+    melodrix::SetFilePanels(std::move(panels));
+    ModalAnswer ok(QStringLiteral("OK"));
+    t->startUI()->findChild<QPushButton*>(QStringLiteral("load_obj"))->click();
+    EXPECT_EQ(ok.answered, 1);
+    EXPECT_EQ(ok.texts, QStringList{QCoreApplication::translate("CStartUI", "The saved result could not be loaded.")});
+    EXPECT_EQ(t->phase(), 0);
+    EXPECT_TRUE(t->workersIdle());
+    EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(working.readAll() == before);
+}
+
+// Pause as the analysis starts holds it (the engine's or the scoring's, whichever runs): no
+// item reaches the report and no file changes until Continue, which finishes the report.
+TEST_F(RunTest, PauseHoldsTheAnalysisUntilContinue)
+{
+    const QStringList files = mp3s(home.path(QStringLiteral("analyse")), 3);
+    const QStringList before = stamps(files);
+    bool paused = false;
+    QObject::connect(t->link(), &CMusicLink::SendLoadOK, window.get(), [&] {
+        if (t->phase() == 2 && t->state() == 1) {
+            window->CancelGroup();
+            paused = true;
+        }
+    });
+    window->LoadStartParam({home.path(QStringLiteral("analyse"))}, g_strDBName, MM_RUN_FILES);
+    ASSERT_TRUE(waitUntil([&] { return paused; }, 60000));
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_EQ(t->status()->text(), tr("Pause"));
+    EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
+    EXPECT_FALSE(waitUntil([&] { return !report->items.empty() || t->phase() != 2 || t->state() != 2; }, 500));
+    EXPECT_EQ(stamps(files), before);
+
+    window->CancelGroup();
+    EXPECT_EQ(t->status()->text(), tr("Continue"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(report->items.size(), 3u);
+    EXPECT_EQ(t->centralStack()->currentIndex(), 1);
+}
+
+// A worker that outlives the bounded wait: Home and close come back at once, tear nothing down
+// under it (the report is not cleared, the working database stays), ignore a second Home, and
+// finish by themselves once it has ended.
+TEST_F(RunTest, HomeAndCloseFinishOnceAWorkerThatOutlivedTheWaitHasEnded)
+{
+    CConfig::instance()->m_iReplaceMask = 0x1000C00;
+    t->setStopWait(50);
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
+    QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close" : "Home");
+        QFile(g_strDBName).open(QIODevice::WriteOnly);
+        FakeApplyLoop& loop = report->loop;
+        loop.files = files;
+        loop.Stop(false);
+        loop.SetGate(false);
+        loop.SetStubborn(true);
+        startApplyOrRemoval(false);
+        const int stops = report->stops;
+        ModalAnswer yes(tr("Yes"));
+        if (closing)
+            window->close();
+        else
+            window->GoHome();
+        EXPECT_FALSE(t->workersIdle());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(t->phase(), 4);
+        EXPECT_EQ(report->stops, stops);
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+        window->GoHome();
+        EXPECT_EQ(yes.answered, closing ? 0 : 1);
+
+        loop.SetStubborn(false);
+        ASSERT_TRUE(waitUntil([&] { return t->workersIdle() && (closing ? window->isHidden() : t->phase() == 0); }, 10000));
+        EXPECT_EQ(report->stops, stops + 1);
+        EXPECT_EQ(loop.written, 0);
+        if (!closing) {
+            EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+            EXPECT_FALSE(QFile::exists(g_strDBName));
+            EXPECT_TRUE(t->homeBtn()->isEnabled());
+        }
+    }
 }

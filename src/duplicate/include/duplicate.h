@@ -55,6 +55,7 @@ public:
     void RemoveDuplicate() override;
     void AppleyCondition(tagCtlState state, bool running) override;
     void StopWorking() override;
+    int RemoveFailures() const override { return m_iRemoveFailures.load(); }
 
     // For tests and the screens.
     QTreeWidget* Tree() const;
@@ -136,6 +137,7 @@ private:
 
     // std types: the thread checker follows their wait (it loses track of QWaitCondition's).
     bool m_bPause = false;
+    std::atomic<int> m_iRemoveFailures {0};   // written by the removal, read after it ended
     std::mutex m_mutexPause;
     std::condition_variable m_condPause;
 };

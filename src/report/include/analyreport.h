@@ -107,6 +107,15 @@ public:
     void StopPlay() override;
     void PullPause() override;
     void PullResume() override;
+    // The pass's hold on its answers alone (no animation changes).
+    bool IsWaiting() const override { return m_fix.IsPaused(); }
+    void SetWaiting(bool waiting) override
+    {
+        if (waiting)
+            m_fix.Pause();
+        else
+            m_fix.Resume();
+    }
     void PrepareApply() override;
     void AppleyiTunes() override;
     void AppleyCondition(tagCtlState state, bool running) override;
@@ -145,7 +154,7 @@ public:
     // The pass's own recognition machinery (tests set its time-outs).
     CFixAllPass& FixPass() { return m_fix; }
     // Failed writes of the last apply.
-    int ApplyFailures() const { return m_iApplyFailures.load(); }
+    int ApplyFailures() const override { return m_iApplyFailures.load(); }
 
 Q_SIGNALS:
     void EditInfoHide();

@@ -51,6 +51,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 
 extern int g_iMusicNum;
@@ -185,7 +186,13 @@ private:
     void AnalyzeMusicList();
     void LoadFailed();
     void PausePhase(bool pause);
-    void StopRun();
+    // Stops every worker and waits for them, at most m_iStopWaitMs in all; true when all ended.
+    bool StopRun();
+    // A worker outlived the wait: Home or close finishes once every worker has ended (the GUI
+    // runs meanwhile, nothing a worker uses is torn down before).
+    enum EStopPending { eStopNone, eStopHome, eStopClose };
+    void PendStop(EStopPending what);
+    void FinishHome();
     void ResetRun();
     bool IsFolderDuplicateRun() const;
     bool SaveToDB(bool bExit);
@@ -255,6 +262,10 @@ private:
     CThreadHolder<CReadyLoadThread> m_readyThread;
     CThreadHolder<CAnalyzeThread> m_analyzeThread;
     CThreadHolder<CApplyThread> m_applyThread;
+    EStopPending m_eStopPending = eStopNone;
+    int m_iStopWaitMs = 3000;
+    QTimer* m_pStopTimer = nullptr;
+    bool m_bCloseAsked = false;   // a stopping close does not ask again
 
     tagSmtpServerInfo m_SmtpInfo;
     tagBugReporterInfo m_BugInfo;
@@ -290,5 +301,6 @@ private:
     bool m_bRemovingText = false;
     bool m_bLoadingText = false;
     bool m_bAppliedText = false;
+    int m_iApplyFailed = 0;   // what the last apply or removal could not do (its view said so)
     bool m_bLoadListFull = false;   // every row of the loading list is filled (LoadMusic)
 };

@@ -57,6 +57,12 @@ public:
     virtual bool IsNeedApply() = 0;
     virtual void StopWorking() = 0;
     virtual void WaitForAcrThreadPoolFinished() = 0;
+    // Tracks the last apply could not write; read once the apply thread has ended.
+    virtual int ApplyFailures() const { return 0; }
+    // Whether the fix pass holds its recognition answers back (it is paused). The window lets
+    // them through while its own modal questions are open and holds them again after.
+    virtual bool IsWaiting() const { return false; }
+    virtual void SetWaiting(bool) {}
 
     // The problem kinds the report lists (attribute bits), set by the analysis thread.
     std::atomic<int> m_iOptionMask {0};
@@ -96,6 +102,8 @@ public:
     virtual void RemoveDuplicate() = 0;
     virtual void AppleyCondition(tagCtlState state, bool running) = 0;
     virtual void StopWorking() = 0;
+    // Duplicates the last removal could not move; read once the apply thread has ended.
+    virtual int RemoveFailures() const { return 0; }
 
     // Set on Home and close: the removal loop stops at its next member.
     std::atomic<bool> m_bAbort {false};

@@ -10,7 +10,8 @@
 // signals, through the window's hand-over queue (CMainUI::HandOver) in loop order, never by a
 // blocking call: the window may be waiting for g_mutex.
 // The analysis pause: iPauseThread and bAnalyzeQuit change under g_mutex, g_mycond is woken
-// after each change, and the thread waits in a loop on the flag.
+// after each change, and the thread waits in a loop on the flag. Standard types: the thread
+// checker follows their wait (QWaitCondition releases and retakes the mutex out of its sight).
 //
 // CThreadHolder owns one thread for the window: StopAndWait() first runs the owner's stop
 // (raise the abort flags, wake a paused loop), then asks the thread to end and waits for it; the
@@ -21,12 +22,12 @@
 
 #include "musiclink.h"
 
-#include <QMutex>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,8 +39,8 @@ class CAnalyReportBase;
 class CDuplicateBase;
 
 // The analysis pause and quit (written by the GUI thread under g_mutex, read by the thread).
-extern QMutex g_mutex;
-extern QWaitCondition g_mycond;
+extern std::mutex g_mutex;
+extern std::condition_variable g_mycond;
 extern std::atomic<int> iPauseThread;
 extern std::atomic<int> bAnalyzeQuit;
 
@@ -58,14 +59,17 @@ struct tagRunItem {
 };
 
 // A worker whose end the window can join: run() takes m_mutexDone last, Join() waits and takes
-// it after, so thread checkers (which do not see inside Qt's wait) see what run() did.
+// it after, so thread checkers (which do not see inside Qt's wait) see what run() did. A Join
+// with a deadline returns false, having joined nothing, when the thread still runs at it.
 class CJoinableThread : public QThread {
 public:
     using QThread::QThread;
-    void Join()
+    bool Join(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
     {
-        wait();
+        if (!wait(deadline))
+            return false;
         std::lock_guard<std::mutex> done(m_mutexDone);
+        return true;
     }
 
 protected:
