@@ -95,6 +95,9 @@ int main(int argc, char** argv)
     qint64 pausedMs = 0;
     while (completed == 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // The test server keeps every request with its excerpt (about 200 KB each): not the
+        // program's memory, so it is let go as the pass runs.
+        peer.server->requests.clear();
         if (!paused && handled >= tracks / 10) {
             paused = true;
             pass.Pause();

@@ -19,6 +19,11 @@ public:
     bool IsCollapsed() const override { return m_pPanel->isHidden(); }
     void EditHide() override { m_pPanel->EditHide(); }
     void loadLanguage() override { m_pPanel->loadLanguage(); }
+    void SetEditedHandler(std::function<void(void*)> handler) override
+    {
+        QObject::connect(m_pPanel, &CModifyMusicInfo::SendEditItem, m_pPanel, std::move(handler));
+    }
+    void ShowArtwork(const QString& path) override { m_pPanel->OpenFileImg(path, false); }
 
 private:
     CModifyMusicInfo* m_pPanel;

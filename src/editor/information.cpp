@@ -1,5 +1,7 @@
 #include "information.h"
 
+#include "playunit.h"
+
 #include "appInfo.h"
 #include "config.h"
 #include "musiclink.h"
@@ -28,7 +30,32 @@
 
 namespace {
 
-CPreviewPlayer g_player;
+// The real player takes a callback of its own state type: the label's pair is kept here and
+// relayed (the player keeps one pair at a time as well).
+struct PlayerPair {
+    CPreviewPlayer::Callback callback = nullptr;
+    void* user = nullptr;
+};
+PlayerPair g_pair;
+
+int RelayPlayState(tagPlayUnitState state, void* user)
+{
+    const auto* pair = static_cast<const PlayerPair*>(user);
+    return pair && pair->callback ? pair->callback(state, pair->user) : 0;
+}
+
+CPreviewPlayer RealPlayer()
+{
+    return CPreviewPlayer{
+        [](CPreviewPlayer::Callback callback, void* user) {
+            g_pair = PlayerPair{callback, user};
+            return PlayUnit_Create(&RelayPlayState, &g_pair);
+        },
+        [](const QByteArray& utf8Path) { return PlayUnit_SetMediaFile(utf8Path.constData()); },
+        &PlayUnit_Start, &PlayUnit_Pause, &PlayUnit_Stop, &PlayUnit_Destroy};
+}
+
+CPreviewPlayer g_player = RealPlayer();
 EditorMessage g_message;
 
 constexpr int kAllocationLimitMb = 64;
@@ -87,7 +114,7 @@ const int kBits[CModifyMusicInfo::kFields] = {0x1000000, 0x400, 0x800, 0x4000000
 
 void SetPreviewPlayer(const CPreviewPlayer& player)
 {
-    g_player = player;
+    g_player = player.create || player.setMediaFile ? player : RealPlayer();
 }
 
 void SetEditorMessage(EditorMessage show)

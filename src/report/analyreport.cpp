@@ -1,6 +1,8 @@
 // The analysis report: layout, filling, category switch, check boxes, score and apply.
 #include "analyreport.h"
 
+#include "artworklist.h"
+
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
@@ -11,12 +13,15 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -236,9 +241,21 @@ CAnalyReport::CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> edito
     connect(&m_fix, &CFixAllPass::PullSuccessSignal, this, &CAnalyReport::PullSuccessSlot);
     connect(&m_fix, &CFixAllPass::PullFailSignal, this, &CAnalyReport::PullFailSlot);
     connect(&m_fix, &CFixAllPass::PullCompleteSignal, this, &CAnalyReport::PullCompleteSlot);
-    connect(&m_fix, &CFixAllPass::NotConfigured, this, [](const QString& message) {
+    connect(&m_fix, &CFixAllPass::NotConfigured, this, [this](const QString& message) {
         WriteUILog(message);
+        // Said once per Fix All, without holding the GUI thread.
+        auto* box = new QMessageBox(QMessageBox::Information, QString(), message,
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("FixNotConfigured"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
     });
+    if (m_pEditor)
+        m_pEditor->SetEditedHandler([this](void* track) { EditFixItem(track); });
+
+    m_pShowMax = new CShowMaxPicture(m_pListWidget);
+    connect(m_pListWidget, &CListWidget::SelectArtworkList, this, &CAnalyReport::SelectArtworkList);
+    connect(m_pListWidget, &QListWidget::itemDoubleClicked, this, &CAnalyReport::ShowMaxPicture);
     PmiInit();
 }
 
@@ -288,6 +305,25 @@ void CAnalyReport::SetMusicLink(CMusicLink* link)
     m_pLink = link;
     if (m_pEditor)
         m_pEditor->SetMusicLink(link);
+    if (!m_pArtworkList) {
+        m_pArtworkList = new CArtworkList(link, m_pListWidget, Qt::Popup);
+        m_pArtworkList->hide();
+        m_pArtworkList->SetCell(CArtworkCell{
+            [](QListWidgetItem* item) -> void* {
+                auto* cell = dynamic_cast<CListItem*>(item);
+                return cell ? cell->GetID() : nullptr;
+            },
+            [this](QListWidgetItem* item, const QString& path) {
+                if (auto* cell = dynamic_cast<CListItem*>(item)) {
+                    cell->SetArtworkPath(path);
+                    m_pListWidget->viewport()->update();
+                }
+            }});
+        connect(m_pArtworkList, &CArtworkList::SetArtwork, this, [this](const QString& path, bool) {
+            if (m_pEditor)
+                m_pEditor->ShowArtwork(path);
+        });
+    }
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -327,6 +363,7 @@ void CAnalyReport::SetFailedHeader()
 void CAnalyReport::ClearSourceManager()
 {
     m_mapSource.clear();
+    m_mapIdentOf.clear();
 }
 
 int CAnalyReport::AddReportItem(void* track, int absence, int state, long long, int index, bool)
@@ -362,8 +399,10 @@ int CAnalyReport::AddReportItem(void* track, int absence, int state, long long, 
         AddGridItem(track, absence, state, index, *record);
         added = true;
     }
-    if (added && haveRecord)
+    if (added && haveRecord) {
         m_mapSource.insert(index, record->Location);
+        m_mapIdentOf.insert(track, index);
+    }
     return 0;
 }
 
@@ -794,6 +833,15 @@ void CAnalyReport::ClearReport()
         list->m_nFixedNum = 0;
     }
     m_pListWidget->SetSuccessNum(0);
+    m_mapFailed.clear();   // its rows went with the list
+    m_mapRetry.clear();
+    m_iFailedWorking = 0;
+    qDeleteAll(m_movedGrid);
+    m_movedGrid.clear();
+    qDeleteAll(m_movedArtist);
+    m_movedArtist.clear();
+    qDeleteAll(m_movedAlbum);
+    m_movedAlbum.clear();
     QMutexLocker lock(&m_mutexSnapshot);
     m_vecApplyRows.clear();
 }
@@ -806,13 +854,46 @@ void CAnalyReport::FixAnalyList()
     m_iPendingAlbum = m_pAlbumList->topLevelItemCount();
     m_iDoneCount = 0;
     m_iPassTotal = static_cast<int>(m_mapSource.size());
+    m_mapRetry.clear();
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         for (int i = 0; g_pRun && i < list->topLevelItemCount(); ++i)
             list->topLevelItem(i)->setIcon(5, *g_pRun);
     }
-    if (m_fix.Start(m_mapSource) == CFixAllPass::eNotConfigured) {
-        // Nothing was started: the pass ends here, so the main window never waits for it.
-        QMetaObject::invokeMethod(this, [this] { PullCompleteSlot(); }, Qt::QueuedConnection);
+    for (EType type : {eArtwork, eArtist, eAlbum}) {
+        CTypeTreeItem* row = TypeItem(type);
+        if (row->GetQuantityWidget()) {
+            row->SetQuantityWidgetIndex(2);
+            row->GetQuantityWidget()->SetMovieState(true);
+        }
+    }
+    StartPass(m_mapSource);
+}
+
+void CAnalyReport::StartPass(const QMap<int, QString>& sources)
+{
+    if (m_fix.Start(sources) == CFixAllPass::eNotConfigured) {
+        // Nothing was asked: the rows stay as they were (not failed, nothing moves), and the
+        // pass ends here so the main window never waits for it.
+        QMetaObject::invokeMethod(this, [this] {
+            m_mapRetry.clear();
+            for (CTypeTreeItem* row : m_vecTypeOrder) {
+                if (row->GetQuantityWidget() && row->GetQuantityWidgetIndex() == 2) {
+                    row->GetQuantityWidget()->SetMovieState(false);
+                    row->SetQuantityWidgetIndex(0);
+                }
+            }
+            for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    if (auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+                        row && row->GetFixState() == ROW_FIX_NONE)
+                        row->setIcon(5, QIcon());
+                }
+            }
+            m_iFailedWorking = 0;
+            CalculateScore();
+            Q_EMIT ReportFixAllComplete();
+            m_eFixState = eFixNone;
+        }, Qt::QueuedConnection);
     }
 }
 
@@ -828,6 +909,10 @@ void CAnalyReport::PullStartSlot(int ident)
 void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer, const CFixValues& values)
 {
     const int ident = answer.value(QStringLiteral("identify")).toInt();
+    if (m_mapRetry.contains(ident)) {
+        RetrySuccess(ident, values);
+        return;
+    }
     void* track = nullptr;
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         for (int i = 0; !track && i < list->topLevelItemCount(); ++i) {
@@ -884,6 +969,28 @@ void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer, const 
         Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
 }
 
+void CAnalyReport::RetrySuccess(int ident, const CFixValues& values)
+{
+    // A track listed only under Unrecognized: its values are written and it leaves the list the
+    // way an edited track does, when nothing enabled is missing any more.
+    void* track = m_mapRetry.value(ident);
+    CTreeItem* row = m_mapFailed.value(track);
+    if (!row || !CFixAllPass::WriteValues(m_pLink, track, values))
+        return;
+    ++m_iDoneCount;
+    m_bNeedApply = true;
+    row->SetFixState(ROW_FIX_DONE);
+    if (FailedToSuccess(row)) {
+        delete row;   // FailedToSuccess took it out of the map
+    } else {
+        const tagMMusicInfo* record = nullptr;
+        if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record)
+            FillFailedRow(row, *record);
+    }
+    if (m_iPassTotal > 0)
+        Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
+}
+
 void CAnalyReport::PullFailSlot(int ident)
 {
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
@@ -912,20 +1019,244 @@ void CAnalyReport::PullFailSlot(int ident)
 void CAnalyReport::PullCompleteSlot()
 {
     WriteUILog(QStringLiteral("CAnalyReport::PullCompleteSlot();"));
+    m_mapRetry.clear();
     for (CTypeTreeItem* row : m_vecTypeOrder) {
-        if (row->GetQuantityWidgetIndex() == 2 && row->GetQuantityWidget())
-            row->GetQuantityWidget()->SetMovieState(false);
+        CQuantityWidget* badge = row->GetQuantityWidget();
+        if (!badge)
+            continue;
+        switch (row->GetType()) {
+        case eUnrecognized:
+            badge->SetMovieState(false);
+            row->SetQuantityWidgetIndex(m_pFailedList->topLevelItemCount() > 0 ? 0 : 1);
+            break;
+        case eArtwork:
+        case eArtist:
+        case eAlbum: {
+            const int pending = row->GetType() == eArtwork ? m_iPendingGrid
+                                : row->GetType() == eArtist ? m_iPendingArtist
+                                                            : m_iPendingAlbum;
+            if (pending <= 0) {
+                badge->SetMovieState(false);
+                row->SetQuantityWidgetIndex(1);
+            }
+            break;
+        }
+        default:
+            break;
+        }
     }
+    // Failed rows leave their lists; each track gets one Unrecognized row.
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (!row || row->GetFixState() != ROW_FIX_FAILED || !row->GetID())
+                continue;
+            GenerateFailed(row->GetID(), row->GetAbsenceType(), Qt::Checked);
+            delete list->takeTopLevelItem(i);
+        }
+    }
+    for (int i = m_pListWidget->count() - 1; i >= 0; --i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (!cell || cell->GetFixState() != ROW_FIX_FAILED || !cell->GetID())
+            continue;
+        GenerateFailed(cell->GetID(), cell->GetAbsenceType(), Qt::Checked);
+        delete m_pListWidget->takeItem(i);
+    }
+    Q_EMIT MoveFailedItemState();
+    MoveFailedItem();
+    MoveFailedItemOK();
+}
+
+void CAnalyReport::GenerateFailed(void* track, int absence, Qt::CheckState check)
+{
+    if (!m_pLink || !track || m_mapFailed.contains(track))
+        return;
+    const tagMMusicInfo* record = nullptr;
+    if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
+        return;
+    auto* row = new CTreeItem(nullptr);
+    row->SetCtlParam(track, absence);
+    row->setCheckState(0, check);
+    FillFailedRow(row, *record);
+    QString time;
+    CFormatTime(record->TotalTime, time);
+    row->setText(3, time);
+    row->SetPath(record->Location);
+    row->setSizeHint(0, QSize(scaled(300), scaled(40)));
+    m_pFailedList->addTopLevelItem(row);
+    if (IsExiting())
+        return;
+    if (!(absence & kArtwork)) {
+        // The track's own picture, extracted once so its thumbnail can show it.
+        QString path;
+        if (m_pLink->GetMusicArtwork(track, path) != 0 || path.isEmpty()) {
+            void* bytes = nullptr;
+            int length = 0;
+            m_pLink->GetiTunesArtwork(track, &bytes, length);
+            if (bytes)
+                m_pLink->ReleaseiTunesArtwork(&bytes);
+        }
+    }
+    m_mapFailed.insert(track, row);
+}
+
+void CAnalyReport::MoveFailedItem()
+{
+    if (IsExiting() || !m_pLink)
+        return;
+    m_pLink->DBTransaction(false);
+    {
+        const QSignalBlocker block(m_pListWidget->model());
+        for (int i = m_pListWidget->count() - 1; i >= 0; --i) {
+            auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+            if (cell && cell->GetFixState() != ROW_FIX_DONE) {
+                m_pListWidget->takeItem(i);
+                m_movedGrid.append(cell);
+            }
+        }
+    }
+    m_pListWidget->reset();
+    if (!IsExiting()) {
+        for (CListItem* cell : std::as_const(m_movedGrid)) {
+            if (cell->GetID())
+                GenerateFailed(cell->GetID(), cell->GetAbsenceType(), Qt::Checked);
+        }
+        if (!IsExiting()) {
+            DEL_TREE_ITEM(m_pAlbumList, eRowAlbum);
+            DEL_TREE_ITEM(m_pArtistList, eRowArtist);
+        }
+    }
+    m_pLink->DBTransaction(true);
+}
+
+void CAnalyReport::DEL_TREE_ITEM(QTreeWidget* list, int kind)
+{
+    QList<CTreeItem*>& moved = kind == eRowArtist ? m_movedArtist : m_movedAlbum;
+    const int first = static_cast<int>(moved.size());
+    {
+        const QSignalBlocker blockModel(list->model());
+        const QSignalBlocker blockHeader(list->header());
+        for (int i = list->topLevelItemCount() - 1; i >= 0 && !IsExiting(); --i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (row && row->GetID() && row->GetFixState() != ROW_FIX_DONE) {
+                list->takeTopLevelItem(i);
+                moved.append(row);
+            }
+        }
+    }
+    list->reset();
+    for (int i = first; i < moved.size() && !IsExiting(); ++i)
+        GenerateFailed(moved[i]->GetID(), moved[i]->GetAbsenceType(), Qt::Checked);
+}
+
+QPixmap CAnalyReport::PictureFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(64);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap CAnalyReport::TrackArtwork(void* track) const
+{
+    QPixmap picture;
+    void* bytes = nullptr;
+    int length = 0;
+    m_pLink->GetiTunesArtwork(track, &bytes, length);
+    if (bytes) {
+        picture.loadFromData(static_cast<const uchar*>(bytes), static_cast<uint>(length));
+        m_pLink->ReleaseiTunesArtwork(&bytes);
+    }
+    return picture;
+}
+
+void CAnalyReport::SetThumbnail(CTreeItem* row, QPixmap picture)
+{
+    if (picture.isNull() && g_xFailedX)
+        picture = *g_xFailedX;
+    if (!picture.isNull())
+        row->setIcon(1, QIcon(picture.scaled(QSize(scaled(30), scaled(30)), Qt::IgnoreAspectRatio)));
+}
+
+void CAnalyReport::FillFailedRow(CTreeItem* row, const tagMMusicInfo& record)
+{
+    row->setText(2, record.Name);
+    row->setToolTip(2, record.Name);
+    row->setText(4, FROMUTF8(record.Artist, tr("Artist")));
+    row->setText(5, FROMUTF8(record.Album, tr("Album")));
+}
+
+void CAnalyReport::MoveFailedItemOK()
+{
+    qDeleteAll(m_movedGrid);
+    m_movedGrid.clear();
+    if (m_pListWidget->count() > 0)
+        m_bNeedApply = true;
+    qDeleteAll(m_movedArtist);
+    m_movedArtist.clear();
+    if (m_pArtistList->topLevelItemCount() > 0)
+        m_bNeedApply = true;
+    qDeleteAll(m_movedAlbum);
+    m_movedAlbum.clear();
+    if (m_pAlbumList->topLevelItemCount() > 0)
+        m_bNeedApply = true;
+
+    while (m_pFailedList->topLevelItemCount() > 0)
+        m_pFailedList->takeTopLevelItem(m_pFailedList->topLevelItemCount() - 1);
+    if (IsExiting()) {
+        qDeleteAll(m_mapFailed);
+        m_mapFailed.clear();
+    } else {
+        for (auto it = m_mapFailed.cbegin(); it != m_mapFailed.cend(); ++it) {
+            QString path;
+            QPixmap picture;
+            if (m_pLink && m_pLink->GetMusicArtwork(it.key(), path) == 0 && !path.isEmpty())
+                picture = PictureFile(path);
+            else if (m_pLink && !(it.value()->GetAbsenceType() & kArtwork))
+                picture = TrackArtwork(it.key());
+            SetThumbnail(it.value(), picture);
+            m_pFailedList->addTopLevelItem(it.value());
+        }
+    }
+    m_iFailedWorking = 0;
+    ShowReport(true);
     CalculateScore();
-    m_eFixState = eFixNone;
     Q_EMIT ReportFixAllComplete();
+    m_eFixState = eFixNone;
+    Q_EMIT MoveFailedItemStateOK();
 }
 
 void CAnalyReport::StartFixFailed()
 {
     WriteUILog(QStringLiteral("CAnalyReport::StartFixFailed();"));
+    m_iFailedWorking = 1;
+    m_eFixState = eFixRunning;
+    if (m_pEditor)
+        m_pEditor->HideModify();
     StopPlay();
-    FixAnalyList();
+    m_iDoneCount = 0;
+    m_iPassTotal = m_pFailedList->topLevelItemCount();
+    m_iPendingGrid = m_iPendingArtist = m_iPendingAlbum = 0;
+    // Only the tracks still unrecognised are identified again.
+    QMap<int, QString> sources;
+    m_mapRetry.clear();
+    for (int i = 0; i < m_pFailedList->topLevelItemCount(); ++i) {
+        auto* row = dynamic_cast<CTreeItem*>(m_pFailedList->topLevelItem(i));
+        if (!row)
+            continue;
+        for (int c = 6; c <= 8 && g_pIconNull; ++c)
+            row->setIcon(c, *g_pIconNull);
+        const auto ident = m_mapIdentOf.constFind(row->GetID());
+        if (ident == m_mapIdentOf.cend() || !m_mapSource.contains(*ident))
+            continue;
+        sources.insert(*ident, m_mapSource.value(*ident));
+        m_mapRetry.insert(*ident, row->GetID());
+    }
+    CTypeTreeItem* type = TypeItem(eUnrecognized);
+    if (type->GetQuantityWidget()) {
+        type->SetQuantityWidgetIndex(2);
+        type->GetQuantityWidget()->SetMovieState(true);
+    }
+    StartPass(sources);
 }
 
 bool CAnalyReport::IsNeedFix()
@@ -942,7 +1273,220 @@ bool CAnalyReport::IsNeedFix()
                 return true;
         }
     }
+    for (int i = 0; i < m_pMissList->topLevelItemCount(); ++i) {
+        if (auto* row = dynamic_cast<CTreeItem*>(m_pMissList->topLevelItem(i));
+            row && row->checkState(0) == Qt::Checked && row->GetFixState() == ROW_FIX_NONE)
+            return true;
+    }
     return false;
+}
+
+// ---- the tag editor's hand-over
+
+void CAnalyReport::EditFixItem(void* track)
+{
+    const tagMMusicInfo* record = nullptr;
+    if (!m_pLink || !track || m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
+        return;
+    const tagMMusicInfo info = *record;   // the engine may refresh the record below
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (!cell || cell->GetID() != track)
+            continue;
+        cell->setText(info.Name);
+        cell->setToolTip(info.Name);
+        QString path;
+        if (m_pLink->GetMusicArtwork(track, path) == 0 && !path.isEmpty())
+            cell->SetArtworkPath(path);
+        const int candidates = m_pLink->GetArtworkConut(track);
+        if (candidates > 0)
+            cell->SetCandidateCount(candidates);
+        m_pListWidget->viewport()->update();
+        break;
+    }
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (!row || row->GetID() != track)
+                continue;
+            row->setText(0, info.Name);
+            row->setToolTip(0, info.Name);
+            row->setText(2, FROMUTF8(info.Artist, tr("Artist")));
+            row->setText(3, FROMUTF8(info.Album, tr("Album")));
+            break;
+        }
+    }
+    CTreeItem* row = m_mapFailed.value(track);
+    if (!row)
+        return;
+    row->SetFixState(ROW_FIX_DONE);
+    if (FailedToSuccess(row)) {
+        m_eFixState = eFixRunning;
+        delete row;
+        ShowReport(false);
+        CalculateScore();
+        Q_EMIT ReportFixAllComplete();
+        m_eFixState = eFixNone;
+        m_bNeedApply = true;
+        return;
+    }
+    FillFailedRow(row, info);
+    SetThumbnail(row, TrackArtwork(track));
+}
+
+bool CAnalyReport::FailedToSuccess(CTreeItem* row)
+{
+    if (!row || !row->GetID() || !m_pLink)
+        return false;
+    void* track = row->GetID();
+    const int fix = row->GetFixState();
+    row->SetFixState(ROW_FIX_NONE);
+    if (g_pIconNull)
+        row->setIcon(8, *g_pIconNull);
+    if (fix != ROW_FIX_DONE)
+        return false;
+    const tagMMusicInfo* record = nullptr;
+    if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
+        return false;
+    const tagMMusicInfo info = *record;
+    QString picture;
+    m_pLink->GetMusicArtwork(track, picture);
+    const int mask = m_iOptionMask.load();
+    const int absence = row->GetAbsenceType();
+    if ((mask & kArtwork) && (absence & kArtwork) && picture.isEmpty())
+        return false;
+    if (((mask & kArtist) && info.Artist.isEmpty()) || ((mask & kAlbum) && info.Album.isEmpty())) {
+        if (!picture.isEmpty()) {
+            const QPixmap image = PictureFile(picture);
+            if (!image.isNull())
+                SetThumbnail(row, image);
+        }
+        return false;
+    }
+    if (m_pLink->GetMusicState(track) > 0)
+        m_pLink->SetMusicState(track, 0);
+    if ((absence & kArtwork) && (mask & kArtwork) && !CheckArtworkList_temp(track, info.Name))
+        AddArtworkItem_temp(track, absence, Qt::Checked);
+    if ((absence & kArtist) && (mask & kArtist)
+        && !CheckAttList_temp(m_pArtistList, track, info.Album, info.Artist, info.Name))
+        AddTreeItem(track, absence, m_pArtistList, eRowArtist, Qt::Checked, -1, false);
+    if ((absence & kAlbum) && (mask & kAlbum)
+        && !CheckAttList_temp(m_pAlbumList, track, info.Album, info.Artist, info.Name))
+        AddTreeItem(track, absence, m_pAlbumList, eRowAlbum, Qt::Checked, -1, false);
+    m_mapFailed.remove(track);
+    return true;
+}
+
+bool CAnalyReport::CheckArtworkList_temp(void* track, const QString& name)
+{
+    for (int i = m_pListWidget->count() - 1; i >= 0; --i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (cell && cell->GetID() == track) {
+            cell->setText(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CAnalyReport::CheckAttList_temp(QTreeWidget* list, void* track, const QString& album,
+                                     const QString& artist, const QString& name)
+{
+    for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+        auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+        if (row && row->GetID() == track) {
+            row->setText(0, name);
+            row->setText(2, artist);
+            row->setText(3, album);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CAnalyReport::AddArtworkItem_temp(void* track, int absence, Qt::CheckState check)
+{
+    const tagMMusicInfo* record = nullptr;
+    if (!(absence & kArtwork) || !m_pLink
+        || m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
+        return;
+    auto* cell = new CListItem(track, absence, nullptr);
+    cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    cell->SetCheckState(check, false);
+    cell->setSizeHint(QSize(scaled(108), scaled(128)));
+    cell->setText(record->Name);
+    cell->setToolTip(record->Name);
+    cell->setFont(rowFont());
+    cell->SetPath(record->Location);
+    cell->SetSourceIdent(-1);
+    m_pListWidget->addItem(cell);
+    const int candidates = m_pLink->GetArtworkConut(track);
+    if (candidates > 1)
+        cell->SetListButShow(true);
+    if (candidates >= 0)
+        cell->SetCandidateCount(candidates);
+    QString path;
+    if (m_pLink->GetMusicArtwork(track, path) == 0 && !path.isEmpty()) {
+        cell->SetArtworkPath(path);
+        cell->SetItemState(CListItem::eFixed, false);
+        cell->SetFixState(ROW_FIX_DONE);
+        m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
+    }
+}
+
+// ---- candidate covers and the enlarged cover
+
+int CAnalyReport::LeftPaneWidth() const
+{
+    QWidget* pane = m_pSplitter->count() > 0 ? m_pSplitter->widget(0) : nullptr;
+    return pane ? pane->width() : 0;
+}
+
+void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
+{
+    auto* cell = dynamic_cast<CListItem*>(item);
+    if (!cell || !cell->GetID() || !m_pLink || !m_pArtworkList)
+        return;
+    void* track = cell->GetID();
+    QStringList paths;
+    const int n = m_pLink->GetArtworkConut(track);
+    for (int i = 0; i < n; ++i) {
+        QString path;
+        m_pLink->GetArtworkList(track, i, path);
+        paths << path;
+    }
+    QString current;
+    m_pLink->GetMusicArtwork(track, current);
+    // The cell's own bottom-right corner on the screen (the grid's viewport holds the cells).
+    const QRect r = m_pListWidget->visualItemRect(cell);
+    const QPoint anchor = m_pListWidget->viewport()->mapToGlobal(r.bottomRight());
+    m_pArtworkList->Init(cell, current.isEmpty() ? -1 : static_cast<int>(paths.indexOf(current)),
+                         paths);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    int markX = 0;
+    // Place() adds the left pane's width for a rectangle taken in the report's coordinates;
+    // the anchor here is already on the screen.
+    const QPoint at = CArtworkList::Place(anchor, m_pArtworkList->width(), screenWidth, 0, &markX);
+    m_pArtworkList->move(at);
+    m_pArtworkList->SetBCLMoveX(markX);
+    m_pArtworkList->show();
+}
+
+void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
+{
+    auto* cell = dynamic_cast<CListItem*>(item);
+    if (!cell || !m_pLink || !m_pShowMax)
+        return;
+    QString path;
+    if (m_pLink->GetMusicArtwork(cell->GetID(), path) != 0 || path.isEmpty())
+        return;
+    const QPoint gridTopLeft = m_pListWidget->mapToGlobal(QPoint(0, 0));
+    m_pShowMax->setGeometry(
+        CShowMaxPicture::Placement(gridTopLeft, m_pListWidget->size(), 0, g_dscale));
+    if (!m_pShowMax->isVisible())
+        m_pShowMax->setWindowModality(Qt::ApplicationModal);
+    m_pShowMax->SetPicture(PictureFile(path));
 }
 
 void CAnalyReport::SetArtworkState(tagCtlState state)

@@ -81,6 +81,8 @@ void CMainUI::ConntionStolToSignals()
     connect(m_pAnalyReport, &CAnalyReportBase::StartFixAll, this, &CMainUI::StartFixAll);
     connect(m_pAnalyReport, &CAnalyReportBase::EndFialedState, this, &CMainUI::EndFialedState);
     connect(m_pAnalyReport, &CAnalyReportBase::ReportFixAllComplete, this, &CMainUI::ReportFixAllComplete);
+    connect(m_pAnalyReport, &CAnalyReportBase::MoveFailedItemState, this, &CMainUI::MoveFailedItemState);
+    connect(m_pAnalyReport, &CAnalyReportBase::MoveFailedItemStateOK, this, &CMainUI::MoveFailedItemStateOK);
     connect(m_pDuplicate, &CDuplicateBase::SetRemoveEnable, this, &CMainUI::SetRemoveEnable);
     connect(m_pDuplicate, &CDuplicateBase::AddFixMissNum, this, &CMainUI::AddFixMissNum);
     connect(m_pDuplicate, &CDuplicateBase::StartFixAll, this, &CMainUI::StartFixAll);

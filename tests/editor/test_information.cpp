@@ -1,6 +1,8 @@
 // The tag editor, the artwork candidates popup and the enlarged cover, offscreen, over tracks in
 // the real engine.
 #include "EngineTracks.h"
+#include "FastOutput.h"
+#include "playunit.h"
 #include "artworklist.h"
 #include "information.h"
 
@@ -270,6 +272,39 @@ TEST_F(EditorTest, PreviewButtonDrivesThePlayer)
     }
     EXPECT_EQ(calls, QStringList{QStringLiteral("destroy")});
     SetPreviewPlayer({});
+}
+
+// The label previews through the real player, the one the duplicates view shares: the end of
+// the audio resets the label; another client's registration stops it silently.
+TEST_F(EditorTest, PreviewPlaysOnTheSharedPlayer)
+{
+    melodrix::audio::SetAudioOutputFactory(
+        [](const QAudioFormat& f) { return std::make_unique<FastOutput>(f); });
+    SetPreviewPlayer({});
+    AudioSpec spec;
+    spec.seconds = 2.0;
+    spec.format = AudioFormat::Wav;
+    const QString clip = home.path(QStringLiteral("preview.wav"));
+    ASSERT_TRUE(makeAudio(clip, spec));
+    {
+        CLabelArtwork label;
+        label.SetCurrentFilename(clip);
+        label.PlayMusic();
+        ASSERT_EQ(label.PlayState(), 0);
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_TRUE(waitUntil([&] { return label.PlayState() == 2; }, 20000));
+        EXPECT_GT(FastOutput::totalPlayed, 0);
+
+        label.PlayMusic();
+        ASSERT_EQ(label.PlayState(), 0);
+        // The duplicates view registers its own pair before its preview.
+        PlayUnit_Create([](tagPlayUnitState, void*) { return 0; }, nullptr);
+        EXPECT_EQ(PlayUnit_Start(), -1);
+        waitUntil([] { return false; }, 100);
+        EXPECT_EQ(label.PlayState(), 0);   // a stop asked for is never reported
+    }
+    waitUntil([] { return false; }, 20);
+    melodrix::audio::SetAudioOutputFactory({});
 }
 
 // ---- the eliding edit ---------------------------------------------------------------------

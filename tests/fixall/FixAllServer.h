@@ -31,6 +31,7 @@ struct FixAllAnswer {
     bool imageDecodes = true;     // the picture's bytes are a JPEG
     int delayMs = 0;              // every identify answer comes this late
     bool stall = false;           // the identify request is never answered
+    int failFirst = 0;            // the first n identify requests get "No result"
 };
 
 inline QByteArray servedJpeg()
@@ -119,6 +120,8 @@ private:
 
     QByteArray identifyBody() const
     {
+        const QString message = m_iServed++ < answer.failFirst ? QStringLiteral("No result")
+                                                               : answer.message;
         QJsonObject music{{QStringLiteral("title"), answer.title},
                           {QStringLiteral("album"),
                            QJsonObject{{QStringLiteral("name"), answer.album}}},
@@ -136,13 +139,14 @@ private:
                                                    QJsonObject{{QStringLiteral("id"),
                                                                 QStringLiteral("4uLU6hMCjMI75M1A2tKUQC")}}}}}});
         const QJsonObject top{
-            {QStringLiteral("status"), QJsonObject{{QStringLiteral("msg"), answer.message},
+            {QStringLiteral("status"), QJsonObject{{QStringLiteral("msg"), message},
                                                    {QStringLiteral("code"), 0}}},
             {QStringLiteral("metadata"), QJsonObject{{QStringLiteral("music"), QJsonArray{music}}}}};
         return QJsonDocument(top).toJson(QJsonDocument::Compact);
     }
 
     TestPki m_pki;
+    mutable int m_iServed = 0;   // identify answers given (the handler runs on the test's thread)
 };
 
 } // namespace melodrix::test

@@ -336,6 +336,7 @@ protected:
         parts.report = [this](QWidget* p) { return report = new FakeReport(p); };
         parts.duplicate = [this](QWidget* p) { return duplicate = new FakeDuplicate(p); };
         parts.services = [this](QWidget*, CMusicLink*) { return services = new FakeServices; };
+        ReplaceParts(parts);
         window = std::make_unique<CMainUI>(nullptr, parts);
         window->resize(1000, 600);
         window->show();
@@ -348,6 +349,8 @@ protected:
         window.reset();
         CConfig::SetCredentialStore(nullptr);
     }
+    // A fixture that runs a real view instead of a fake puts it in here.
+    virtual void ReplaceParts(CMainUIParts& parts) { (void)parts; }
 
     std::unique_ptr<CMainUI> window;
     std::unique_ptr<CMainUITest> t;

@@ -26,9 +26,9 @@ class QFrame;
 class QGridLayout;
 class QPushButton;
 
-// The preview player as the artwork label calls it (the player's plain functions). The program
-// hands in the real player; until then, and in tests, a stand-in. Without one, opening a file
-// fails and the label says "Playback failure!".
+// The preview player as the artwork label calls it (the player's plain functions): the real
+// player (shared with the duplicates view) unless a test hands in a stand-in; an empty one
+// restores the real player.
 struct CPreviewPlayer {
     // state 5: a playback reached its end. Returns 0.
     using Callback = int (*)(int state, void* user);

@@ -24,13 +24,19 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CArtworkList;
 class CFailedTreeWidget;
+class CListItem;
+class CShowMaxPicture;
+class CTreeItem;
 class CListWidget;
 class CTypeTreeItem;
 class QListWidgetItem;
+class QPixmap;
 class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
@@ -60,6 +66,11 @@ public:
     // Opens a collapsed editor; collapses an open one, which saves its track.
     virtual void EditHide() = 0;
     virtual void loadLanguage() = 0;
+    // The report's hand-over: called with the track after the editor wrote its name, artist,
+    // album or picture.
+    virtual void SetEditedHandler(std::function<void(void*)> handler) { (void)handler; }
+    // Shows a chosen candidate cover (nothing pending is left for the next save).
+    virtual void ShowArtwork(const QString& path) { (void)path; }
 };
 
 // The text "Unknown %1" (label: the translated word for the field) for an empty value.
@@ -118,6 +129,16 @@ public:
     void ReflashMusicNum(bool selectFirst);
     void ClearReport();
 
+    // The Unrecognized list (end of a pass, the retry and the editor's hand-over).
+    void GenerateFailed(void* track, int absence, Qt::CheckState check);
+    void MoveFailedItem();
+    void DEL_TREE_ITEM(QTreeWidget* list, int kind);
+    bool FailedToSuccess(CTreeItem* row);
+    bool CheckArtworkList_temp(void* track, const QString& name);
+    bool CheckAttList_temp(QTreeWidget* list, void* track, const QString& album,
+                           const QString& artist, const QString& name);
+    void AddArtworkItem_temp(void* track, int absence, Qt::CheckState check);
+
     // What the views and tests read.
     CListWidget* ArtworkList() const { return m_pListWidget; }
     CFailedTreeWidget* ArtistList() const { return m_pArtistList; }
@@ -128,6 +149,10 @@ public:
     QStackedWidget* Pages() const { return m_pStack; }
     CTypeTreeItem* TypeItem(EType type) const { return m_pTypeItems[type - 1]; }
     QMap<int, QString> SourceManager() const { return m_mapSource; }
+    CArtworkList* CandidatePopup() const { return m_pArtworkList; }
+    CShowMaxPicture* EnlargedCover() const { return m_pShowMax; }
+    // The pass's own recognition machinery (tests set its time-outs).
+    CFixAllPass& FixPass() { return m_fix; }
     // Failed writes of the last apply.
     int ApplyFailures() const override { return m_iApplyFailures.load(); }
 
@@ -150,6 +175,10 @@ public Q_SLOTS:
     void PullSuccessSlot(const QMap<QString, QVariant>& answer, const CFixValues& values);
     void PullFailSlot(int ident);
     void PullCompleteSlot();
+    void MoveFailedItemOK();
+    void EditFixItem(void* track);
+    void SelectArtworkList(QListWidgetItem* item);
+    void ShowMaxPicture(QListWidgetItem* item);
 
 private:
     struct ApplyRow {
@@ -166,6 +195,13 @@ private:
     void RetranslateRows(QTreeWidget* list);
     void BindEditor(int absence, void* track);
     bool WaitWhilePaused();
+    void StartPass(const QMap<int, QString>& sources);
+    void RetrySuccess(int ident, const CFixValues& values);
+    static QPixmap PictureFile(const QString& path);
+    QPixmap TrackArtwork(void* track) const;   // the player's or the file's own picture
+    static void SetThumbnail(CTreeItem* row, QPixmap picture);
+    static void FillFailedRow(CTreeItem* row, const tagMMusicInfo& record);
+    int LeftPaneWidth() const;
     bool IsExiting() const { return m_bExitFlag.load(); }
 
     CMusicLink* m_pLink = nullptr;
@@ -194,6 +230,15 @@ private:
     int m_iPendingGrid = 0, m_iPendingArtist = 0, m_iPendingAlbum = 0;
     int m_iDoneCount = 0;
     int m_iPassTotal = 0;
+    // The Unrecognized list: one row per track; the retry's idents of those tracks.
+    QMap<void*, CTreeItem*> m_mapFailed;
+    QMap<void*, int> m_mapIdentOf;   // track -> its source ident (from the analysis)
+    QMap<int, void*> m_mapRetry;     // source ident -> track, while a retry runs
+    int m_iFailedWorking = 0;
+    QList<CListItem*> m_movedGrid;
+    QList<CTreeItem*> m_movedArtist, m_movedAlbum;
+    CArtworkList* m_pArtworkList = nullptr;
+    CShowMaxPicture* m_pShowMax = nullptr;
 
     QMutex m_mutexSnapshot;
     std::vector<ApplyRow> m_vecApplyRows;

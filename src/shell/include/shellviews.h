@@ -75,6 +75,9 @@ Q_SIGNALS:
     void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
     void EndFialedState(bool f);
     void ReportFixAllComplete();
+    // The end of a pass moves the unfixed tracks (Pause is held meanwhile), then is done.
+    void MoveFailedItemState();
+    void MoveFailedItemStateOK();
 };
 
 // The duplicates view.
