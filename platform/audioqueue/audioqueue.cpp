@@ -2,7 +2,7 @@
 
 #include "audiooutputmodule.h"
 #include "convert.h"
-#include "decodemodule.h"
+#include "modules.h"
 
 #include <QAudioFormat>
 #include <QElapsedTimer>
@@ -17,8 +17,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <dlfcn.h>
 
 // ---------------------------------------------------------------------------------------------
 // Files
@@ -238,22 +236,12 @@ std::unique_ptr<AudioOutput> DefaultOutput(const QAudioFormat& format)
     static std::once_flag once;
     static MelodrixAudioOutputEntry entry = nullptr;   // written once inside once
     std::call_once(once, [] {
-        std::string reasons;
-        for (const std::string& path : melodrix::decode::ModuleFiles(MELODRIX_AUDIO_MODULE)) {
-            void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!module) {
-                const char* why = ::dlerror();
-                reasons += (reasons.empty() ? "" : "; ") + (why ? std::string(why) : path);
-                continue;
-            }
-            entry = reinterpret_cast<MelodrixAudioOutputEntry>(::dlsym(module, MELODRIX_AUDIO_ENTRY));
-            if (entry)
-                return;   // stays loaded for the rest of the process
-            reasons += (reasons.empty() ? "" : "; ") + path + ": no entry " MELODRIX_AUDIO_ENTRY;
-            ::dlclose(module);
-        }
-        std::fprintf(stderr, "melodrix: audio output is unavailable: cannot load the audio module (%s)\n",
-                     reasons.c_str());
+        std::string why;
+        entry = reinterpret_cast<MelodrixAudioOutputEntry>(
+            melodrix::modules::FindEntry(MELODRIX_AUDIO_MODULE, MELODRIX_AUDIO_ENTRY, &why));
+        if (!entry)
+            std::fprintf(stderr, "melodrix: audio output is unavailable: cannot load the audio module (%s)\n",
+                         why.c_str());
     });
     return std::unique_ptr<AudioOutput>(entry ? entry(MELODRIX_AUDIO_API_VERSION, &format) : nullptr);
 }

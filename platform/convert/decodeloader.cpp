@@ -5,12 +5,8 @@
 #include "ConvertLimits.h"
 #include "convert.h"
 #include "decodeapi.h"
+#include "modules.h"
 
-#include <dlfcn.h>
-#include <link.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -23,40 +19,15 @@ std::once_flag g_once;
 const MelodrixDecodeApi* g_api = nullptr;   // written once inside g_once, read-only afterwards
 std::string g_error;                        // likewise
 
-// The folder of the object (program or shared library) this code is linked into.
-std::string ownFolder()
-{
-    Dl_info info {};
-    link_map* map = nullptr;
-    std::string file;
-    if (dladdr1(reinterpret_cast<void*>(&ownFolder), &info, reinterpret_cast<void**>(&map),
-                RTLD_DL_LINKMAP) != 0
-        && map && map->l_name && map->l_name[0] != '\0') {
-        file = map->l_name;
-    } else {
-        // The program itself has no name in its link map.
-        std::vector<char> buf(PATH_MAX + 1, '\0');
-        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), PATH_MAX);
-        if (n > 0)
-            file.assign(buf.data(), static_cast<size_t>(n));
-    }
-    const size_t slash = file.rfind('/');
-    return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
-}
-
 std::vector<std::string> candidates()
 {
-    return ModuleFiles(MELODRIX_DECODE_MODULE);
+    return modules::ModuleFiles(MELODRIX_DECODE_MODULE);
 }
 
 void load()
 {
     std::string reasons;
     for (const std::string& path : candidates()) {
-        if (::access(path.c_str(), F_OK) != 0) {
-            reasons += (reasons.empty() ? "" : "; ") + path + ": no such file";
-            continue;
-        }
         OpenResult r = OpenModule(path);
         if (r.api) {
             g_api = r.api;
@@ -76,31 +47,19 @@ const MelodrixDecodeApi* api()
 
 } // namespace
 
-std::vector<std::string> ModuleFiles(const std::string& fileName)
-{
-    const std::string dir = ownFolder();
-    return {dir + "/" + fileName, dir + "/../lib/" + fileName};
-}
-
 OpenResult OpenModule(const std::string& path)
 {
     OpenResult r;
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = ::dlerror();
-        r.error = why ? why : path + ": cannot be opened";
-        return r;
-    }
-    auto entry = reinterpret_cast<MelodrixDecodeEntry>(::dlsym(handle, MELODRIX_DECODE_ENTRY));
-    const MelodrixDecodeApi* table = entry ? entry(MELODRIX_DECODE_API_VERSION) : nullptr;
+    auto entry = reinterpret_cast<MelodrixDecodeEntry>(
+        modules::OpenEntry(path, MELODRIX_DECODE_ENTRY, &r.error));
     if (!entry)
-        r.error = path + ": no entry " MELODRIX_DECODE_ENTRY;
-    else if (!table || table->version != MELODRIX_DECODE_API_VERSION
-             || table->size < sizeof(MelodrixDecodeApi))
+        return r;
+    const MelodrixDecodeApi* table = entry(MELODRIX_DECODE_API_VERSION);
+    if (!table || table->version != MELODRIX_DECODE_API_VERSION
+        || table->size < sizeof(MelodrixDecodeApi)) {
+        // Left loaded: closing a module whose entry already ran gains nothing.
         r.error = path + ": not version " + std::to_string(MELODRIX_DECODE_API_VERSION)
             + " of the decoding module";
-    if (!r.error.empty()) {
-        ::dlclose(handle);
         return r;
     }
     r.api = table;   // the module stays loaded for the rest of the process

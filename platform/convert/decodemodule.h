@@ -4,8 +4,7 @@
 // forward to it; when the module cannot be loaded they fail as their libraries fail (null
 // context, 0, CONVERT_ERR_UNAVAILABLE) and the reason is written once to standard error.
 //
-// The module is looked for beside the object that holds this code (a library in lib/) and in
-// ../lib from it (a program in bin/); the build tree has the same layout as the install tree.
+// The module is looked for beside the program's libraries (modules.h).
 //
 // Thread: any. The first call from any thread loads the module once (std::call_once); the
 // table is read-only afterwards.
@@ -17,7 +16,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 struct ChromaprintContextPrivate;
 struct MelodrixDecodeApi;
@@ -37,10 +35,8 @@ struct OpenResult {
     std::string error;
 };
 OpenResult OpenModule(const std::string& path);
-// The files the first-use load tries, in order.
+// The files the first-use load tries, in order (modules.h).
 std::string ModuleCandidates();
-// Where a module of ours with this file name is looked for, in order (the same two places).
-std::vector<std::string> ModuleFiles(const std::string& fileName);
 
 // Chromaprint through the module (same arguments and results as chromaprint_*).
 ChromaprintContextPrivate* chromaprintNew(int algorithm);

@@ -1,11 +1,12 @@
-// Without the decoding and audio modules (this test is built where no module lies beside it)
-// every feature that decodes or plays reports failure and says why; nothing crashes.
+// Without the modules (this test is built where no module lies beside it) every feature that
+// decodes, plays or checks for updates reports failure and says why; nothing crashes.
 #include "acrextract.h"
 #include "audioqueue.h"
 #include "convert.h"
 #include "decodeapi.h"
 #include "decodemodule.h"
 #include "fingerprint.h"
+#include "RegNet.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -66,4 +67,15 @@ TEST(AudioModuleMissing, QueueCannotStart)
               0);
     EXPECT_EQ(AudioQueueStart(queue), kAudioQueueErr_CannotStart);
     EXPECT_EQ(AudioQueueDispose(queue, true), 0);
+}
+
+// Without the network module the update check's client has no handle and says why.
+TEST(NetModuleMissing, UpdateClientFails)
+{
+    CRegNet net;
+    EXPECT_EQ(net.Init(), -1);
+    EXPECT_FALSE(net.HasHandle());
+    std::string body;
+    EXPECT_EQ(net.HttpGet("https://localhost/", body), CURLE_FAILED_INIT);
+    EXPECT_NE(CRegNet::GetErrInfo(CURLE_COULDNT_CONNECT).find(MELODRIX_NET_MODULE), std::string::npos);
 }

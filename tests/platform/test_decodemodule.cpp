@@ -1,6 +1,7 @@
 // The decoding module: found beside the program's libraries, refused when it is not ours or of
-// another version; FFmpeg, Chromaprint and Qt Multimedia are never linked into the program or
-// the libraries it loads at launch, only into the modules (read from their ELF dynamic sections).
+// another version; FFmpeg, Chromaprint, Qt Multimedia and libcurl are never linked into the
+// program or the libraries it loads at launch, only into the modules (read from their ELF
+// dynamic sections).
 #include "convert.h"
 #include "decodeapi.h"
 #include "decodemodule.h"
@@ -86,7 +87,7 @@ bool isModuleOnlyLibrary(const std::string& name)
 {
     for (const char* prefix : {"libavformat", "libavcodec", "libavutil", "libavfilter",
                                "libavdevice", "libswresample", "libswscale", "libpostproc",
-                               "libchromaprint", "libQt6Multimedia", "libpulse"})
+                               "libchromaprint", "libQt6Multimedia", "libpulse", "libcurl"})
         if (name.rfind(prefix, 0) == 0)
             return true;
     return false;
@@ -100,7 +101,8 @@ bool needs(const std::vector<std::string>& needed, const char* prefix)
 
 } // namespace
 
-// The program and both libraries it loads at launch start without the decoders and the sound.
+// The program and both libraries it loads at launch start without the decoders, the sound and
+// the update check's HTTP client.
 TEST(DecodeModule, ProgramAndLaunchLibrariesLinkNoModuleLibrary)
 {
     for (const char* file : {MELODRIX_PROGRAM_FILE, TWINSEEK_FILE, LIBRARYBRIDGE_FILE}) {
@@ -118,6 +120,7 @@ TEST(DecodeModule, ModulesLinkTheirLibraries)
     for (const char* prefix : {"libavformat", "libavcodec", "libswresample", "libchromaprint"})
         EXPECT_TRUE(needs(decode, prefix)) << "decoding module does not need " << prefix;
     EXPECT_TRUE(needs(neededLibraries(QString::fromUtf8(AUDIO_MODULE_FILE)), "libQt6Multimedia"));
+    EXPECT_TRUE(needs(neededLibraries(QString::fromUtf8(NET_MODULE_FILE)), "libcurl"));
 }
 
 TEST(DecodeModule, FoundBesideTheLibrariesOnFirstUse)
