@@ -5,6 +5,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "dupoptions.h"
+#include "guiinbox.h"
 #include "playrelay.h"
 #include "treeobj.h"
 #include "warnmessage.h"
@@ -51,6 +52,7 @@ bool g_bTrashClearStarted = false;
 
 CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(parent), m_pMusicLink(link)
 {
+    m_pInbox = std::make_unique<CGuiInbox>();
     m_pStackLayout = new QStackedLayout(this);
     m_pStackLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -495,10 +497,10 @@ void CDuplicate::AppleyCondition(tagCtlState state, bool running)
 void CDuplicate::RemoveDuplicate()
 {
     WriteUILog(QStringLiteral("Start RemoveDuplicate()"));
-    QMetaObject::invokeMethod(this, [this] {
+    m_pInbox->Post([this] {
         PlayUnit_Stop();
         PlayOver();
-    }, Qt::QueuedConnection);
+    });
 
     struct Work {
         bool checked;

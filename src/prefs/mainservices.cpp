@@ -13,6 +13,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "guiinbox.h"
 #include "smtpclient.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ QString failureReason(int error)
 // Runs on the update worker: hand the result to the GUI thread.
 void checkCallback(RegMode, int result, void*)
 {
-    QMetaObject::invokeMethod(qApp, [result] { deliverCheckResult(result); }, Qt::QueuedConnection);
+    PostToGui([result] { deliverCheckResult(result); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "guiinbox.h"
 #include "treeobj.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ QString FROMUTF8(const QString& value, const QString& label)
 CAnalyReport::CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> editor)
     : CAnalyReportBase(parent), m_pEditor(std::move(editor))
 {
+    m_pInbox = std::make_unique<CGuiInbox>();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
@@ -1144,7 +1146,7 @@ void CAnalyReport::AppleyiTunes()
         Q_EMIT UpdateProcess(10000);
         const bool score = m_eFixState.load() == eFixNone;
         if (score || failures > 0) {
-            QMetaObject::invokeMethod(this, [this, failures, score] {
+            m_pInbox->Post([this, failures, score] {
                 if (IsExiting())
                     return;
                 if (score)
@@ -1152,7 +1154,7 @@ void CAnalyReport::AppleyiTunes()
                 if (failures > 0)
                     Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
                                        QString::number(failures), failures, kApplyFailedCode);
-            }, Qt::QueuedConnection);
+            });
         }
     }
     WriteUILog(QStringLiteral("Stop AppleiTunes"));

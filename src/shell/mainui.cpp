@@ -7,6 +7,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "customcontrols.h"
+#include "guiinbox.h"
 #include "startui.h"
 #include "stylesheet.h"
 #include "treewidget.h"
@@ -69,7 +70,7 @@ constexpr int kRowHeight = 25;   // unscaled, as the row count is computed
 } // namespace
 
 CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
-    : QMainWindow(parent), m_parts(std::move(parts))
+    : QMainWindow(parent), m_parts(std::move(parts)), m_pInbox(std::make_unique<CGuiInbox>())
 {
     // Which system runs us, for bug reports read from the debug stream.
     qDebug().noquote() << "Running on" << QSysInfo::kernelType() << QSysInfo::kernelVersion()
@@ -445,21 +446,7 @@ void CMainUI::Init()
 
 void CMainUI::HandOver(std::function<void()> f)
 {
-    std::lock_guard<std::mutex> lock(m_mutexHandOver);
-    m_handOver.push_back(std::move(f));
-    if (m_bHandOverPosted)
-        return;
-    m_bHandOverPosted = true;
-    QMetaObject::invokeMethod(this, [this] {
-        std::deque<std::function<void()>> batch;
-        {
-            std::lock_guard<std::mutex> taken(m_mutexHandOver);
-            batch.swap(m_handOver);
-            m_bHandOverPosted = false;
-        }
-        for (const auto& call : batch)
-            call();
-    }, Qt::QueuedConnection);
+    m_pInbox->Post(std::move(f));
 }
 
 void CMainUI::SetAnimBackground(const QString& name)

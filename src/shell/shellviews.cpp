@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "common.h"
+#include "guiinbox.h"
 
 #include "Reg.h"
 
@@ -19,16 +20,13 @@ QPointer<CBasicWindowServices> s_pChecking;
 // On the bridge's worker: hand the result to the GUI thread; dropped when the object is gone.
 void CheckDone(RegMode, int result, void*)
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [result] {
-            if (!s_pChecking)
-                return;
-            s_pChecking = nullptr;
-            qDebug().noquote() << "iRet=" << result << "   g_strRegName" << g_strRegName
-                               << "strNewVersion=" << g_UpdateNewVersion();
-        },
-        Qt::QueuedConnection);
+    PostToGui([result] {
+        if (!s_pChecking)
+            return;
+        s_pChecking = nullptr;
+        qDebug().noquote() << "iRet=" << result << "   g_strRegName" << g_strRegName
+                           << "strNewVersion=" << g_UpdateNewVersion();
+    });
 }
 
 } // namespace

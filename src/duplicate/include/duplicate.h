@@ -17,6 +17,7 @@
 
 #include "shellviews.h"
 
+#include <memory>
 #include <QMutex>
 #include <QPointer>
 #include <QWaitCondition>
@@ -33,6 +34,8 @@ class QStackedLayout;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+class CGuiInbox;
 
 class CDuplicate : public CDuplicateBase {
     Q_OBJECT
@@ -126,6 +129,7 @@ private:
 
     // The groups as the removal sees them; written on the GUI thread under the mutex.
     QMutex m_mutexModel;
+    std::unique_ptr<CGuiInbox> m_pInbox;   // the removal thread's calls, run on the GUI thread
     std::vector<Group> m_groups;
     std::vector<Copy> m_copies;
     int m_iGeneration = 0;   // raised when the rows are emptied: late row changes are dropped

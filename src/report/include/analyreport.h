@@ -65,6 +65,8 @@ public:
 // The text "Unknown %1" (label: the translated word for the field) for an empty value.
 QString FROMUTF8(const QString& value, const QString& label);
 
+class CGuiInbox;
+
 class CAnalyReport : public CAnalyReportBase {
     Q_OBJECT
 public:
@@ -188,4 +190,5 @@ private:
     std::vector<ApplyRow> m_vecApplyRows;
     int m_iReplaceWord = 0;
     bool m_bPrepared = false;   // PrepareApply took the word for the next apply
+    std::unique_ptr<CGuiInbox> m_pInbox;   // the apply thread's end, run on the GUI thread
 };

@@ -20,6 +20,8 @@
 #include "shellviews.h"
 #include "workerthreads.h"
 
+class CGuiInbox;
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -270,9 +272,7 @@ private:
     std::atomic<bool> m_bFolderRun {false};   // the run goes through the duplicate finder
     // Folder duplicate runs' track records; the duplicates view's rows point at them.
     std::vector<std::shared_ptr<tagMMusicInfo>> m_vecDedupeRecords;
-    std::mutex m_mutexHandOver;   // guards m_handOver and m_bHandOverPosted
-    std::deque<std::function<void()>> m_handOver;
-    bool m_bHandOverPosted = false;
+    std::unique_ptr<CGuiInbox> m_pInbox;   // the workers' calls to this window, in order
     bool m_bCloseAfterApply = false;
     bool m_bDeleteDB = false;
     QString m_strProjectPath;
