@@ -8,41 +8,39 @@
 #include "modules.h"
 
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 namespace melodrix::decode {
 
 namespace {
 
-std::once_flag g_once;
-const MelodrixDecodeApi* g_api = nullptr;   // written once inside g_once, read-only afterwards
-std::string g_error;                        // likewise
+std::string g_error;   // set once, while api() initialises its table; read-only afterwards
 
 std::vector<std::string> candidates()
 {
     return modules::ModuleFiles(MELODRIX_DECODE_MODULE);
 }
 
-void load()
+const MelodrixDecodeApi* load()
 {
     std::string reasons;
     for (const std::string& path : candidates()) {
         OpenResult r = OpenModule(path);
-        if (r.api) {
-            g_api = r.api;
-            return;
-        }
+        if (r.api)
+            return r.api;
         reasons += (reasons.empty() ? "" : "; ") + r.error;
     }
     g_error = "cannot load the audio decoding module (" + reasons + ")";
     std::fprintf(stderr, "melodrix: audio decoding is unavailable: %s\n", g_error.c_str());
+    return nullptr;
 }
 
+// Loaded once, thread-safely, by the initialisation of a function-local static (std::call_once
+// would leave a symbol of its own exported from libtwinseek).
 const MelodrixDecodeApi* api()
 {
-    std::call_once(g_once, load);
-    return g_api;
+    static const MelodrixDecodeApi* const table = load();
+    return table;
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 //
 // The module is looked for beside the program's libraries (modules.h).
 //
-// Thread: any. The first call from any thread loads the module once (std::call_once); the
-// table is read-only afterwards.
+// Thread: any. The first call from any thread loads the module once (a function-local static's
+// thread-safe initialisation); the table is read-only afterwards.
 //
 // Example:
 //   ChromaprintContextPrivate* ctx = melodrix::decode::chromaprintNew(1);
