@@ -3,7 +3,10 @@
 // list, with the event loop's largest gap while they are loaded.
 #include "BenchClock.h"
 
+#include "ProgramViews.h"
 #include "RegSetup.h"
+#include "ReportView.h"
+#include "WindowServices.h"
 #include "mainui.h"
 #include "startup.h"
 
@@ -18,6 +21,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     CMainUIParts parts;
     parts.configureUpdate = g_ConfigureRegFromSettings;
+    // The same parts as the program, so its start-up loads and builds what melodrix does.
+    parts.services = CreateWindowServices;
+    parts.report = CreateAnalyReport;
+    parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts, [](CMainUI& window) {
         std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
 

@@ -2,8 +2,6 @@
 
 #include "LogModule.h"
 
-#include <mutex>
-
 namespace {
 
 const char* const kHeaders[] = {
@@ -15,12 +13,6 @@ const char* const kHeaders[] = {
 
 constexpr size_t kMaxProxyAddress = 1023;
 constexpr size_t kMaxProxyCredentials = 2047;
-
-void globalInitOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 } // namespace
 
@@ -44,7 +36,7 @@ CRegNet::~CRegNet()
 void CRegNet::close()
 {
     if (m_curl != nullptr) {
-        curl_easy_cleanup(m_curl);
+        melodrix::net::easy_cleanup(m_curl);
         m_curl = nullptr;
     }
     m_headers.reset();
@@ -52,38 +44,37 @@ void CRegNet::close()
 
 int CRegNet::Init()
 {
-    globalInitOnce();
     close();
-    m_curl = curl_easy_init();
+    m_curl = melodrix::net::easy_init();
     if (m_curl == nullptr)
         return -1;
     RefrushProxy();
 
     curl_slist* list = nullptr;
     for (const char* h : kHeaders) {
-        curl_slist* grown = curl_slist_append(list, h);
+        curl_slist* grown = melodrix::net::slist_append(list, h);
         if (grown == nullptr) {
-            curl_slist_free_all(list);
+            melodrix::net::slist_free_all(list);
             close();
             return -1;
         }
         list = grown;
     }
     m_headers.reset(list);
-    curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers.get());
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Curl_Write_Func);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(m_curl, CURLOPT_FRESH_CONNECT, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_FORBID_REUSE, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_TCP_KEEPIDLE, 30L);
-    curl_easy_setopt(m_curl, CURLOPT_TCP_KEEPINTVL, 15L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers.get());
+    melodrix::net::easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Curl_Write_Func);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_FRESH_CONNECT, 0L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_FORBID_REUSE, 0L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_TCP_KEEPIDLE, 30L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_TCP_KEEPINTVL, 15L);
     // A worker thread must not be interrupted by alarm signals for DNS time-outs.
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    melodrix::net::easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_VERBOSE, 0L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "https");
+    melodrix::net::easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     return 0;
 }
 
@@ -99,8 +90,8 @@ void CRegNet::applyNoProxy()
         return;
     // An empty proxy means "none", environment variables included; a null one would let
     // http_proxy and friends apply again.
-    curl_easy_setopt(m_curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    melodrix::net::easy_setopt(m_curl, CURLOPT_PROXY, "");
+    melodrix::net::easy_setopt(m_curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
 }
 
 void CRegNet::SetProxy(int type, const std::string& host, int port, const char* user,
@@ -108,7 +99,7 @@ void CRegNet::SetProxy(int type, const std::string& host, int port, const char* 
 {
     // Credentials of an earlier proxy never travel to the next one.
     if (m_curl != nullptr)
-        curl_easy_setopt(m_curl, CURLOPT_PROXYUSERPWD, nullptr);
+        melodrix::net::easy_setopt(m_curl, CURLOPT_PROXYUSERPWD, nullptr);
 
     if (type != 1 && type != 3) {
         applyNoProxy();
@@ -121,8 +112,8 @@ void CRegNet::SetProxy(int type, const std::string& host, int port, const char* 
     if (address.size() > kMaxProxyAddress)
         address.resize(kMaxProxyAddress);
     if (m_curl != nullptr) {
-        curl_easy_setopt(m_curl, CURLOPT_PROXY, address.c_str());
-        curl_easy_setopt(m_curl, CURLOPT_PROXYTYPE,
+        melodrix::net::easy_setopt(m_curl, CURLOPT_PROXY, address.c_str());
+        melodrix::net::easy_setopt(m_curl, CURLOPT_PROXYTYPE,
                          static_cast<long>(type == 1 ? CURLPROXY_SOCKS5 : CURLPROXY_HTTP));
     }
     if (user != nullptr && *user != '\0' && m_curl != nullptr) {
@@ -130,7 +121,7 @@ void CRegNet::SetProxy(int type, const std::string& host, int port, const char* 
         std::string credentials = PercentUrl(user) + ":" + PercentUrl(password != nullptr ? password : "");
         if (credentials.size() > kMaxProxyCredentials)
             credentials.resize(kMaxProxyCredentials);
-        curl_easy_setopt(m_curl, CURLOPT_PROXYUSERPWD, credentials.c_str());
+        melodrix::net::easy_setopt(m_curl, CURLOPT_PROXYUSERPWD, credentials.c_str());
     }
     m_proxy.type = type;
     m_proxy.host = host;
@@ -151,31 +142,31 @@ int CRegNet::HttpGet(const std::string& url, std::string& body)
     if (m_curl == nullptr)
         return CURLE_FAILED_INIT;
     RefrushProxy();
-    curl_easy_setopt(m_curl, CURLOPT_CAINFO, m_caFile.empty() ? nullptr : m_caFile.c_str());
+    melodrix::net::easy_setopt(m_curl, CURLOPT_CAINFO, m_caFile.empty() ? nullptr : m_caFile.c_str());
 
     WriteTarget target {&body, kMaxBody};
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &target);
-    curl_easy_setopt(m_curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, m_timeouts.connectMs);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_WRITEDATA, &target);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_URL, url.c_str());
+    melodrix::net::easy_setopt(m_curl, CURLOPT_HTTPGET, 1L);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, m_timeouts.connectMs);
 
     m_timer.cal();
-    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.firstTotalMs);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.firstTotalMs);
     body.clear();
-    CURLcode rc = curl_easy_perform(m_curl);
+    CURLcode rc = melodrix::net::easy_perform(m_curl);
     if (rc == CURLE_OK)
         return 0;
-    DisplayError("RegNet.cpp", "HttpGet", __LINE__, "first attempt: %s", curl_easy_strerror(rc));
+    DisplayError("RegNet.cpp", "HttpGet", __LINE__, "first attempt: %s", melodrix::net::easy_strerror(rc));
     if (m_timer.cal() > m_timeouts.slowFirstMs)
         return rc;
 
-    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.retryTotalMs);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.retryTotalMs);
     for (int attempt = 0; attempt < 2; ++attempt) {
         body.clear();
-        rc = curl_easy_perform(m_curl);
+        rc = melodrix::net::easy_perform(m_curl);
         if (rc == CURLE_OK)
             return 0;
-        DisplayError("RegNet.cpp", "HttpGet", __LINE__, "retry: %s", curl_easy_strerror(rc));
+        DisplayError("RegNet.cpp", "HttpGet", __LINE__, "retry: %s", melodrix::net::easy_strerror(rc));
     }
     body.clear();
     return rc;
@@ -185,15 +176,15 @@ std::string CRegNet::PercentUrl(const std::string& text)
 {
     if (text.empty())
         return {};
-    char* escaped = curl_easy_escape(m_curl, text.data(), static_cast<int>(text.size()));
+    char* escaped = melodrix::net::easy_escape(m_curl, text.data(), static_cast<int>(text.size()));
     if (escaped == nullptr)
         return {};
     std::string result(escaped);
-    curl_free(escaped);
+    melodrix::net::free(escaped);
     return result;
 }
 
 std::string CRegNet::GetErrInfo(int code)
 {
-    return curl_easy_strerror(static_cast<CURLcode>(code));
+    return melodrix::net::easy_strerror(static_cast<CURLcode>(code));
 }

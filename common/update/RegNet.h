@@ -1,6 +1,7 @@
 // CRegNet: the update check's HTTP client. One libcurl easy handle that lives as long as the
-// program, the user's proxy applied before every request, one GET under short time-outs with two
-// retries, percent-encoding and libcurl's error texts. It knows nothing of the service's answers.
+// program (libcurl comes from the network module, CurlModule.h), the user's proxy applied before
+// every request, one GET under short time-outs with two retries, percent-encoding and libcurl's
+// error texts. It knows nothing of the service's answers.
 //
 // Thread: no lock. The owner (CRegImpl) runs Init, Clear and HttpGet on the update worker thread
 // and must not let a proxy change or a second job overlap a running one (the bridge refuses a
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include <curl/curl.h>
+#include "CurlModule.h"
 
 class CRegData;
 
@@ -80,7 +81,7 @@ public:
 
 private:
     struct SlistFree {
-        void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+        void operator()(curl_slist* l) const { melodrix::net::slist_free_all(l); }
     };
 
     void close();

@@ -1,12 +1,7 @@
 #include "acrextract.h"
 
 #include "convert.h"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/samplefmt.h>
-#include <libswresample/swresample.h>
-}
+#include "decodemodule.h"
 
 #include <QDebug>
 
@@ -26,8 +21,8 @@ namespace {
 constexpr int kOutRate = 8000;
 constexpr int kWavHeaderBytes = 44;
 
-struct SwrFree {
-    void operator()(SwrContext* s) const { swr_free(&s); }
+struct ResamplerFree {
+    void operator()(MelodrixResampler* r) const { melodrix::decode::resamplerFree(r); }
 };
 
 // What the decoder callbacks fill: the excerpt as mono 8 kHz samples.
@@ -39,7 +34,7 @@ struct Excerpt {
     std::int64_t skipFrames = 0;      // input frames still to skip before the excerpt
     std::int64_t takeFrames = 0;      // input frames of the excerpt still to convert
     std::vector<std::uint8_t> carry;  // a partial input frame between data calls
-    std::unique_ptr<SwrContext, SwrFree> swr;
+    std::unique_ptr<MelodrixResampler, ResamplerFree> swr;
     std::vector<std::int16_t> out;
     std::size_t maxOut = 0;
     bool full = false;
@@ -47,12 +42,11 @@ struct Excerpt {
 
     bool convert(const std::uint8_t* in, int frames)
     {
-        const int room = swr_get_out_samples(swr.get(), frames);
+        const int room = melodrix::decode::resamplerRoom(swr.get(), frames);
         if (room < 0)
             return false;
         std::vector<std::int16_t> chunk(static_cast<std::size_t>(room) + 1);
-        auto* dst = reinterpret_cast<std::uint8_t*>(chunk.data());
-        const int got = swr_convert(swr.get(), &dst, room + 1, in ? &in : nullptr, frames);
+        const int got = melodrix::decode::resample(swr.get(), chunk.data(), room + 1, in, frames);
         if (got < 0)
             return false;
         const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(got),
@@ -73,15 +67,8 @@ int onFormat(void* user, int sampleRate, int channels, int format)
     e->takeFrames = static_cast<std::int64_t>(e->lengthSeconds) * sampleRate;
     e->maxOut = static_cast<std::size_t>(e->lengthSeconds) * kOutRate;
 
-    AVChannelLayout inLayout;
-    av_channel_layout_default(&inLayout, channels);
-    AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_MONO;
-    SwrContext* swr = nullptr;
-    const int rc = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, kOutRate, &inLayout,
-                                       AV_SAMPLE_FMT_S16, sampleRate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    e->swr.reset(swr);
-    if (rc < 0 || !swr || swr_init(swr) < 0) {
+    e->swr.reset(melodrix::decode::resamplerNew(sampleRate, channels, kOutRate));
+    if (!e->swr) {
         e->failed = true;
         return 1;
     }
@@ -190,6 +177,9 @@ int extract(const char* path, int startSeconds, int lengthSeconds, char** buffer
     if (file.empty() || !readableRegularFile(file))
         return ACR_ERR_UNREADABLE;
 
+    // Without the decoding module nothing can be decoded.
+    if (!melodrix::decode::Available())
+        return ACR_ERR_UNDECODABLE;
     Excerpt e;
     e.startSeconds = startSeconds;
     e.lengthSeconds = lengthSeconds;

@@ -1,20 +1,21 @@
 #include "audioqueue.h"
 
+#include "audiooutputmodule.h"
 #include "convert.h"
+#include "modules.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioSink>
 #include <QElapsedTimer>
 #include <QIODevice>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 // ---------------------------------------------------------------------------------------------
@@ -229,43 +230,21 @@ std::vector<uint32_t> AudioFormatDecodeFormatIDs()
 namespace melodrix::audio {
 namespace {
 
-class SinkOutput : public AudioOutput {
-public:
-    explicit SinkOutput(const QAudioFormat& format) : m_device(QMediaDevices::defaultAudioOutput()),
-                                                      m_format(format)
-    {
-    }
-    bool start(QIODevice* source) override
-    {
-        if (m_device.isNull() || !m_device.isFormatSupported(m_format))
-            return false;
-        m_sink = std::make_unique<QAudioSink>(m_device, m_format);
-        m_sink->start(source);
-        return m_sink->error() == QAudio::NoError && m_sink->state() != QAudio::StoppedState;
-    }
-    void suspend() override
-    {
-        if (m_sink)
-            m_sink->suspend();
-    }
-    void resume() override
-    {
-        if (m_sink)
-            m_sink->resume();
-    }
-    void stop() override
-    {
-        if (m_sink)
-            m_sink->stop();
-    }
-    qint64 playedUSecs() const override { return m_sink ? m_sink->processedUSecs() : 0; }
-    bool idle() const override { return m_sink && m_sink->state() == QAudio::IdleState; }
-
-private:
-    QAudioDevice m_device;
-    QAudioFormat m_format;
-    std::unique_ptr<QAudioSink> m_sink;
-};
+// The default output comes from the audio module, loaded once, on the first start of a queue.
+std::unique_ptr<AudioOutput> DefaultOutput(const QAudioFormat& format)
+{
+    static std::once_flag once;
+    static MelodrixAudioOutputEntry entry = nullptr;   // written once inside once
+    std::call_once(once, [] {
+        std::string why;
+        entry = reinterpret_cast<MelodrixAudioOutputEntry>(
+            melodrix::modules::FindEntry(MELODRIX_AUDIO_MODULE, MELODRIX_AUDIO_ENTRY, &why));
+        if (!entry)
+            std::fprintf(stderr, "melodrix: audio output is unavailable: cannot load the audio module (%s)\n",
+                         why.c_str());
+    });
+    return std::unique_ptr<AudioOutput>(entry ? entry(MELODRIX_AUDIO_API_VERSION, &format) : nullptr);
+}
 
 AudioOutputFactory& factory()
 {
@@ -476,7 +455,7 @@ OSStatus AudioQueueStart(AudioQueueRef queue)
         f.setChannelCount(int(queue->format.mChannelsPerFrame));
         f.setSampleFormat(QAudioFormat::Int16);
         auto& make = melodrix::audio::factory();
-        queue->output = make ? make(f) : std::make_unique<melodrix::audio::SinkOutput>(f);
+        queue->output = make ? make(f) : melodrix::audio::DefaultOutput(f);
         if (!queue->output || !queue->output->start(queue)) {
             queue->output.reset();
             return kAudioQueueErr_CannotStart;

@@ -1,5 +1,6 @@
 // Audio decoder layer: the interface of the decoder library the engine and the duplicate finder
-// call (CreateConverTask / DecoderAudio / DestroyConvertTask), implemented on FFmpeg.
+// call (CreateConverTask / DecoderAudio / DestroyConvertTask), implemented on FFmpeg in the
+// decoding module, which the first call loads (decodemodule.h).
 //
 // DecoderAudio decodes a whole local file into interleaved signed 16-bit samples. It calls the
 // format callback once, before any data, with (user, sample rate, channel count, bits per
@@ -36,7 +37,8 @@ enum {
     CONVERT_ERR_DECODE = -4,   // decoding or resampling failed
     CONVERT_ERR_CALLBACK = -5, // a callback returned non-zero
     CONVERT_ERR_TOO_LONG = -6, // more decoded audio than the cap allows
-    CONVERT_ERR_MEMORY = -7
+    CONVERT_ERR_MEMORY = -7,
+    CONVERT_ERR_UNAVAILABLE = -8 // the decoding module could not be loaded (decodemodule.h)
 };
 
 // type 1 = decode to 16-bit PCM (the only kind); flags must be 0. Null on failure.

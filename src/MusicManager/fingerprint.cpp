@@ -1,11 +1,11 @@
 #include "fingerprint.h"
 
+#include "decodemodule.h"
 #include "duplicateopt.h"
 #include "fingerprintsession.h"
 
 #include <QDebug>
 
-#include <chromaprint.h>
 
 #include <algorithm>
 #include <atomic>
@@ -304,33 +304,35 @@ int compute(tagChromaInfo* info, const char* file, int decodeFailure, int memory
         tagChromaInfo* from;
         ~Back() { *to = *from; }
     } back {info, ctx};
-    ctx->pCtx = chromaprint_new(kAlgorithm);
+    if (!melodrix::decode::Available())
+        return decodeFailure;   // no decoder: the file cannot be read, memory is not short
+    ctx->pCtx = melodrix::decode::chromaprintNew(kAlgorithm);
     ctx->handle = CreateConverTask(1, 0);
     if (!ctx->pCtx || !ctx->handle)
         return memoryFailure;
     // Decoded straight to the fingerprint's own rate and channel count: one resampling, in the
     // decoder, instead of Chromaprint's own after a full-rate decode.
-    SetConvertOutput(ctx->handle, chromaprint_get_sample_rate(ctx->pCtx),
-                     chromaprint_get_num_channels(ctx->pCtx));
+    SetConvertOutput(ctx->handle, melodrix::decode::chromaprintSampleRate(ctx->pCtx),
+                     melodrix::decode::chromaprintChannels(ctx->pCtx));
     if (DecoderAudio(&ctx->handle, file, GetAudioInfoProc, stoppableData, &d) != 0
         || ctx->iSampleRate <= 0)
         return decodeFailure;
-    if (chromaprint_finish(ctx->pCtx) != 1)
+    if (melodrix::decode::chromaprintFinish(ctx->pCtx) != 1)
         return decodeFailure;
     uint32_t* raw = nullptr;
     int size = 0;
-    if (chromaprint_get_raw_fingerprint(ctx->pCtx, &raw, &size) != 1 || !raw || size < 0) {
-        chromaprint_dealloc(raw);
+    if (melodrix::decode::chromaprintRawFingerprint(ctx->pCtx, &raw, &size) != 1 || !raw || size < 0) {
+        melodrix::decode::chromaprintDealloc(raw);
         return decodeFailure;
     }
     ctx->pData = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(std::max(size, 1))));
     if (!ctx->pData) {
-        chromaprint_dealloc(raw);
+        melodrix::decode::chromaprintDealloc(raw);
         return memoryFailure;
     }
     std::memcpy(ctx->pData, raw, sizeof(int32_t) * static_cast<size_t>(size));
     ctx->iCount = size;
-    chromaprint_dealloc(raw);
+    melodrix::decode::chromaprintDealloc(raw);
     return 0;
 }
 
@@ -348,7 +350,7 @@ int GetAudioInfoProc(void* user, int sampleRate, int channels, int format)
     info->iFormat = format;
     if (!info->pCtx || sampleRate <= 0 || channels <= 0)
         return 1;
-    return chromaprint_start(info->pCtx, sampleRate, channels) == 1 ? 0 : 1;
+    return melodrix::decode::chromaprintStart(info->pCtx, sampleRate, channels) == 1 ? 0 : 1;
 }
 
 int GetDecoderDataProc(void* user, const void* data, int bytes)
@@ -359,7 +361,7 @@ int GetDecoderDataProc(void* user, const void* data, int bytes)
     // Samples before the format callback cannot be fed: the fingerprint was never started.
     if (!info->pCtx || info->iSampleRate <= 0 || !data || bytes < 0)
         return 1;
-    return chromaprint_feed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) == 1 ? 0 : 1;
+    return melodrix::decode::chromaprintFeed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) == 1 ? 0 : 1;
 }
 
 int SimilarCompare(const int32_t* a, const int32_t* b, int n, int options)
@@ -452,7 +454,7 @@ void Release(tagChromaInfo* info)
         DestroyConvertTask(&info->handle);
     info->handle = nullptr;
     if (info->pCtx)
-        chromaprint_free(info->pCtx);
+        melodrix::decode::chromaprintFree(info->pCtx);
     info->pCtx = nullptr;
 }
 

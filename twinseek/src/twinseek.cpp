@@ -3,9 +3,8 @@
 
 #include "acoustid_compare.h"
 #include "convert.h"
+#include "decodemodule.h"
 #include "musicinfo.h"
-
-#include <chromaprint.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,7 +91,7 @@ void titleFromFileName(InerMusicDedupInfo& rec)
 
 // The fingerprinting context of one attempt, the decoder callbacks' user pointer.
 struct tagCChromaPrintInfo {
-    ChromaprintContext* pCtx = nullptr;
+    ChromaprintContextPrivate* pCtx = nullptr;
     CONVERT_HANDLE handle = nullptr;
     int iSampleRate = 0;
     int iChannels = 0;
@@ -106,7 +105,7 @@ int GetAudioInfoProc(void* user, int sampleRate, int channels, int /*format*/)
         return -1;
     info->iSampleRate = sampleRate;
     info->iChannels = channels;
-    info->started = chromaprint_start(info->pCtx, sampleRate, channels) != 0;
+    info->started = melodrix::decode::chromaprintStart(info->pCtx, sampleRate, channels) != 0;
     return info->started ? 0 : 1;
 }
 
@@ -117,30 +116,30 @@ int GetDecoderDataProc(void* user, const void* data, int bytes)
         return -1;
     if (!info->started || !data || bytes < 0)
         return 1;
-    return chromaprint_feed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) ? 0 : 1;
+    return melodrix::decode::chromaprintFeed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) ? 0 : 1;
 }
 
 int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seconds*/)
 {
     if (rec.pGroupKey.iFingerCount > 0)
         return 0;
-    ctx.pCtx = chromaprint_new(kChromaprintAlgorithm);
+    ctx.pCtx = melodrix::decode::chromaprintNew(kChromaprintAlgorithm);
     ctx.handle = CreateConverTask(1, 0);
     int result = 0;
     if (ctx.pCtx && ctx.handle) // straight to the fingerprint's own rate and channel count
-        SetConvertOutput(ctx.handle, chromaprint_get_sample_rate(ctx.pCtx),
-                         chromaprint_get_num_channels(ctx.pCtx));
+        SetConvertOutput(ctx.handle, melodrix::decode::chromaprintSampleRate(ctx.pCtx),
+                         melodrix::decode::chromaprintChannels(ctx.pCtx));
     if (!ctx.pCtx || !ctx.handle) {
         result = -11;
     } else if (DecoderAudio(&ctx.handle, rec.strPath.c_str(), &GetAudioInfoProc,
                             &GetDecoderDataProc, &ctx) != 0) {
         result = -11;
-    } else if (!chromaprint_finish(ctx.pCtx)) {
+    } else if (!melodrix::decode::chromaprintFinish(ctx.pCtx)) {
         result = -8;
     } else {
         uint32_t* raw = nullptr;
         int size = 0;
-        if (!chromaprint_get_raw_fingerprint(ctx.pCtx, &raw, &size)) {
+        if (!melodrix::decode::chromaprintRawFingerprint(ctx.pCtx, &raw, &size)) {
             result = -10;
         } else if (!raw || size <= 0) {
             result = -11;
@@ -154,10 +153,10 @@ int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seco
             }
         }
         if (raw)
-            chromaprint_dealloc(raw);
+            melodrix::decode::chromaprintDealloc(raw);
     }
     if (ctx.pCtx) {
-        chromaprint_free(ctx.pCtx);
+        melodrix::decode::chromaprintFree(ctx.pCtx);
         ctx.pCtx = nullptr;
     }
     return result;
