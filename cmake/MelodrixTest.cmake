@@ -14,7 +14,10 @@ set(MELODRIX_TEST_PKI_DIR "${CMAKE_BINARY_DIR}/tests/pki")
 set(MELODRIX_TEST_AUDIO_BUILD_DIR "${CMAKE_BINARY_DIR}/tests/engine/audio")
 # The sanitizers' settings of every test (also of a test added with add_test).
 set(MELODRIX_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    # This compiler's leak checker can record a nonsense dynamic-TLS range for a thread once a
+    # library with thread-locals is loaded late, and its tracer then crashes at exit; dynamic TLS
+    # is not followed instead (it can only add reports, never hide a leak).
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     # Qt, glib, OpenSSL and libcurl are not instrumented: their own locks are invisible to the
