@@ -14,11 +14,14 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -1008,4 +1011,55 @@ TEST_F(RunTest, HomeAndCloseFinishOnceAWorkerThatOutlivedTheWaitHasEnded)
             EXPECT_TRUE(t->homeBtn()->isEnabled());
         }
     }
+}
+
+TEST_F(RunTest, PauseAndHomeDuringAFolderScan)
+{
+    const QString same = QStringLiteral("Same song");
+    const QString scan = home.path(QStringLiteral("scan"));
+    const QStringList files = mp3s(scan, 60, {same, same});
+    QMap<QString, QDateTime> times;
+    for (const QString& f : files)
+        times.insert(f, QFileInfo(f).lastModified());
+
+    // Paused as it starts: the scan holds, nothing reaches the duplicates view; Continue ends it.
+    startFolderRun({scan});
+    window->CancelGroup();
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and explore the world of music?"));
+    EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
+    QTest::qWait(600);
+    EXPECT_EQ(t->state(), 2);
+    EXPECT_TRUE(duplicate->rows.empty());
+    for (const QString& f : files)
+        EXPECT_EQ(QFileInfo(f).lastModified(), times.value(f)) << f.toStdString();
+    window->CancelGroup();
+    EXPECT_EQ(t->state(), 1);
+    EXPECT_EQ(t->pauseBtn()->text(), tr("   Pause"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(duplicate->rows.size(), 2u);
+    window->GoHome();
+
+    // Home while the scan is paused, then while it runs: the start page, no worker, no late row.
+    for (bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "paused" : "running");
+        duplicate->rows.clear();
+        startFolderRun({scan});
+        if (pause)
+            window->CancelGroup();
+        {
+            ModalAnswer yes(tr("Yes"));
+            window->GoHome();
+        }
+        ASSERT_TRUE(waitUntil([this] { return t->workersIdle(); }, 10000));
+        EXPECT_EQ(t->phase(), 0);
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+        QTest::qWait(300);
+        EXPECT_TRUE(duplicate->rows.empty());
+    }
+
+    // The next scan starts clean and finds the pair again.
+    startFolderRun({scan});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(duplicate->rows.size(), 2u);
 }
