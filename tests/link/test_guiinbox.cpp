@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -16,18 +15,7 @@
 
 namespace {
 
-// Runs the application's events until done() or the time-out; false on time-out.
-template <class Done>
-bool RunUntil(Done done, int ms = 20000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using melodrix::test::waitUntil;
 
 class GuiInbox : public melodrix::test::HomeTest {};
 
@@ -54,7 +42,7 @@ TEST_F(GuiInbox, CallsFromManyThreadsRunOnTheAppThreadInEachThreadsOrder)
                 });
         });
     }
-    ASSERT_TRUE(RunUntil([&] { return total == kThreads * kCalls; }));
+    ASSERT_TRUE(waitUntil([&] { return total == kThreads * kCalls; }, 20000));
     for (auto& w : workers)
         w.join();
     QCoreApplication::processEvents();
@@ -94,7 +82,7 @@ TEST_F(GuiInbox, PostToGuiFromAWorkerRunsOnTheAppThread)
             ran = true;
         });
     }).join();
-    ASSERT_TRUE(RunUntil([&] { return ran; }));
+    ASSERT_TRUE(waitUntil([&] { return ran; }, 20000));
     EXPECT_TRUE(onApp);
 }
 
