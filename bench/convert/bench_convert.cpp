@@ -89,7 +89,7 @@ int main()
     printf("ms per audio minute (best of 3, %.0f s files)\n", seconds);
     for (const Row& row : rows) {
         const QString path = home.path(QStringLiteral("bench.") + QLatin1String(row.name));
-        AudioSpec clip;
+        AudioClip clip;
         clip.melody = 4;
         clip.seconds = seconds;
         clip.format = row.format;

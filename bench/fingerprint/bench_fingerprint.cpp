@@ -29,7 +29,7 @@ std::vector<int32_t> fingerprintOf(const QString& path)
 std::vector<int32_t> make(const TempHome& home, const char* name, int melody, double seconds,
                           AudioFormat format, int kbps)
 {
-    AudioSpec clip;
+    AudioClip clip;
     clip.melody = melody;
     clip.seconds = seconds;
     clip.format = format;

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     if (!makeTestPki(dir.path(), pki))
         return 1;
     const QString audio = dir.path() + QStringLiteral("/tune.mp3");
-    if (!makeAudio(audio, AudioSpec{4, 20.0, 44100, 2, 128, AudioFormat::Mp3}))
+    if (!makeAudio(audio, AudioClip{4, 20.0, 44100, 2, 128, AudioFormat::Mp3}))
         return 1;
     FixAllServer peer;
     if (!peer.start(pki))

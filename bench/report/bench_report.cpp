@@ -70,7 +70,7 @@ int makeFiles(const QString& root)
     const QByteArray cover = detailedCover();
     for (int i = 0; i < kTracks; ++i) {
         const bool withCover = i % 2 == 0;
-        const std::vector<TrackSpec> one = {{fileName(i), Tags {QStringLiteral("Track %1").arg(i), {},
+        const std::vector<TrackPlan> one = {{fileName(i), Tags {QStringLiteral("Track %1").arg(i), {},
                                                                QStringLiteral("Album %1").arg(i / 12),
                                                                QStringLiteral("Pop"), 2000}, withCover}};
         if (makeTracks(music, one, cover).isEmpty())

@@ -52,7 +52,7 @@ long long pairsIn(int na, int nb, int maxoffset)
 }
 
 // Generates the files on three threads (ffmpeg is single-threaded per file).
-bool generate(const std::vector<std::pair<QString, AudioSpec>>& jobs)
+bool generate(const std::vector<std::pair<QString, AudioClip>>& jobs)
 {
     std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
@@ -165,10 +165,10 @@ int main(int argc, char** argv)
     // 2. Comparisons per second for real fingerprint lengths.
     const QString f60 = home.path(QStringLiteral("track60.mp3"));
     const QString f240 = home.path(QStringLiteral("track240.mp3"));
-    AudioSpec s60;
+    AudioClip s60;
     s60.melody = 900;
     s60.seconds = 60;
-    AudioSpec s240 = s60;
+    AudioClip s240 = s60;
     s240.seconds = 240;
     if (!generate({{f60, s60}, {f240, s240}}))
         return 1;
@@ -180,9 +180,9 @@ int main(int argc, char** argv)
     // 3. Whole scans of distinct files.
     const int sizes[] = {50, 100, 200, 400};
     QDir(home.root()).mkpath(QStringLiteral("scan"));
-    std::vector<std::pair<QString, AudioSpec>> jobs;
+    std::vector<std::pair<QString, AudioClip>> jobs;
     for (int i = 0; i < 400; ++i) {
-        AudioSpec s;
+        AudioClip s;
         s.melody = i;
         s.seconds = scanSeconds;
         jobs.push_back(

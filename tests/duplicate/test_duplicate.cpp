@@ -85,7 +85,7 @@ protected:
         const QString folder = home.path(QStringLiteral("scan"));
         QDir().mkpath(folder);
         const char* titles[] = {"a", "a", "a", "b", "b", "c"};
-        AudioSpec clip;
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = 128;
         for (int i = 0; i < 6; ++i) {
@@ -302,7 +302,7 @@ TEST_F(DuplicateViewTest, LibraryRunThroughThePlayer)
                      "<key>Major Version</key><integer>1</integer>\n"
                      "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n<key>Tracks</key>\n<dict>\n";
     QStringList files;
-    AudioSpec clip;
+    AudioClip clip;
     clip.seconds = 1.0;
     clip.bitrateKbps = 128;
     for (int i = 0; i < 3; ++i) {

@@ -53,13 +53,13 @@ protected:
     QString Clip(const QString& name, double seconds, int rate = 44100, int channels = 2,
                  AudioFormat format = AudioFormat::Wav)
     {
-        AudioSpec spec;
-        spec.seconds = seconds;
-        spec.sampleRate = rate;
-        spec.channels = channels;
-        spec.format = format;
+        AudioClip desc;
+        desc.seconds = seconds;
+        desc.sampleRate = rate;
+        desc.channels = channels;
+        desc.format = format;
         const QString path = home.path(name);
-        EXPECT_TRUE(copyAudioTemplate(spec, path));
+        EXPECT_TRUE(copyAudioTemplate(desc, path));
         return path;
     }
     Ends ends;

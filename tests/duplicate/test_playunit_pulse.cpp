@@ -55,11 +55,11 @@ TEST(PlayUnitPulse, PlaysAFileToTheEndOnANullSink)
     } stop{server};
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(socket); }, 10000)) << server.readAll().constData();
 
-    AudioSpec spec;
-    spec.seconds = 2.0;
-    spec.format = AudioFormat::Mp3;
+    AudioClip desc;
+    desc.seconds = 2.0;
+    desc.format = AudioFormat::Mp3;
     const QString clip = home.path(QStringLiteral("clip.mp3"));
-    ASSERT_TRUE(makeAudio(clip, spec));
+    ASSERT_TRUE(makeAudio(clip, desc));
 
     int ends = 0;
     PlayUnit_Create(OnEnd, &ends);

@@ -281,11 +281,11 @@ TEST_F(EditorTest, PreviewPlaysOnTheSharedPlayer)
     melodrix::audio::SetAudioOutputFactory(
         [](const QAudioFormat& f) { return std::make_unique<FastOutput>(f); });
     SetPreviewPlayer({});
-    AudioSpec spec;
-    spec.seconds = 2.0;
-    spec.format = AudioFormat::Wav;
+    AudioClip desc;
+    desc.seconds = 2.0;
+    desc.format = AudioFormat::Wav;
     const QString clip = home.path(QStringLiteral("preview.wav"));
-    ASSERT_TRUE(makeAudio(clip, spec));
+    ASSERT_TRUE(makeAudio(clip, desc));
     {
         CLabelArtwork label;
         label.SetCurrentFilename(clip);

@@ -17,12 +17,12 @@
 namespace melodrix::test {
 
 // Every audio file the engine's tests copy. A test asking for another one fails, so add it here.
-inline const std::vector<AudioSpec>& engineAudioSpecs()
+inline const std::vector<AudioClip>& engineAudioClips()
 {
-    static const std::vector<AudioSpec> specs = [] {
-        std::vector<AudioSpec> out;
+    static const std::vector<AudioClip> plans = [] {
+        std::vector<AudioClip> out;
         auto add = [&](int melody, double seconds, AudioFormat format, int kbps) {
-            AudioSpec clip;
+            AudioClip clip;
             clip.melody = melody;
             clip.seconds = seconds;
             clip.format = format;
@@ -47,10 +47,10 @@ inline const std::vector<AudioSpec>& engineAudioSpecs()
         addPlain(0.4, 44100, 2, AudioFormat::Mp3);
         return out;
     }();
-    return specs;
+    return plans;
 }
 
-inline QString audioTemplateName(const AudioSpec& clip)
+inline QString audioTemplateName(const AudioClip& clip)
 {
     static const char* const ext[] = {"wav", "mp3", "m4a", "flac"};
     return QStringLiteral("m%1-%2s-%3Hz-%4ch-%5k.%6")
@@ -70,7 +70,7 @@ inline bool makeAudioTemplates(const QString& folder)
     if (!QDir().mkpath(folder))
         return false;
     const QDateTime built = QFileInfo(QStringLiteral("/proc/self/exe")).lastModified();
-    for (const AudioSpec& clip : engineAudioSpecs()) {
+    for (const AudioClip& clip : engineAudioClips()) {
         const QString name = audioTemplateName(clip);
         const QString part = folder + QStringLiteral("/part-") + name;
         const QString target = folder + QLatin1Char('/') + name;
@@ -99,12 +99,12 @@ inline QString audioTemplateDir()
 
 // Copies the template of clip to path (writable by the owner); false, with a failure, when
 // there is none.
-inline bool copyAudioTemplate(const AudioSpec& clip, const QString& path)
+inline bool copyAudioTemplate(const AudioClip& clip, const QString& path)
 {
     const QString source = audioTemplateDir() + QLatin1Char('/') + audioTemplateName(clip);
     if (!QFileInfo::exists(source)) {
         ADD_FAILURE() << "no audio template " << source.toStdString()
-                      << " (add its clip to engineAudioSpecs; test_engine_audio makes them)";
+                      << " (add its clip to engineAudioClips; test_engine_audio makes them)";
         return false;
     }
     QFile::remove(path);

@@ -200,7 +200,7 @@ protected:
     // when art is true, an embedded picture.
     QString makeTrack(const QString& name, const Tags& tags, bool art, int bitrate = 128)
     {
-        AudioSpec clip;
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = bitrate;
         const QString path = musicDir() + QLatin1Char('/') + name;

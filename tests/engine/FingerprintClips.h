@@ -63,7 +63,7 @@ private:
             if (std::strcmp(r.clip, clip) != 0)
                 continue;
             if (!r.from) {
-                AudioSpec source;
+                AudioClip source;
                 source.melody = r.melody;
                 source.seconds = 20;
                 source.sampleRate = 22050;

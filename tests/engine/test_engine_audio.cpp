@@ -9,6 +9,6 @@ TEST(EngineAudio, MakeTemplates)
     const QString dir = qEnvironmentVariable("MELODRIX_TEST_AUDIO_DIR");
     ASSERT_FALSE(dir.isEmpty());
     ASSERT_TRUE(makeAudioTemplates(dir));
-    for (const AudioSpec& clip : engineAudioSpecs())
+    for (const AudioClip& clip : engineAudioClips())
         EXPECT_GT(QFileInfo(dir + QLatin1Char('/') + audioTemplateName(clip)).size(), 0);
 }

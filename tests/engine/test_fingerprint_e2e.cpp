@@ -71,7 +71,7 @@ protected:
     // A copy of a ready-made template (AudioTemplates.h) in this test's music folder.
     QString audio(const char* name, int melody, AudioFormat format, int kbps)
     {
-        AudioSpec clip;
+        AudioClip clip;
         clip.melody = melody;
         clip.seconds = 20;
         clip.format = format;

@@ -81,7 +81,7 @@ TEST_F(LoadTest, FilesSkipTheUnreadableOne)
     const QString a = home.path(QStringLiteral("music/a.mp3"));
     const QString b = home.path(QStringLiteral("music/b.m4a"));   // not an MP4 inside
     const QString c = home.path(QStringLiteral("music/c.mp3"));
-    AudioSpec clip;
+    AudioClip clip;
     clip.seconds = 1.0;
     ASSERT_TRUE(makeAudio(a, clip));
     ASSERT_TRUE(makeAudio(c, clip));

@@ -151,7 +151,7 @@ TEST_F(WriteTest, PlayerWriteBackReadThroughAFreshParse)
 TEST_F(WriteTest, FileWriteBackAndPartialFailure)
 {
     const QString file = home.path(QStringLiteral("music/a.mp3"));
-    AudioSpec clip;
+    AudioClip clip;
     clip.seconds = 1.0;
     ASSERT_TRUE(makeAudio(file, clip));
     const QByteArray path8 = file.toUtf8();
@@ -209,7 +209,7 @@ TEST_F(WriteTest, FileWriteBackAndPartialFailure)
 TEST_F(WriteTest, ArtworkIsFetchedOnceThenServedFromTheCache)
 {
     const QString file = home.path(QStringLiteral("music/a.mp3"));
-    AudioSpec clip;
+    AudioClip clip;
     clip.seconds = 1.0;
     ASSERT_TRUE(makeAudio(file, clip));
     const QByteArray path8 = file.toUtf8();

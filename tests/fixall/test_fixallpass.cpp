@@ -59,7 +59,7 @@ protected:
         s_pki = new TestPki;
         ASSERT_TRUE(sharedTestPki(*s_pki));
         s_audio = new QString(s_dir->path() + QStringLiteral("/tune.wav"));
-        ASSERT_TRUE(makeAudio(*s_audio, AudioSpec{3, 3.0, 16000, 1, 0, AudioFormat::Wav}));
+        ASSERT_TRUE(makeAudio(*s_audio, AudioClip{3, 3.0, 16000, 1, 0, AudioFormat::Wav}));
     }
     static void TearDownTestSuite()
     {

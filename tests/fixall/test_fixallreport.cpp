@@ -52,11 +52,11 @@ protected:
     }
     void run()
     {
-        const std::vector<TrackSpec> specs = {
+        const std::vector<TrackPlan> plans = {
             {QStringLiteral("a.mp3"), Tags{QStringLiteral("A"), {}, {}, {}, 0}, false},
             {QStringLiteral("b.m4a"), Tags{QStringLiteral("B"), {}, {}, {}, 0}, false},
         };
-        paths = makeTracks(home.path(QStringLiteral("music")), specs);
+        paths = makeTracks(home.path(QStringLiteral("music")), plans);
         ASSERT_EQ(paths.size(), 2);
         ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
         fillReport(*link, *report, kMask);

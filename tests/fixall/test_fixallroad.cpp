@@ -76,7 +76,7 @@ TEST_F(FixAllRoad, OpenFixEditApplyWritesTheServedTagsAndCovers)
     QDir().mkpath(folder);
     QStringList paths;
     for (const QString& name : {QStringLiteral("a.mp3"), QStringLiteral("b.m4a")}) {
-        AudioSpec clip;
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = 128;
         clip.format = name.endsWith(QLatin1String(".m4a")) ? AudioFormat::M4a : AudioFormat::Mp3;

@@ -172,7 +172,7 @@ protected:
         const QString folder = home.path(QStringLiteral("scan"));
         QDir().mkpath(folder);
         QStringList paths;
-        AudioSpec clip;
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = 128;
         for (int i = 0; i < n; ++i) {

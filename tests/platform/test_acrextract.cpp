@@ -10,7 +10,7 @@
 #include <vector>
 
 using melodrix::test::AudioFormat;
-using melodrix::test::AudioSpec;
+using melodrix::test::AudioClip;
 using melodrix::test::HomeTest;
 
 namespace {
@@ -71,7 +71,7 @@ double peak(const QByteArray& wav)
 
 struct FormatRow {
     const char* name;
-    AudioSpec clip;
+    AudioClip clip;
     double seconds;   // expected excerpt length
 };
 
@@ -100,16 +100,16 @@ TEST_P(AcrExtractFormats, GivesTheOpeningSecondsAsSmallMonoWav)
 INSTANTIATE_TEST_SUITE_P(
     Rows, AcrExtractFormats,
     ::testing::Values(
-        FormatRow{"wav", AudioSpec{1, 14.0, 44100, 2, 0, AudioFormat::Wav}, 12.0},
-        FormatRow{"mp3", AudioSpec{2, 13.0, 48000, 1, 0, AudioFormat::Mp3}, 12.0},
-        FormatRow{"flac", AudioSpec{3, 13.0, 22050, 2, 0, AudioFormat::Flac}, 12.0},
-        FormatRow{"m4a", AudioSpec{4, 4.0, 44100, 2, 0, AudioFormat::M4a}, 4.0}),
+        FormatRow{"wav", AudioClip{1, 14.0, 44100, 2, 0, AudioFormat::Wav}, 12.0},
+        FormatRow{"mp3", AudioClip{2, 13.0, 48000, 1, 0, AudioFormat::Mp3}, 12.0},
+        FormatRow{"flac", AudioClip{3, 13.0, 22050, 2, 0, AudioFormat::Flac}, 12.0},
+        FormatRow{"m4a", AudioClip{4, 4.0, 44100, 2, 0, AudioFormat::M4a}, 4.0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AcrExtractFormats, StartOffsetAndLengthChooseTheStretch)
 {
     const QString file = home.path(QStringLiteral("in.wav"));
-    ASSERT_TRUE(melodrix::test::makeAudio(file, AudioSpec{1, 6.0, 16000, 1, 0, AudioFormat::Wav}));
+    ASSERT_TRUE(melodrix::test::makeAudio(file, AudioClip{1, 6.0, 16000, 1, 0, AudioFormat::Wav}));
     EXPECT_NEAR(wavSamples(extract(file, 2, 3).bytes), 3 * 8000, 64);
     EXPECT_NEAR(wavSamples(extract(file, 4, 12).bytes), 2 * 8000, 64);
     EXPECT_EQ(extract(file, 7, 12).size, ACR_ERR_UNDECODABLE) << "nothing after the end";

@@ -84,7 +84,7 @@ TEST_P(ConvertFormatTest, DecodesWholeFileAtSourceRateAndChannels)
 {
     const FormatRow row = GetParam();
     const QString path = home.path(QStringLiteral("tune.") + QLatin1String(row.suffix));
-    AudioSpec clip;
+    AudioClip clip;
     clip.format = row.format;
     clip.seconds = 3;
     clip.sampleRate = row.sampleRate;
@@ -133,7 +133,7 @@ TEST_P(ConvertOutputTest, DeliversTheAskedRateAndChannels)
 {
     const OutputRow row = GetParam();
     const QString path = home.path(QStringLiteral("tune.mp3"));
-    AudioSpec clip;
+    AudioClip clip;
     clip.format = AudioFormat::Mp3;
     clip.seconds = 3;
     clip.sampleRate = row.sourceRate;
@@ -164,7 +164,7 @@ protected:
     {
         const QString path = home.path(QStringLiteral("other.wav"));
         if (!QFile::exists(path)) {
-            AudioSpec clip;
+            AudioClip clip;
             clip.format = AudioFormat::Wav;
             clip.seconds = 2;
             EXPECT_TRUE(makeAudio(path, clip));

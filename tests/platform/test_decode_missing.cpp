@@ -12,7 +12,7 @@
 #include <QFile>
 
 using melodrix::test::AudioFormat;
-using melodrix::test::AudioSpec;
+using melodrix::test::AudioClip;
 using melodrix::test::HomeTest;
 
 class DecodeMissing : public HomeTest {};
@@ -20,7 +20,7 @@ class DecodeMissing : public HomeTest {};
 TEST_F(DecodeMissing, EveryDecodingFeatureFails)
 {
     const QString file = home.path(QStringLiteral("a.mp3"));
-    AudioSpec clip;
+    AudioClip clip;
     clip.seconds = 3;
     ASSERT_TRUE(melodrix::test::makeAudio(file, clip));
     const QByteArray path = QFile::encodeName(file);

@@ -40,7 +40,7 @@ TEST_P(AudioFixtureTest, MakesTaggedFileWithExpectedLength)
 {
     const FormatCase c = GetParam();
     const QString path = home.path(QStringLiteral("melody.") + QLatin1String(c.suffix));
-    AudioSpec clip;
+    AudioClip clip;
     clip.format = c.format;
     clip.seconds = 3;
     ASSERT_TRUE(makeAudio(path, clip));

@@ -31,7 +31,7 @@
 #include <optional>
 
 using melodrix::test::AudioFormat;
-using melodrix::test::AudioSpec;
+using melodrix::test::AudioClip;
 using melodrix::test::HomeTest;
 using melodrix::test::TestPki;
 
@@ -248,7 +248,7 @@ protected:
         ASSERT_TRUE(melodrix::test::sharedTestPki(*s_pki));
         s_audio = new QString(s_dir->path() + QStringLiteral("/melody.wav"));
         ASSERT_TRUE(melodrix::test::makeAudio(*s_audio,
-                                              AudioSpec{5, 3.0, 16000, 1, 0, AudioFormat::Wav}));
+                                              AudioClip{5, 3.0, 16000, 1, 0, AudioFormat::Wav}));
         g_previousHandler = qInstallMessageHandler(captureLog);
     }
 

@@ -31,7 +31,7 @@ public:
     bool analysed = false;
 };
 
-struct TrackSpec {
+struct TrackPlan {
     QString file;     // name in the run's folder; ".m4a" makes an M4A file
     Tags tags;
     bool cover = false;
@@ -50,20 +50,20 @@ inline QByteArray coverJpeg(QRgb colour = qRgb(200, 40, 40), int side = 500)
 }
 
 // Makes the files in folder; their paths in order (empty on a failure).
-inline QStringList makeTracks(const QString& folder, const std::vector<TrackSpec>& specs,
+inline QStringList makeTracks(const QString& folder, const std::vector<TrackPlan>& plans,
                               const QByteArray& cover = coverJpeg())
 {
     QDir().mkpath(folder);
     QStringList paths;
-    for (const TrackSpec& spec : specs) {
-        AudioSpec clip;
+    for (const TrackPlan& desc : plans) {
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = 128;
-        clip.format = spec.file.endsWith(QStringLiteral(".m4a")) ? AudioFormat::M4a : AudioFormat::Mp3;
-        const QString path = folder + QLatin1Char('/') + spec.file;
-        if (!copyAudioTemplate(clip, path) || !writeTags(path, spec.tags))
+        clip.format = desc.file.endsWith(QStringLiteral(".m4a")) ? AudioFormat::M4a : AudioFormat::Mp3;
+        const QString path = folder + QLatin1Char('/') + desc.file;
+        if (!copyAudioTemplate(clip, path) || !writeTags(path, desc.tags))
             return {};
-        if (spec.cover) {
+        if (desc.cover) {
             QByteArray bytes = cover;
             if (SetMusicArtwork_tag(QFile::encodeName(path).constData(), bytes.data(),
                                     static_cast<int>(bytes.size()), CPICTURE_JPEG) != 0)

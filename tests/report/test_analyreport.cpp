@@ -118,7 +118,7 @@ protected:
         const Tags full {QStringLiteral("Full"), QStringLiteral("Band"), QStringLiteral("Record"),
                          QStringLiteral("Rock"), 2001};
         auto with = [](Tags t, auto edit) { edit(t); return t; };
-        const std::vector<TrackSpec> specs = {
+        const std::vector<TrackPlan> plans = {
             {QStringLiteral("full.mp3"), full, true},
             {QStringLiteral("noartist.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("No artist"); t.artist.clear(); }), true},
             {QStringLiteral("noalbum.m4a"), with(full, [](Tags& t) { t.title = QStringLiteral("No album"); t.album.clear(); }), true},
@@ -128,7 +128,7 @@ protected:
             {QStringLiteral("twin1.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("Twin"); t.album.clear(); }), true},
             {QStringLiteral("twin2.mp3"), with(full, [](Tags& t) { t.title = QStringLiteral("Twin"); t.album.clear(); }), true},
         };
-        paths = makeTracks(home.path(QStringLiteral("music")), specs);
+        paths = makeTracks(home.path(QStringLiteral("music")), plans);
         ASSERT_EQ(paths.size(), 8);
         ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask, {paths[5]}));
     }
@@ -208,8 +208,8 @@ class FillTest : public ReportTest, public ::testing::WithParamInterface<FillRow
 TEST_P(FillTest, RowsFollowTheAbsenceTheMaskAndTheState)
 {
     const FillRow& row = GetParam();
-    const std::vector<TrackSpec> specs = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), {}, {}, {}, 0}, false}};
-    paths = makeTracks(home.path(QStringLiteral("music")), specs);
+    const std::vector<TrackPlan> plans = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), {}, {}, {}, 0}, false}};
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
     ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
     void* t = track("a.mp3");
     ASSERT_NE(t, nullptr);
@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Report, FillTest, ::testing::Values(
 
 TEST_F(ReportTest, SuppliedArtistCountsAsFixedFromTheStart)
 {
-    const std::vector<TrackSpec> specs = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), QStringLiteral("Band"), {}, {}, 0}, true}};
-    paths = makeTracks(home.path(QStringLiteral("music")), specs);
+    const std::vector<TrackPlan> plans = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), QStringLiteral("Band"), {}, {}, 0}, true}};
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
     ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
     report->m_iOptionMask = kMask;
     // As in a resumed project: the analysis had flagged the artist, a value came since.
@@ -434,10 +434,10 @@ protected:
     // Three tracks without artist, each given a new one as a fix would; the middle one unchecked.
     void threeTracks()
     {
-        std::vector<TrackSpec> specs;
+        std::vector<TrackPlan> plans;
         for (const char* file : {"one.mp3", "two.m4a", "three.mp3"})
-            specs.push_back({QLatin1String(file), Tags {QLatin1String(file), {}, QStringLiteral("Album"), QStringLiteral("Pop"), 1999}, true});
-        paths = makeTracks(home.path(QStringLiteral("music")), specs);
+            plans.push_back({QLatin1String(file), Tags {QLatin1String(file), {}, QStringLiteral("Album"), QStringLiteral("Pop"), 1999}, true});
+        paths = makeTracks(home.path(QStringLiteral("music")), plans);
         ASSERT_EQ(paths.size(), 3);
         ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
         ASSERT_EQ(fillReport(*link, *report, kMask), 3);

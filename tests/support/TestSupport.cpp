@@ -150,7 +150,7 @@ QString melodyExpression(int melody, int channels)
 }
 } // namespace
 
-bool makeAudio(const QString& path, const AudioSpec& clip)
+bool makeAudio(const QString& path, const AudioClip& clip)
 {
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
                      QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),

@@ -53,7 +53,7 @@ QString testDataDir();    // the shared test data folder (player library documen
 // fingerprint differently (plain noise would fingerprint alike).
 enum class AudioFormat { Wav, Mp3, M4a, Flac };
 
-struct AudioSpec {
+struct AudioClip {
     int melody = 0;              // which note sequence
     double seconds = 20.0;
     int sampleRate = 44100;
@@ -64,7 +64,7 @@ struct AudioSpec {
 
 // Writes the file (via the ffmpeg tool) and returns true on success; a failure is also recorded
 // as a gtest failure with ffmpeg's output.
-bool makeAudio(const QString& path, const AudioSpec& clip);
+bool makeAudio(const QString& path, const AudioClip& clip);
 
 struct Tags {
     QString title, artist, album, genre;

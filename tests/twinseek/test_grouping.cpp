@@ -182,7 +182,7 @@ TEST(Grouping, FastRoadEqualsTheDefinitionOnRealAudio)
     std::vector<InerMusicDedupInfo> recs;
     int id = 0;
     for (const Clip& c : clips) {
-        AudioSpec audio;
+        AudioClip audio;
         audio.melody = c.melody;
         audio.seconds = c.seconds;
         audio.format = c.format;

@@ -364,7 +364,7 @@ TEST_P(TagReadTest, ReadsTagsSizeAndDuration)
 {
     const TagReadRow& row = GetParam();
     const QString path = home.path(QStringLiteral("My Track.mp3"));
-    melodrix::test::AudioSpec clip;
+    melodrix::test::AudioClip clip;
     clip.seconds = 3;
     ASSERT_TRUE(melodrix::test::makeAudio(path, clip));
     melodrix::test::Tags tags;

@@ -38,7 +38,7 @@ protected:
 
     std::string audio(const QString& rel, int melody, AudioFormat format, int kbps = 0)
     {
-        AudioSpec clip;
+        AudioClip clip;
         clip.melody = melody;
         clip.seconds = 12;
         clip.format = format;

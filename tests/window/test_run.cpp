@@ -210,7 +210,7 @@ protected:
     {
         QDir().mkpath(folder);
         QStringList paths;
-        AudioSpec clip;
+        AudioClip clip;
         clip.seconds = 1.0;
         clip.bitrateKbps = 128;
         for (int i = 0; i < n; ++i) {
