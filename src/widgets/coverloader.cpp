@@ -95,6 +95,15 @@ void CCoverLoader::Stop()
     m_pending.clear();
 }
 
+void CCoverLoader::SetHeld(bool held)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bHeld = held;
+    }
+    m_wake.notify_all();
+}
+
 int CCoverLoader::RunningWorkers()
 {
     return g_iRunningWorkers.load();
@@ -184,7 +193,7 @@ void CCoverLoader::Run()
         Request request;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_bStop || (!m_bHeld && !m_queue.empty()); });
             if (m_bStop)
                 break;
             request = std::move(m_queue.front());

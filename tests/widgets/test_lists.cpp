@@ -361,7 +361,9 @@ TEST_F(ListsTest, CoverRequestsAreBoundedDroppedOutOfSightAndStopWithTheGrid)
     CCoverLoader* loader = g->CoverLoader();
     EXPECT_EQ(CCoverLoader::RunningWorkers(), 1);
 
-    // More requests than the bound keep only the newest.
+    // More requests than the bound keep only the newest. The worker is held meanwhile, so it
+    // cannot take one while the queue fills.
+    loader->SetHeld(true);
     for (int i = 0; i < cells; ++i) {
         QPixmap cover;
         EXPECT_FALSE(loader->Cover(cell(*g, i)->GetArtworkPath(), 100, g->model()->index(i, 0), cover));
@@ -376,6 +378,8 @@ TEST_F(ListsTest, CoverRequestsAreBoundedDroppedOutOfSightAndStopWithTheGrid)
     EXPECT_GT(onScreen, 0);
     EXPECT_LE(loader->Queued(), onScreen);
 
+    // Released, the worker is busy with a large cover when the grid goes.
+    loader->SetHeld(false);
     g.reset();
     EXPECT_EQ(CCoverLoader::RunningWorkers(), 0);
 }

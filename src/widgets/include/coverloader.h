@@ -55,6 +55,9 @@ public:
     void DropHidden();
     // Stops the worker and waits for it; later requests are not decoded.
     void Stop();
+    // While held the worker takes no request; a decode in progress still finishes. Lets a
+    // caller fill or inspect the queue without racing the worker.
+    void SetHeld(bool held);
 
     int Decodes() const;   // covers decoded by the worker
     int Queued() const;    // requests the worker has not taken yet
@@ -92,6 +95,7 @@ private:
     std::deque<Request> m_queue;   // newest first
     std::vector<Result> m_results;
     bool m_bStop = false;
+    bool m_bHeld = false;
     bool m_bDrainPosted = false;
     int m_iDecodes = 0;
     std::thread m_worker;
