@@ -6,6 +6,7 @@
 #include "musiclink.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMetaObject>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -49,32 +51,143 @@ bool createUniqueCover(const QString& folder, int ident, QFile& file)
     return false;
 }
 
+// A pool thread's network manager for one pass: its verified connections stay open from item
+// to item, so a track costs no new TCP and TLS handshake. A new pass gets a new manager (its
+// services, CA file and proxy are read afresh).
+class CFixThreadNetwork : public CFixPool::ThreadData {
+public:
+    explicit CFixThreadNetwork(int passId) : m_iPassId(passId) {}
+    ~CFixThreadNetwork() override
+    {
+        // Replies let go with deleteLater are the manager's children; they go with it.
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int PassId() const { return m_iPassId; }
+    QNetworkAccessManager* Manager() { return m_manager.get(); }
+
+private:
+    int m_iPassId;
+    std::unique_ptr<QNetworkAccessManager> m_manager = std::make_unique<QNetworkAccessManager>();
+};
+
+// The calling pool thread's manager for the pass; null off the pool.
+QNetworkAccessManager* threadNetwork(int passId)
+{
+    std::unique_ptr<CFixPool::ThreadData>* slot = CFixPool::CurrentThreadData();
+    if (!slot)
+        return nullptr;
+    auto* network = dynamic_cast<CFixThreadNetwork*>(slot->get());
+    if (!network || network->PassId() != passId) {
+        slot->reset();
+        *slot = std::make_unique<CFixThreadNetwork>(passId);
+        network = static_cast<CFixThreadNetwork*>(slot->get());
+    }
+    return network->Manager();
+}
+
 // The online recognizer behind the pool's seam.
 class CAcrRecognizer : public CFixRecognizer {
 public:
-    CAcrRecognizer(const melodrix::ServicesConfig& config, const QNetworkProxy& proxy)
+    CAcrRecognizer(const melodrix::ServicesConfig& config, const QNetworkProxy& proxy,
+                   QNetworkAccessManager* network)
         : m_recognizer(config)
     {
         m_recognizer.setProxy(proxy);
+        m_recognizer.setNetwork(network);
     }
     void Identify(const QString& path, int ident, Answer answer) override
     {
         QObject::connect(&m_recognizer, &CACRrecognize::signalGetResult, &m_recognizer,
                          std::move(answer));
-        m_recognizer.recognizeByFile(path, ident);
+        if (m_excerpt)
+            m_recognizer.recognizeByFile(path, ident, *m_excerpt);
+        else
+            m_recognizer.recognizeByFile(path, ident);
+    }
+    std::optional<QByteArray> Prepare(const QString& path) override
+    {
+        return CACRrecognize::excerptOf(path);
+    }
+    void UsePrepared(const QByteArray& prepared) override { m_excerpt = prepared; }
+    // Decoding on this thread while the upload or the TLS handshake still needs its event loop
+    // would delay the request: wait until it is out.
+    void WhenWaiting(std::function<void()> call) override
+    {
+        QObject::connect(&m_recognizer, &CACRrecognize::signalSent, &m_recognizer,
+                         std::move(call), Qt::SingleShotConnection);
     }
 
 private:
     CACRrecognize m_recognizer;
+    std::optional<QByteArray> m_excerpt;
 };
 
 } // namespace
 
+// ---- work prepared ahead -------------------------------------------------------------------
+
+std::optional<size_t> CFixPassState::ClaimAhead()
+{
+    std::lock_guard lock(aheadMutex);
+    if (stopped.load() || aheadPaused
+        || making.size() + ready.size() >= static_cast<size_t>(aheadLimit))
+        return std::nullopt;
+    while (nextAhead < paths.size() && begun[nextAhead])
+        ++nextAhead;
+    if (nextAhead >= paths.size())
+        return std::nullopt;
+    making.insert(nextAhead);
+    return nextAhead++;
+}
+
+void CFixPassState::StoreAhead(size_t item, std::optional<QByteArray> prepared)
+{
+    {
+        std::lock_guard lock(aheadMutex);
+        making.erase(item);
+        if (prepared && !stopped.load() && !aheadPaused)
+            ready[item] = std::move(prepared);
+    }
+    aheadDone.notify_all();
+}
+
+std::optional<QByteArray> CFixPassState::TakeAhead(size_t item)
+{
+    std::unique_lock lock(aheadMutex);
+    begun[item] = 1;
+    aheadDone.wait(lock, [&] { return !making.count(item) || stopped.load(); });
+    const auto it = ready.find(item);
+    if (it == ready.end())
+        return std::nullopt;
+    std::optional<QByteArray> out = std::move(it->second);
+    ready.erase(it);
+    return out;
+}
+
+void CFixPassState::SetPaused(bool paused)
+{
+    std::lock_guard lock(aheadMutex);
+    aheadPaused = paused;
+    if (paused)
+        ready.clear();
+}
+
+void CFixPassState::DropAhead()
+{
+    {
+        std::lock_guard lock(aheadMutex);
+        ready.clear();
+    }
+    aheadDone.notify_all();
+}
+
 // ---- the work item --------------------------------------------------------------------------
 
 AcrMediaInfoRunnable::AcrMediaInfoRunnable(std::shared_ptr<CFixPassState> state,
-                                           CFixAllPass* pass, int ident, QString path, int total)
-    : m_state(std::move(state)), m_pPass(pass), m_iSourceIdent(ident),
+                                           CFixAllPass* pass, size_t order, int ident,
+                                           QString path, int total)
+    : m_state(std::move(state)), m_pPass(pass), m_order(order), m_iSourceIdent(ident),
       m_strFilePath(std::move(path)), m_iTotal(total)
 {
 }
@@ -88,12 +201,21 @@ void AcrMediaInfoRunnable::run()
     const int ident = m_iSourceIdent;
     pass->Post([pass, passId, ident] { pass->OnStart(passId, ident); });
 
+    std::optional<QByteArray> prepared = m_state->TakeAhead(m_order);
+    if (m_state->stopped.load())
+        return;
     QMap<QString, QVariant> answer;
     bool answered = false;
     {
         std::unique_ptr<CFixRecognizer> recognizer =
             m_state->factory ? m_state->factory(m_state->config, m_state->proxy)
-                             : std::make_unique<CAcrRecognizer>(m_state->config, m_state->proxy);
+                             : std::make_unique<CAcrRecognizer>(m_state->config, m_state->proxy,
+                                                                threadNetwork(passId));
+        if (prepared) {
+            recognizer->UsePrepared(*prepared);
+            ++m_state->usedAhead;
+            prepared.reset();
+        }
         QEventLoop loop;
         // The overall bound, and a look at the stop flag so Home and close do not wait for the
         // network.
@@ -113,11 +235,22 @@ void AcrMediaInfoRunnable::run()
             loop.quit();
         });
         if (!answered) {
+            // The next track's excerpt is decoded while this answer is on its way.
+            recognizer->WhenWaiting([&] {
+                if (answered)
+                    return;
+                if (const std::optional<size_t> next = m_state->ClaimAhead())
+                    m_state->StoreAhead(*next, recognizer->Prepare(m_state->paths[*next]));
+            });
+        }
+        if (!answered) {
             overall.start(m_state->itemTimeoutMs);
             stopCheck.start(50);
             loop.exec();
         }
     }
+    // Replies let go during the wait: freed now rather than by the next item's loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (m_state->stopped.load())
         return;
     if (!answered) {
@@ -168,8 +301,13 @@ CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
         return eNotConfigured;
     }
     ++m_iPassId;
+    std::vector<QString> paths;
+    paths.reserve(static_cast<size_t>(sources.size()));
+    for (const QString& path : sources)
+        paths.push_back(path);
     m_state = std::make_shared<CFixPassState>(m_iPassId, config, ProxyFromSettings(),
-                                              m_iItemTimeoutMs, m_factory);
+                                              m_iItemTimeoutMs, m_factory, std::move(paths),
+                                              m_pool.MaxThreads());
     m_iTotal = static_cast<int>(sources.size());
     m_iCurrentCount = 0;
     m_bPaused = false;
@@ -180,8 +318,10 @@ CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
         emit PullCompleteSignal();
         return eEmpty;
     }
+    size_t order = 0;
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
-        auto* item = new AcrMediaInfoRunnable(m_state, this, it.key(), it.value(), m_iTotal);
+        auto* item = new AcrMediaInfoRunnable(m_state, this, order++, it.key(), it.value(),
+                                              m_iTotal);
         m_pool.Start(item);
     }
     return eStarted;
@@ -190,11 +330,15 @@ CFixAllPass::EStart CFixAllPass::Start(const QMap<int, QString>& sources)
 void CFixAllPass::Pause()
 {
     m_bPaused = true;
+    if (m_state)
+        m_state->SetPaused(true);
 }
 
 void CFixAllPass::Resume()
 {
     m_bPaused = false;
+    if (m_state)
+        m_state->SetPaused(false);
     // Held answers in arrival order; a handler may pause or stop again.
     while (!m_held.empty() && !m_bPaused) {
         Held held = std::move(m_held.front());
@@ -213,6 +357,7 @@ void CFixAllPass::Stop()
             m_state->stopped.store(true);
         }
         m_state->handled.notify_all();
+        m_state->DropAhead();
     }
     for (const Held& held : m_held)
         Release(held.handoff);
@@ -220,6 +365,11 @@ void CFixAllPass::Stop()
     m_bPaused = false;
     m_iCurrentCount = 0;
     m_bCompleted = true;
+}
+
+int CFixAllPass::PreparedAheadCount() const
+{
+    return m_state ? m_state->usedAhead.load() : 0;
 }
 
 bool CFixAllPass::WaitForFinished(int ms)

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
+namespace {
+thread_local std::unique_ptr<CFixPool::ThreadData>* t_threadData = nullptr;
+}
+
 CFixPool::CFixPool(int maxThreads) : m_iMax(std::max(1, maxThreads)) {}
 
 CFixPool::~CFixPool()
@@ -59,9 +63,24 @@ bool CFixPool::WaitForDone(int ms)
     return m_idle.wait_for(lock, std::chrono::milliseconds(ms), done);
 }
 
+std::unique_ptr<CFixPool::ThreadData>* CFixPool::CurrentThreadData()
+{
+    return t_threadData;
+}
+
 void CFixPool::Work()
 {
     pthread_setname_np(pthread_self(), "FixAllPool");
+    std::unique_ptr<ThreadData> data;
+    t_threadData = &data;
+    RunItems();
+    // Still a Qt thread here: what the items kept goes before the thread does.
+    data.reset();
+    t_threadData = nullptr;
+}
+
+void CFixPool::RunItems()
+{
     std::unique_lock lock(m_mutex);
     for (;;) {
         ++m_iIdleThreads;

@@ -136,6 +136,18 @@ CACRrecognize::CACRrecognize(const melodrix::ServicesConfig& config)
 
 CACRrecognize::~CACRrecognize()
 {
+    // Replies on the caller's manager outlive us unless aborted here; the one delivering its
+    // finished signal right now is already on its way out (deleteLater).
+    for (const QPointer<QNetworkReply>& r : std::as_const(m_replies)) {
+        if (!r)
+            continue;
+        r->disconnect(this);
+        if (!m_network || r->manager() != m_network)
+            continue;
+        if (r->isRunning())
+            r->abort();
+        r->deleteLater();
+    }
     // Managers still alive hold replies in flight (or never sent one): drop them quietly. The
     // one emitting finished right now must outlive its emission (its reply is still in use).
     for (const QPointer<QNetworkAccessManager>& m : std::as_const(m_managers)) {
@@ -161,7 +173,6 @@ void CACRrecognize::init(const melodrix::ServicesConfig& config)
     m_apiUrl = httpsBase(config.value(QStringLiteral("webapi/api_url")),
                          "https://api.spotify.com");
     m_ssl = config.sslConfiguration();
-    m_manager = newManager();
     clear();
 }
 
@@ -176,6 +187,15 @@ void CACRrecognize::setProxy(const QNetworkProxy& proxy)
     m_proxy = proxy;
     if (m_manager)
         m_manager->setProxy(m_proxy);
+    if (m_network)
+        m_network->setProxy(m_proxy);
+}
+
+void CACRrecognize::setNetwork(QNetworkAccessManager* manager)
+{
+    m_network = manager;
+    if (m_network)
+        m_network->setProxy(m_proxy);
 }
 
 void CACRrecognize::setTimeouts(int identifyMs, int webApiMs)
@@ -205,6 +225,8 @@ bool CACRrecognize::webApiConfigured() const
 
 QNetworkAccessManager* CACRrecognize::newManager()
 {
+    if (m_network)
+        return m_network;
     auto* manager = new QNetworkAccessManager;
     manager->setProxy(m_proxy);
     m_managers.removeAll(nullptr);
@@ -212,8 +234,15 @@ QNetworkAccessManager* CACRrecognize::newManager()
     return manager;
 }
 
+void CACRrecognize::keepReply(QNetworkReply* reply)
+{
+    m_replies.removeAll(nullptr);
+    m_replies.append(reply);
+}
+
 QNetworkReply* CACRrecognize::guard(QNetworkReply* reply, int milliseconds, qint64 maxBytes)
 {
+    keepReply(reply);
     new CNetworkReplyTimeout(reply, milliseconds);
     const auto check = [reply, maxBytes] {
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -244,6 +273,7 @@ void CACRrecognize::clear()
     m_imageBytes.clear();
     m_webStep = WebStep::None;
     m_emitted = false;
+    m_sent = false;
     m_resultMap.clear();
     m_resultMap.insert(key("title"), QString());
     m_resultMap.insert(key("album"), QString());
@@ -254,8 +284,6 @@ void CACRrecognize::clear()
     m_resultMap.insert(key("message"), QString());
     m_resultMap.insert(key("imageBuffer"), QByteArray());
     m_resultMap.insert(key("networkError"), 0);
-    if (m_manager)
-        disconnect(m_manager, &QNetworkAccessManager::finished, nullptr, nullptr);
 }
 
 void CACRrecognize::replyFinished()
@@ -310,7 +338,22 @@ QByteArray CACRrecognize::CreateFingerprintByFile(const QString& path, int start
     return fingerprint;
 }
 
+QByteArray CACRrecognize::excerptOf(const QString& path)
+{
+    return CreateFingerprintByFile(path, 0, 12, false);
+}
+
 int CACRrecognize::recognizeByFile(const QString& path, int id)
+{
+    return recognize(path, id, nullptr);
+}
+
+int CACRrecognize::recognizeByFile(const QString& path, int id, const QByteArray& excerpt)
+{
+    return recognize(path, id, &excerpt);
+}
+
+int CACRrecognize::recognize(const QString& path, int id, const QByteArray* excerpt)
 {
     clear();
     m_resultMap.insert(key("identify"), id);
@@ -330,7 +373,7 @@ int CACRrecognize::recognizeByFile(const QString& path, int id)
     file.close();
     const QString timestamp = QString::number(QDateTime::currentSecsSinceEpoch());
 
-    const QByteArray sample = CreateFingerprintByFile(path, 0, 12, false);
+    const QByteArray sample = excerpt ? *excerpt : excerptOf(path);
     const QString accessKey = uncodeBase64(m_accessKey);
     // The excerpt is audio, not the vendor's fingerprint: the data type says so, here and in
     // the signed string.
@@ -377,9 +420,15 @@ void CACRrecognize::postHttp(const QString& url, const QMap<QString, QVariant>& 
         m_manager = newManager();
     QNetworkRequest request{QUrl(url)};
     request.setSslConfiguration(m_ssl);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &CACRrecognize::slotNetworkReply);
     QNetworkReply* reply = m_manager->post(request, multi);
     multi->setParent(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotNetworkReply(reply); });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (!m_sent && total > 0 && sent == total) {
+            m_sent = true;
+            emit signalSent();
+        }
+    });
     guard(reply, m_identifyTimeoutMs, kMaxAnswerBytes);
 }
 
@@ -389,7 +438,8 @@ void CACRrecognize::printReply(QNetworkReply* reply, const QString& label)
     qDebug().noquote() << QStringLiteral("------\"%1\" reply : ").arg(label)
                        << (reply->isFinished() ? "true" : "false") << reply->operation()
                        << int(reply->error());
-    if (QNetworkAccessManager* manager = reply->manager())
+    QNetworkAccessManager* manager = reply->manager();
+    if (manager && manager != m_network)
         manager->deleteLater();
 }
 
@@ -499,7 +549,6 @@ void CACRrecognize::qJsonTraversalAllMember(const QMap<QString, QVariant>& node)
 void CACRrecognize::requestToken()
 {
     QNetworkAccessManager* manager = newManager();
-    connect(manager, &QNetworkAccessManager::finished, this, &CACRrecognize::slotSpotifyReply);
     QNetworkRequest request(withPath(m_accountsUrl, QStringLiteral("/api/token")));
     request.setSslConfiguration(m_ssl);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
@@ -508,19 +557,21 @@ void CACRrecognize::requestToken()
                                 + uncodeBase64(m_clientSecret);
     request.setRawHeader("Authorization", "Basic " + encodeBase64(credentials));
     m_webStep = WebStep::Token;
-    guard(manager->post(request, QByteArray("grant_type=client_credentials")), m_webTimeoutMs,
-          kMaxAnswerBytes);
+    QNetworkReply* reply = manager->post(request, QByteArray("grant_type=client_credentials"));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotSpotifyReply(reply); });
+    guard(reply, m_webTimeoutMs, kMaxAnswerBytes);
 }
 
 void CACRrecognize::requestTrack(const QString& token)
 {
     QNetworkAccessManager* manager = newManager();
-    connect(manager, &QNetworkAccessManager::finished, this, &CACRrecognize::slotSpotifyReply);
     QNetworkRequest request(withPath(m_apiUrl, QStringLiteral("/v1/tracks/") + m_trackId));
     request.setSslConfiguration(m_ssl);
     request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
     m_webStep = WebStep::Track;
-    guard(manager->get(request), m_webTimeoutMs, kMaxAnswerBytes);
+    QNetworkReply* reply = manager->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotSpotifyReply(reply); });
+    guard(reply, m_webTimeoutMs, kMaxAnswerBytes);
 }
 
 void CACRrecognize::requestImage()
@@ -534,10 +585,11 @@ void CACRrecognize::requestImage()
         return;
     }
     QNetworkAccessManager* manager = newManager();
-    connect(manager, &QNetworkAccessManager::finished, this, &CACRrecognize::slotImageReply);
     QNetworkRequest request(url);
     request.setSslConfiguration(m_ssl);
-    guard(manager->get(request), m_webTimeoutMs, kMaxImageBytes);
+    QNetworkReply* reply = manager->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { slotImageReply(reply); });
+    guard(reply, m_webTimeoutMs, kMaxImageBytes);
 }
 
 void CACRrecognize::slotSpotifyReply(QNetworkReply* reply)

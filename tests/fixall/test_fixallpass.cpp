@@ -272,6 +272,27 @@ TEST_F(FixAllPassTest, AtMostFiveRequestsInFlight)
     EXPECT_EQ(pass.MaxThreads(), 5);
 }
 
+// One pool thread identifies track after track over one kept connection (identify, token, track
+// and image requests alike), each excerpt after the first made while an earlier answer travels;
+// every track gets the same values as without.
+TEST_F(FixAllPassTest, OneThreadKeepsOneConnectionAndPreparesAhead)
+{
+    constexpr int kTracks = 6;
+    peer.server->keepAlive = true;
+    peer.answer.delayMs = 100;
+    pass.SetMaxThreads(1);
+    ASSERT_EQ(pass.Start(sources(kTracks)), CFixAllPass::eStarted);
+    ASSERT_TRUE(waitUntil([&] { return recorder.completed > 0; }, 60000));
+    ASSERT_EQ(recorder.values.size(), kTracks);
+    for (const CFixValues& v : std::as_const(recorder.values)) {
+        EXPECT_EQ(v.mask, kAllTexts | 0x8000000);
+        EXPECT_EQ(v.values.mid(0, 5), kServedTexts);
+    }
+    EXPECT_EQ(peer.server->requests.size(), 4 * kTracks);
+    EXPECT_EQ(peer.server->connections, 1);
+    EXPECT_EQ(pass.PreparedAheadCount(), kTracks - 1);
+}
+
 TEST_F(FixAllPassTest, EmptySourcesEndAtOnce)
 {
     EXPECT_EQ(pass.Start({}), CFixAllPass::eEmpty);

@@ -1,7 +1,8 @@
 // The Fix All pool's hand-offs under load, with a stand-in recognizer on the pool threads (the
 // online one is tested against loopback servers in test_fixallpass): every answer is handled
 // once on the GUI thread, none while paused, none after stop; at most five at once; the overall
-// time-out; close waits for the pool without running the GUI's event loop.
+// time-out; close waits for the pool without running the GUI's event loop; the work prepared
+// ahead reaches the item it was made for, and pause drops it and prepares nothing.
 #include "config.h"
 #include "credentialstore.h"
 #include "fixallpass.h"
@@ -27,15 +28,42 @@ struct Load {
     std::atomic<int> inFlight {0};
     std::atomic<int> maxInFlight {0};
     std::atomic<int> identified {0};
+    std::atomic<int> prepared {0};       // Prepare calls
+    std::atomic<int> usedPrepared {0};   // items handed their path's prepared work
+    std::atomic<int> wrongPrepared {0};  // items handed another path's
 };
 
+QByteArray preparedFor(const QString& path)
+{
+    return "ahead:" + path.toUtf8();
+}
+
 // Answers after delayMs on the calling thread's event loop (never, with -1; at once, with 0).
+// Its request counts as out waitingMs after Identify (at once, with 0).
 class StandIn : public CFixRecognizer {
 public:
-    StandIn(Load& load, int delayMs) : m_load(load), m_delayMs(delayMs) {}
-    ~StandIn() override { --m_load.inFlight; }
-    void Identify(const QString&, int ident, Answer answer) override
+    StandIn(Load& load, int delayMs, int waitingMs = 0)
+        : m_load(load), m_delayMs(delayMs), m_waitingMs(waitingMs)
     {
+    }
+    ~StandIn() override { --m_load.inFlight; }
+    std::optional<QByteArray> Prepare(const QString& path) override
+    {
+        ++m_load.prepared;
+        return preparedFor(path);
+    }
+    void UsePrepared(const QByteArray& prepared) override { m_prepared = prepared; }
+    void WhenWaiting(std::function<void()> call) override
+    {
+        if (m_waitingMs == 0)
+            call();
+        else
+            QTimer::singleShot(m_waitingMs, &m_context, std::move(call));
+    }
+    void Identify(const QString& path, int ident, Answer answer) override
+    {
+        if (m_prepared)
+            ++(*m_prepared == preparedFor(path) ? m_load.usedPrepared : m_load.wrongPrepared);
         const int now = ++m_load.inFlight;
         int seen = m_load.maxInFlight.load();
         while (now > seen && !m_load.maxInFlight.compare_exchange_weak(seen, now)) {
@@ -53,6 +81,8 @@ public:
 private:
     Load& m_load;
     int m_delayMs;
+    int m_waitingMs;
+    std::optional<QByteArray> m_prepared;
     QObject m_context;   // lives on the pool thread
 };
 
@@ -84,10 +114,11 @@ protected:
         pass.Stop();
         EXPECT_TRUE(pass.WaitForFinished(20000));
     }
-    void useStandIn(int delayMs)
+    void useStandIn(int delayMs, int waitingMs = 0)
     {
-        pass.SetRecognizerFactory([this, delayMs](const melodrix::ServicesConfig&, const QNetworkProxy&) {
-            return std::make_unique<StandIn>(load, delayMs);
+        pass.SetRecognizerFactory([this, delayMs, waitingMs](const melodrix::ServicesConfig&,
+                                                             const QNetworkProxy&) {
+            return std::make_unique<StandIn>(load, delayMs, waitingMs);
         });
     }
     static QMap<int, QString> sources(int n, int first = 0)
@@ -140,6 +171,41 @@ TEST_F(FixAllThreads, EveryAnswerOnceThroughPausesAndResumes)
         EXPECT_EQ(it.value(), 1) << it.key();
     EXPECT_LE(load.maxInFlight.load(), CFixAllPass::kMaxThreads);
     EXPECT_FALSE(offGui);
+    EXPECT_GT(load.usedPrepared.load(), 0);
+    EXPECT_EQ(load.usedPrepared.load(), pass.PreparedAheadCount());
+    EXPECT_EQ(load.wrongPrepared.load(), 0);
+}
+
+// One thread: the first item prepares the second's work while it waits; a pause then drops it,
+// so the second item starts without and prepares the third's.
+TEST_F(FixAllThreads, PauseDropsWhatWasPreparedAhead)
+{
+    useStandIn(1000);
+    pass.SetMaxThreads(1);
+    ASSERT_EQ(pass.Start(sources(3)), CFixAllPass::eStarted);
+    ASSERT_TRUE(waitUntil([&] { return load.prepared == 1; }, 20000));
+    pass.Pause();
+    ASSERT_TRUE(waitUntil([&] { return pass.HeldCount() == 1; }, 20000));
+    pass.Resume();
+    ASSERT_TRUE(waitUntil([&] { return completed > 0; }, 20000));
+    EXPECT_EQ(handledCount(), 3);
+    EXPECT_EQ(load.prepared.load(), 2);
+    EXPECT_EQ(pass.PreparedAheadCount(), 1);
+    EXPECT_EQ(load.usedPrepared.load(), 1);
+    EXPECT_EQ(load.wrongPrepared.load(), 0);
+}
+
+// Requests that go out during a pause prepare nothing ahead, though tracks wait for it.
+TEST_F(FixAllThreads, NothingIsPreparedWhilePaused)
+{
+    useStandIn(1000, 500);
+    ASSERT_EQ(pass.Start(sources(8)), CFixAllPass::eStarted);
+    pass.Pause();
+    ASSERT_TRUE(waitUntil([&] { return pass.HeldCount() == 5; }, 20000));
+    EXPECT_EQ(load.prepared.load(), 0);
+    pass.Resume();
+    ASSERT_TRUE(waitUntil([&] { return completed > 0; }, 20000));
+    EXPECT_EQ(handledCount(), 8);
 }
 
 TEST_F(FixAllThreads, CloseWaitsForThePoolWithoutTheEventLoop)

@@ -96,6 +96,15 @@ HttpsTestServer::HttpsTestServer(const QString& certFile, const QString& keyFile
             &HttpsTestServer::onConnection);
 }
 
+HttpsTestServer::~HttpsTestServer()
+{
+    // Connections a client keeps open go with the server, after this object's members: they
+    // must not call back into it then.
+    const QList<QSslSocket*> sockets = m_server.findChildren<QSslSocket*>();
+    for (QSslSocket* socket : sockets)
+        socket->disconnect(this);
+}
+
 bool HttpsTestServer::listen()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);
@@ -108,6 +117,7 @@ void HttpsTestServer::onConnection()
         if (!socket)
             continue;
         m_buffers.insert(socket, {});
+        ++connections;
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QSslSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -143,7 +153,10 @@ void HttpsTestServer::onReadyRead(QSslSocket* socket)
     if (buffer.size() - headerEnd - 4 < length)
         return;
     request.body = buffer.mid(headerEnd + 4, length);
-    m_buffers.remove(socket);   // one request per connection
+    if (keepAlive)
+        buffer.remove(0, headerEnd + 4 + length);
+    else
+        m_buffers.remove(socket);   // one request per connection
     requests.append(request);
     m_unanswered.insert(socket);
     maxInFlight = std::max(maxInFlight, ++inFlight);
@@ -185,8 +198,10 @@ void HttpsTestServer::respond(QSslSocket* socket, const HttpResponse& response)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                      + reason(response.status) + "\r\nContent-Type: " + response.contentType
                      + "\r\nContent-Length: " + QByteArray::number(declared)
-                     + "\r\nConnection: close\r\n\r\n" + response.body;
+                     + (keepAlive ? "\r\nConnection: keep-alive\r\n\r\n"
+                                  : "\r\nConnection: close\r\n\r\n")
+                     + response.body;
     socket->write(out);
-    if (response.declaredLength < 0)
+    if (response.declaredLength < 0 && (!keepAlive || response.dropAfter))
         socket->disconnectFromHost();
 }

@@ -1,6 +1,7 @@
-// A small HTTPS/1.1 server on 127.0.0.1 for the recognition tests: one request per connection,
-// answered by a handler on the test's thread. A handler can also stall (never answer) or close
-// the connection without an answer.
+// A small HTTPS/1.1 server on 127.0.0.1 for the recognition tests, answering by a handler on the
+// test's thread: one request per connection ("Connection: close"), or with keepAlive as many as
+// the client sends one after another. A handler can also stall (never answer) or close the
+// connection without an answer.
 #pragma once
 
 #include <QByteArray>
@@ -30,6 +31,8 @@ struct HttpResponse {
     qint64 declaredLength = -1;
     // Answer after this many milliseconds (a slow service).
     int delayMs = 0;
+    // With keepAlive: close the connection after this answer without announcing it.
+    bool dropAfter = false;
 };
 
 // One part of a multipart/form-data body.
@@ -46,6 +49,7 @@ class HttpsTestServer : public QObject {
     Q_OBJECT
 public:
     HttpsTestServer(const QString& certFile, const QString& keyFile);
+    ~HttpsTestServer() override;
     bool listen();
     quint16 port() const { return m_server.serverPort(); }
 
@@ -55,6 +59,10 @@ public:
     // the most there were at once.
     int inFlight = 0;
     int maxInFlight = 0;
+    // Keep connections open for further requests.
+    bool keepAlive = false;
+    // Connections accepted (TLS handshake done).
+    int connections = 0;
 
 private:
     void onConnection();

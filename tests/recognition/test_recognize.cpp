@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QMutex>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QTcpServer>
@@ -364,6 +365,7 @@ protected:
         int rc = 0;
         int results = 0;
         int finished = 0;
+        int sent = 0;
         bool emittedBeforeReturn = false;
         QMap<QString, QVariant> result;
     };
@@ -371,7 +373,8 @@ protected:
     // Runs one identification to its end, then keeps the loop going briefly so a second
     // result would be seen.
     Outcome identify(const QString& path, int id,
-                     const std::function<void(CACRrecognize&)>& setup = {})
+                     const std::function<void(CACRrecognize&)>& setup = {},
+                     const QByteArray* excerpt = nullptr)
     {
         Outcome out;
         auto* r = new CACRrecognize;
@@ -383,7 +386,8 @@ protected:
                              out.result = m;
                          });
         QObject::connect(r, &CACRrecognize::signalFinished, r, [&out] { ++out.finished; });
-        out.rc = r->recognizeByFile(path, id);
+        QObject::connect(r, &CACRrecognize::signalSent, r, [&out] { ++out.sent; });
+        out.rc = excerpt ? r->recognizeByFile(path, id, *excerpt) : r->recognizeByFile(path, id);
         out.emittedBeforeReturn = out.finished > 0;
         spin([&out] { return out.finished > 0; }, 20000);
         spin([] { return false; }, 100);
@@ -786,6 +790,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, RecognizePeers,
                                                    &TestPki::wrongHostKey}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A kept connection skips no check: after identifications over one, a peer with a certificate
+// from another CA or for another name is still refused through the same manager, and the kept
+// connection serves on.
+TEST_P(RecognizePeers, StillRefusedAfterAConnectionWasReused)
+{
+    server->keepAlive = true;
+    writeConfig(false);
+    route(Scenario{.name = "trusted"});
+    QNetworkAccessManager manager;
+    const auto shared = [&manager](CACRrecognize& r) { r.setNetwork(&manager); };
+    for (int id : {1, 2})
+        EXPECT_EQ(identify(*s_audio, id, shared).result.value(QStringLiteral("title")),
+                  QVariant(QStringLiteral("Song A")));
+    std::unique_ptr<HttpsTestServer> trusted = std::move(server);
+    startServer(s_pki->*GetParam().cert, s_pki->*GetParam().key);
+    server->keepAlive = true;
+    writeConfig(false);
+    const Outcome refused = identify(*s_audio, 3, shared);
+    EXPECT_EQ(refused.results, 1);
+    expectEmpty(refused.result, 3);
+    EXPECT_TRUE(server->requests.isEmpty()) << "no request may reach an untrusted peer";
+
+    server = std::move(trusted);
+    writeConfig(false);
+    EXPECT_EQ(identify(*s_audio, 4, shared).result.value(QStringLiteral("title")),
+              QVariant(QStringLiteral("Song A")));
+    EXPECT_EQ(server->requests.size(), 3);
+    EXPECT_EQ(server->connections, 1);
+}
+
 TEST_F(RecognizeTest, TheUsersProxyCarriesTheRequest)
 {
     writeConfig();
@@ -812,6 +846,144 @@ TEST_F(RecognizeTest, TheUsersProxyCarriesTheRequest)
     expectEmpty(out.result, 13);
     EXPECT_EQ(firstLine, "CONNECT 127.0.0.1:" + QByteArray::number(server->port()) + " HTTP/1.1");
     EXPECT_TRUE(server->requests.isEmpty());
+}
+
+// ---- file after file -------------------------------------------------------------------------
+
+QByteArray samplePart(const HttpRequest& r)
+{
+    for (const FormPart& p : parseMultipart(r.headers.value("content-type"), r.body))
+        if (p.name == "sample")
+            return p.body;
+    return {};
+}
+
+TEST_F(RecognizeTest, AnExcerptMadeAheadSendsTheSameRequest)
+{
+    writeConfig();
+    route(Scenario{.name = "ahead"});
+    const Outcome made = identify(*s_audio, 21);
+    const QByteArray excerpt = CACRrecognize::excerptOf(*s_audio);
+    const Outcome ahead = identify(*s_audio, 21, {}, &excerpt);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+    QByteArrayList samples;
+    for (const HttpRequest& r : std::as_const(server->requests))
+        if (r.path == "/v1/identify")
+            samples << samplePart(r);
+    ASSERT_EQ(samples.size(), 2);
+    EXPECT_FALSE(excerpt.isEmpty());
+    EXPECT_EQ(samples[0], excerpt);
+    EXPECT_EQ(samples[1], excerpt);
+    EXPECT_EQ(ahead.result, made.result);
+    EXPECT_EQ(made.result.value(QStringLiteral("title")), QVariant(QStringLiteral("Song A")));
+    // Told once per identification that the request is out.
+    EXPECT_EQ(made.sent, 1);
+    EXPECT_EQ(ahead.sent, 1);
+}
+
+struct ReuseRow {
+    const char* name;
+    bool keepAlive;
+    bool dropAfter;   // the peer closes after each answer without saying so
+    int connections;
+};
+
+void PrintTo(const ReuseRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RecognizeReuse : public RecognizeTest, public ::testing::WithParamInterface<ReuseRow> {};
+
+// File after file through one manager, each with its web API and image requests. A peer that
+// keeps connections open sees one per host name (the web API is on "localhost", the rest on
+// 127.0.0.1); one that closes them, announced or not, still answers every request.
+TEST_P(RecognizeReuse, FileAfterFileThroughOneManager)
+{
+    constexpr int kFiles = 4;
+    const ReuseRow& row = GetParam();
+    server->keepAlive = row.keepAlive;
+    writeConfig();
+    route(Scenario{.name = "full"});
+    const auto inner = server->handler;
+    server->handler = [inner, &row](const HttpRequest& r) {
+        HttpResponse out = inner(r);
+        out.dropAfter = row.dropAfter;
+        return out;
+    };
+    QNetworkAccessManager manager;
+    for (int i = 0; i < kFiles; ++i) {
+        SCOPED_TRACE(i);
+        const Outcome out =
+            identify(*s_audio, i, [&manager](CACRrecognize& r) { r.setNetwork(&manager); });
+        EXPECT_EQ(out.results, 1);
+        EXPECT_EQ(out.result.value(QStringLiteral("message")), QVariant(QStringLiteral("Success")));
+        EXPECT_EQ(QImage::fromData(out.result.value(QStringLiteral("imageBuffer")).toByteArray())
+                      .height(),
+                  300);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(server->requests.size(), 4 * kFiles);
+    EXPECT_EQ(server->connections, row.connections);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RecognizeReuse,
+                         ::testing::Values(ReuseRow{"keep_alive", true, false, 2},
+                                           ReuseRow{"close_announced", false, false, 16},
+                                           ReuseRow{"close_unannounced", true, true, 16}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Through one manager, a request stalled past its time-out, one whose connection the peer drops,
+// an error status and a recognizer destroyed mid-request leave the next identification whole.
+TEST_F(RecognizeTest, AFailedRequestLeavesTheManagerUsable)
+{
+    server->keepAlive = true;
+    writeConfig();
+    QNetworkAccessManager manager;
+    const auto shared = [&manager](int identifyTimeoutMs) {
+        return [&manager, identifyTimeoutMs](CACRrecognize& r) {
+            r.setNetwork(&manager);
+            r.setTimeouts(identifyTimeoutMs, 20000);
+        };
+    };
+    const auto expectWhole = [&](int id) {
+        route(Scenario{.name = "full"});
+        const Outcome out = identify(*s_audio, id, shared(20000));
+        EXPECT_EQ(out.results, 1);
+        EXPECT_EQ(out.result.value(QStringLiteral("title")), QVariant(QStringLiteral("Song A")));
+        EXPECT_EQ(QImage::fromData(out.result.value(QStringLiteral("imageBuffer")).toByteArray())
+                      .height(),
+                  300);
+    };
+    expectWhole(1);
+    const std::vector<Scenario> failures{
+        Scenario{.name = "identify_stall", .identify = action(HttpResponse::Action::Stall),
+                 .identifyTimeoutMs = 300},
+        Scenario{.name = "identify_closed", .identify = action(HttpResponse::Action::Close)},
+        Scenario{.name = "identify_500", .identify = json("{}", 500)}};
+    for (const Scenario& s : failures) {
+        SCOPED_TRACE(s.name);
+        route(s);
+        const Outcome out = identify(*s_audio, 2, shared(s.identifyTimeoutMs));
+        EXPECT_EQ(out.results, 1);
+        expectEmpty(out.result, 2);
+        expectWhole(3);
+    }
+    // Destroyed while its request waits for an answer.
+    route(Scenario{.name = "abandoned", .identify = action(HttpResponse::Action::Stall)});
+    int results = 0;
+    auto* r = new CACRrecognize;
+    r->setNetwork(&manager);
+    QObject::connect(r, &CACRrecognize::signalGetResult, r,
+                     [&results](const QMap<QString, QVariant>&) { ++results; });
+    const qsizetype before = server->requests.size();
+    EXPECT_EQ(r->recognizeByFile(*s_audio, 4), 0);
+    spin([&] { return server->requests.size() > before; }, 20000);
+    delete r;
+    spin([] { return false; }, 100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(results, 0);
+    expectWhole(5);
 }
 
 // ---- threads ---------------------------------------------------------------------------------

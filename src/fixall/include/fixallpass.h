@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class CMusicLink;
 
@@ -57,11 +58,26 @@ struct CFixPassState;
 // One identification on the calling pool thread. Identify calls answer exactly once, on this
 // thread: before it returns or from this thread's event loop. The program's is the online
 // recognizer (CACRrecognize); tests of the pool's hand-offs use their own.
+//
+// While an answer is awaited, the item prepares the next track's local work (the online
+// recognizer's audio excerpt) with Prepare, and that track's item hands it over with
+// UsePrepared before its Identify; the answer must be the same as without it.
 class CFixRecognizer {
 public:
     using Answer = std::function<void(const QMap<QString, QVariant>&)>;
     virtual ~CFixRecognizer() = default;
     virtual void Identify(const QString& path, int ident, Answer answer) = 0;
+    // The work for path that needs no network; nullopt: nothing to prepare. Any pool thread.
+    virtual std::optional<QByteArray> Prepare(const QString& path)
+    {
+        Q_UNUSED(path);
+        return std::nullopt;
+    }
+    // Before Identify: what Prepare made for this item's path.
+    virtual void UsePrepared(const QByteArray& prepared) { Q_UNUSED(prepared); }
+    // After Identify, with the answer still awaited: call runs once on this thread as soon as
+    // other work there no longer holds up the request (by default at once).
+    virtual void WhenWaiting(std::function<void()> call) { call(); }
 };
 using CFixRecognizerFactory = std::function<std::unique_ptr<CFixRecognizer>(
     const melodrix::ServicesConfig& config, const QNetworkProxy& proxy)>;
@@ -92,6 +108,8 @@ public:
     int HeldCount() const { return static_cast<int>(m_held.size()); }
     // Answers handled (success or failure) in the current pass.
     int CurrentCount() const { return m_iCurrentCount; }
+    // Items of the current pass that got their local work prepared ahead.
+    int PreparedAheadCount() const;
 
     // For tests and the benchmark.
     void SetItemTimeoutMs(int ms) { m_iItemTimeoutMs = ms; }

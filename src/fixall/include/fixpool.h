@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,8 +30,18 @@ public:
     // True when no item runs or waits within ms (negative: no limit).
     bool WaitForDone(int ms);
 
+    // What an item leaves on its pool thread for the items after it there (the network
+    // session whose connections they reuse); destroyed on that thread when the pool ends.
+    class ThreadData {
+    public:
+        virtual ~ThreadData() = default;
+    };
+    // The calling pool thread's slot; null on any other thread.
+    static std::unique_ptr<ThreadData>* CurrentThreadData();
+
 private:
     void Work();
+    void RunItems();
 
     mutable std::mutex m_mutex;   // guards everything below
     std::condition_variable m_wake;   // an item was queued, or the pool ends

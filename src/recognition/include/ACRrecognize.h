@@ -22,7 +22,13 @@
 //
 // Thread: the constructing thread only; its event loop must run until signalFinished. A
 // recognizer serves one recognizeByFile call; the caller destroys it after the result, also
-// from inside a slot connected to its signals (signalFinished is then not emitted).
+// from inside a slot connected to signalGetResult or signalFinished (signalFinished is then not
+// emitted). Destroyed earlier, it aborts its requests still running.
+//
+// Connections: by default each request has a network manager of its own, so every
+// identification opens new TCP and TLS connections. A caller that identifies file after file on
+// one thread hands its own manager to setNetwork: the manager keeps its verified connections
+// open and the recognizers after the first reuse them.
 #pragma once
 
 #include "ServicesConfig.h"
@@ -53,6 +59,18 @@ public:
     // -1: empty path, unreadable file or services not configured; the result has already been
     // emitted when the call returns.
     int recognizeByFile(const QString& path, int id);
+    // The same with the excerpt already made by excerptOf(path) (for instance while an earlier
+    // request waited): the request and the result are those of recognizeByFile(path, id).
+    int recognizeByFile(const QString& path, int id, const QByteArray& excerpt);
+    // The 12-second excerpt an identification of path sends (empty when nothing decodes).
+    // Any thread; it blocks while the file is decoded.
+    static QByteArray excerptOf(const QString& path);
+
+    // Every request from the next recognizeByFile on goes through manager (not owned; it lives
+    // on this thread and outlives the recognizer). The proxy of setProxy is set on it. The
+    // peer is verified on every new connection with this recognizer's TLS settings; the
+    // manager must therefore serve only recognizers of one services configuration.
+    void setNetwork(QNetworkAccessManager* manager);
 
     // The user's proxy for every request made after the call. Default: no proxy (environment
     // proxies do not apply).
@@ -69,6 +87,10 @@ public:
 signals:
     void signalGetResult(QMap<QString, QVariant> result);
     void signalFinished();
+    // The identify request has been sent whole and only its answer is awaited: the thread may
+    // do other work for a while without holding up the upload or the TLS handshake. At most
+    // once per identification; receivers must not destroy the recognizer here.
+    void signalSent();
 
 public slots:
     void slotNetworkReply(QNetworkReply* reply);
@@ -84,8 +106,10 @@ private:
     static QString uncodeBase64(const QByteArray& base64);
     static QByteArray encodeBase64(const QString& text);
     static QByteArray EncryptByHMACSHA1(const QByteArray& data, const QByteArray& key);
-    QByteArray CreateFingerprintByFile(const QString& path, int start, int seconds,
-                                       bool dbFingerprint);
+    static QByteArray CreateFingerprintByFile(const QString& path, int start, int seconds,
+                                              bool dbFingerprint);
+    int recognize(const QString& path, int id, const QByteArray* excerpt);
+    void keepReply(QNetworkReply* reply);
     void postHttp(const QString& url, const QMap<QString, QVariant>& form);
     void printReply(QNetworkReply* reply, const QString& label);
     void handleNetworkReply(QNetworkReply* reply);
@@ -102,6 +126,9 @@ private:
     bool webApiConfigured() const;
 
     QPointer<QNetworkAccessManager> m_manager;   // carries the identify request
+    QPointer<QNetworkAccessManager> m_network;   // the caller's, for every request; not owned
+    QList<QPointer<QNetworkReply>> m_replies;    // every reply of this recognizer
+    bool m_sent = false;
     QString m_filePath;
     QString m_title;
     QString m_album;
