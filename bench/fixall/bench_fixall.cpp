@@ -120,8 +120,10 @@ int main(int argc, char** argv)
         // A 5 s pause once a tenth of the tracks are handled.
         bool paused = false;
         qint64 pausedMs = 0;
+        // Each call waits for events (the 10 ms tick at the latest): with a time limit Qt would
+        // not wait at all and this thread would spin beside the pass.
         while (completed == 0) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // The test server keeps every request with its excerpt (about 200 KB each): not the
             // program's memory, so it is let go as the pass runs.
             peer.server->requests.clear();
@@ -131,7 +133,7 @@ int main(int argc, char** argv)
                 QElapsedTimer p;
                 p.start();
                 while (p.elapsed() < 5000)
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 pausedMs = p.elapsed();
                 const int held = pass.HeldCount();
                 std::printf("pause: %d answers held, %d handled while paused\n", held, handledWhilePaused);

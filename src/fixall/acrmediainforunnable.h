@@ -74,7 +74,7 @@ struct CFixPassState {
     std::vector<char> begun;            // per item: it has started
     size_t nextAhead = 0;               // no item before it is still to be prepared
     std::set<size_t> making;
-    std::map<size_t, std::optional<QByteArray>> ready;
+    std::map<size_t, QByteArray> ready;
     bool aheadPaused = false;
 };
 

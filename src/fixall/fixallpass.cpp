@@ -147,7 +147,7 @@ void CFixPassState::StoreAhead(size_t item, std::optional<QByteArray> prepared)
         std::lock_guard lock(aheadMutex);
         making.erase(item);
         if (prepared && !stopped.load() && !aheadPaused)
-            ready[item] = std::move(prepared);
+            ready[item] = std::move(*prepared);
     }
     aheadDone.notify_all();
 }
@@ -160,7 +160,7 @@ std::optional<QByteArray> CFixPassState::TakeAhead(size_t item)
     const auto it = ready.find(item);
     if (it == ready.end())
         return std::nullopt;
-    std::optional<QByteArray> out = std::move(it->second);
+    const QByteArray out = std::move(it->second);
     ready.erase(it);
     return out;
 }
