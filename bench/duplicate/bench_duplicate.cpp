@@ -2,7 +2,8 @@
 //  - 10,000 records in 1,000 groups: time to fill the view, peak memory;
 //  - removing 1,000 copies through the engine into today's trash on a worker thread (the GUI
 //    event loop's largest gap meanwhile, 10 ms timer), in files per second against a plain
-//    rename loop over the same number of files (goal: within 2x);
+//    rename loop over the same number of files (goal: within 2x), wall and processor time, the
+//    median of alternating rounds;
 //  - the time from Pause to the removal standing still (goal: under 200 ms);
 //  - clearing 100 old day folders of 100 files each;
 //  - the time from Play to the first audio buffer of a 30 s MP3 (goal: under 150 ms).
@@ -21,17 +22,23 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QIODevice>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <pthread.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,6 +79,46 @@ void Pump(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Runs the event loop until done, looking every millisecond; the GUI thread sleeps in between
+// instead of spinning, so it takes no processor from the work measured.
+void Wait(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    if (!done())
+        loop.exec();
+}
+
+long long cpuNs(clockid_t clock)
+{
+    timespec ts {};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+long long threadCpuNs() { return cpuNs(CLOCK_THREAD_CPUTIME_ID); }
+long long processCpuNs() { return cpuNs(CLOCK_PROCESS_CPUTIME_ID); }
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::string loadText()
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
 class Owner : public CMusicLinkOwner {
 public:
     int HomeCurrentPageIndex() const override { return 2; }
@@ -81,7 +128,7 @@ public:
 };
 
 void Fill(CDuplicate& view, std::vector<std::unique_ptr<tagMMusicInfo>>& records, int groups, int perGroup,
-          const QString& folder)
+          const QString& folder, const QString& prefix = QString())
 {
     for (int g = 0; g < groups; ++g) {
         for (int k = 0; k < perGroup; ++k) {
@@ -89,7 +136,7 @@ void Fill(CDuplicate& view, std::vector<std::unique_ptr<tagMMusicInfo>>& records
             r->Name = QStringLiteral("Song %1").arg(g);
             r->Size = QStringLiteral("4718592");
             r->TotalTime = QStringLiteral("215000");
-            r->Location = folder + QStringLiteral("/g%1_%2.mp3").arg(g).arg(k);
+            r->Location = folder + QLatin1Char('/') + prefix + QStringLiteral("g%1_%2.mp3").arg(g).arg(k);
             r->Bitrate = QStringLiteral("192");
             view.AddDuplicateItem(r.get(), 0x187D60, k > 0 ? 0x4000 : 0, g, k > 0 ? 1 : 0);
             records.push_back(std::move(r));
@@ -158,52 +205,93 @@ int main(int argc, char** argv)
 
     Owner owner;
     CMusicLink link(&owner);
-    const QString music = home.path() + QStringLiteral("/music");
     QStringList names;
     for (int g = 0; g < 1000; ++g)
         for (int k = 0; k < 2; ++k)
             names << QStringLiteral("g%1_%2.mp3").arg(g).arg(k);
 
-    // The plain rename loop.
-    double renameMs;
+    // Removal of 1,000 copies against a plain rename loop. The two alternate, round after round,
+    // each over files made fresh for it on the same file system, so both meet the same machine
+    // load and the same cache state; the medians of the rounds are compared.
     {
-        const QString from = home.path() + QStringLiteral("/plain");
-        const QString to = home.path() + QStringLiteral("/plain-to");
-        QStringList copies;
-        for (int i = 0; i < 1000; ++i)
-            copies << QStringLiteral("c%1.mp3").arg(i);
-        MakeFiles(from, copies);
-        QDir().mkpath(to);
-        const auto start = Clock::now();
-        for (const QString& c : copies)
-            std::rename((from + QLatin1Char('/') + c).toUtf8().constData(), (to + QLatin1Char('/') + c).toUtf8().constData());
-        renameMs = msSince(start);
-    }
-
-    // Removal of 1,000 copies.
-    {
-        MakeFiles(music, names);
-        std::vector<std::unique_ptr<tagMMusicInfo>> records;
-        CDuplicate view(nullptr, nullptr);
-        view.SetMusicLink(&link);
-        Fill(view, records, 1000, 2, music);
-        GapMeter gaps;
-        std::atomic<bool> done {false};
-        const auto start = Clock::now();
-        std::thread apply([&] {
-            view.RemoveDuplicate();
-            done = true;
-        });
-        Pump([&] { return done.load(); });
-        const double ms = msSince(start);
-        apply.join();
-        const int moved = int(QDir(config->GetTrashPath() + QLatin1Char('/')
-                                   + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
-                                  .entryList(QDir::Files).size());
-        std::printf("remove 1000 copies: %.0f ms, %.0f files/s (%d in the trash); plain rename loop %.0f ms, "
-                    "%.0f files/s; ratio %.2f (goal <= 2); largest GUI gap %.1f ms\n",
-                    ms, 1000 / (ms / 1000), moved, renameMs, 1000 / (renameMs / 1000), ms / renameMs,
-                    gaps.largest());
+        constexpr int kRounds = 15;
+        std::vector<double> renameWall, renameCpu, removeWall, removeCpu, removeProcessCpu, ratioWall, ratioCpu;
+        double largestGap = 0;
+        int moved = 0;
+        const QString day = config->GetTrashPath() + QLatin1Char('/')
+                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        for (int round = 0; round < kRounds; ++round) {
+            // The plain loop: the paths are ready before the clock starts, one rename per file.
+            {
+                const QString from = home.path() + QStringLiteral("/plain%1").arg(round);
+                const QString to = home.path() + QStringLiteral("/plain%1-to").arg(round);
+                QStringList copies;
+                for (int i = 0; i < 1000; ++i)
+                    copies << QStringLiteral("c%1.mp3").arg(i);
+                MakeFiles(from, copies);
+                QDir().mkpath(to);
+                std::vector<std::pair<QByteArray, QByteArray>> paths;
+                for (const QString& c : copies)
+                    paths.emplace_back(QFile::encodeName(from + QLatin1Char('/') + c),
+                                       QFile::encodeName(to + QLatin1Char('/') + c));
+                const long long cpu0 = threadCpuNs();
+                const auto start = Clock::now();
+                for (const auto& [a, b] : paths)
+                    std::rename(a.constData(), b.constData());
+                renameWall.push_back(msSince(start));
+                renameCpu.push_back(double(threadCpuNs() - cpu0) / 1e6);
+            }
+            // The removal, on a worker thread as the apply thread runs it, the GUI thread
+            // serving the view meanwhile.
+            {
+                const QString music = home.path() + QStringLiteral("/music%1").arg(round);
+                QStringList mine;
+                for (const QString& n : names)
+                    mine << QStringLiteral("r%1_").arg(round) + n;
+                MakeFiles(music, mine);
+                std::vector<std::unique_ptr<tagMMusicInfo>> records;
+                CDuplicate view(nullptr, nullptr);
+                view.SetMusicLink(&link);
+                Fill(view, records, 1000, 2, music, QStringLiteral("r%1_").arg(round));
+                QCoreApplication::processEvents();
+                // An empty day folder, as fresh as the rename loop's target folder: a folder that
+                // once held many names stays larger, and each rename into it costs more.
+                QDir(day).removeRecursively();
+                QDir().mkpath(day);
+                GapMeter gaps;
+                std::atomic<bool> done {false};
+                double wall = 0, cpu = 0;
+                const long long process0 = processCpuNs();
+                std::thread apply([&] {
+                    pthread_setname_np(pthread_self(), "removal");   // for profilers
+                    const long long cpu0 = threadCpuNs();
+                    const auto start = Clock::now();
+                    view.RemoveDuplicate();
+                    wall = msSince(start);
+                    cpu = double(threadCpuNs() - cpu0) / 1e6;
+                    done = true;
+                });
+                Wait([&] { return done.load(); });
+                apply.join();
+                QCoreApplication::processEvents();   // the last row steps
+                removeProcessCpu.push_back(double(processCpuNs() - process0) / 1e6);
+                removeWall.push_back(wall);
+                removeCpu.push_back(cpu);
+                ratioWall.push_back(wall / renameWall.back());
+                ratioCpu.push_back(cpu / renameCpu.back());
+                largestGap = std::max(largestGap, gaps.largest());
+                moved += int(QDir(day).entryList(QDir::Files).size());
+            }
+        }
+        std::printf("remove 1000 copies against a plain rename loop, %d alternating rounds (load %s):\n"
+                    "  rename loop: median %.2f ms wall (%.0f files/s), %.2f ms CPU\n"
+                    "  removal:     median %.2f ms wall (%.0f files/s), %.2f ms CPU on its thread, "
+                    "%.2f ms CPU of the process; %d of %d in the trash\n"
+                    "  ratio (median of the rounds): wall %.2f, CPU %.2f (goal <= 2); largest GUI gap %.1f ms\n",
+                    kRounds, loadText().c_str(), Median(renameWall), 1000 / (Median(renameWall) / 1000),
+                    Median(renameCpu), Median(removeWall), 1000 / (Median(removeWall) / 1000),
+                    Median(removeCpu), Median(removeProcessCpu), moved, 1000 * kRounds, Median(ratioWall),
+                    Median(ratioCpu), largestGap);
     }
 
     // Pause to standstill.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,9 +18,12 @@ namespace {
 
 std::mutex g_opsMutex;
 Ops g_ops;
+std::atomic<bool> g_opsSet {false};   // spares the lock and the copies when no test seam is set
 
 Ops currentOps()
 {
+    if (!g_opsSet.load(std::memory_order_acquire))
+        return Ops{};
     std::lock_guard<std::mutex> lock(g_opsMutex);
     return g_ops;
 }
@@ -29,22 +33,34 @@ QString errnoText(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-int sysRenameNoReplace(const char* from, const char* to)
+// to is relative to the folder dirFd (AT_FDCWD: to the working folder, or an absolute path).
+int sysRenameNoReplace(const char* from, int dirFd, const char* to)
 {
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, from, dirFd, to, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
     // The file system has no RENAME_NOREPLACE: a hard link refuses an existing target too.
-    if (::link(from, to) != 0)
+    if (::linkat(AT_FDCWD, from, dirFd, to, 0) != 0)
         return -1;
     if (::unlink(from) != 0) {
         const int err = errno;
-        ::unlink(to);
+        ::unlinkat(dirFd, to, 0);
         errno = err;
         return -1;
     }
     return 0;
+}
+
+// Fills r for a source that is missing or not a regular file; false then.
+bool regularSource(const QByteArray& src, MoveResult& r)
+{
+    struct stat st {};
+    if (::lstat(src.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return true;
+    r.code = MoveCode::SourceMissing;
+    r.detail = QStringLiteral("no regular file at the source");
+    return false;
 }
 
 // Holds a descriptor and closes it on every path out.
@@ -154,6 +170,7 @@ void SetOpsForTest(const Ops& ops)
 {
     std::lock_guard<std::mutex> lock(g_opsMutex);
     g_ops = ops;
+    g_opsSet.store(ops.renameNoReplace || ops.write, std::memory_order_release);
 }
 
 void ResetOpsForTest()
@@ -171,16 +188,12 @@ MoveResult MoveFile(const QString& from, const QString& to, bool createParent)
     }
     const QByteArray src = QFile::encodeName(from);
     const QByteArray dst = QFile::encodeName(to);
-    struct stat st {};
-    if (::lstat(src.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        r.code = MoveCode::SourceMissing;
-        r.detail = QStringLiteral("no regular file at the source");
+    if (!regularSource(src, r))
         return r;
-    }
     const Ops ops = currentOps();
     const auto rename = [&] {
         return ops.renameNoReplace ? ops.renameNoReplace(src.constData(), dst.constData())
-                                   : sysRenameNoReplace(src.constData(), dst.constData());
+                                   : sysRenameNoReplace(src.constData(), AT_FDCWD, dst.constData());
     };
     // The parent is made only when the move needs it: in a pass over many files into one
     // folder, the folder exists from the first move on.
@@ -248,6 +261,103 @@ MoveResult MoveFileToFreeName(const QString& from, const QString& wanted, bool c
         if (r.code != MoveCode::TargetExists)
             return r;
         candidate = NextFreeCandidate(candidate, counter);
+    }
+    return r;
+}
+
+TargetFolder::TargetFolder(const QString& path)
+{
+    SetPath(path);
+}
+
+TargetFolder::~TargetFolder()
+{
+    Close();
+}
+
+void TargetFolder::SetPath(const QString& path)
+{
+    Close();
+    m_path = path;
+    while (m_path.size() > 1 && m_path.endsWith(QLatin1Char('/')))
+        m_path.chop(1);
+    m_encodedPath = QFile::encodeName(m_path);
+}
+
+void TargetFolder::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool TargetFolder::open(MoveResult& r)
+{
+    Close();
+    if (m_path.isEmpty()) {
+        r.code = MoveCode::ParentFailed;
+        r.detail = QStringLiteral("no folder");
+        return false;
+    }
+    // O_NOFOLLOW: a day folder replaced by a symlink could lead the files out of the trash.
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    m_fd = ::open(m_encodedPath.constData(), kFlags);
+    if (m_fd < 0 && errno == ENOENT && QDir().mkpath(m_path))
+        m_fd = ::open(m_encodedPath.constData(), kFlags);
+    if (m_fd >= 0)
+        return true;
+    r.code = MoveCode::ParentFailed;
+    r.detail = QStringLiteral("cannot open or create %1: %2").arg(m_path, errnoText(errno));
+    return false;
+}
+
+MoveResult TargetFolder::MoveIn(const QString& from, const QString& name, int maxTries)
+{
+    MoveResult r;
+    if (from.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/'))) {
+        r.code = MoveCode::Failed;
+        r.detail = QStringLiteral("empty path or not a file name");
+        return r;
+    }
+    const QByteArray src = QFile::encodeName(from);
+    if (!regularSource(src, r))
+        return r;
+    if (m_fd < 0 && !open(r))
+        return r;
+    const Ops ops = currentOps();
+    QString candidate = name;
+    QByteArray target = QFile::encodeName(candidate);
+    const auto fullTarget = [&] { return m_encodedPath + '/' + target; };
+    bool reopened = false;
+    r.code = MoveCode::TargetExists;
+    for (int counter = 1; counter <= maxTries;) {
+        const int rc = ops.renameNoReplace ? ops.renameNoReplace(src.constData(), fullTarget().constData())
+                                           : sysRenameNoReplace(src.constData(), m_fd, target.constData());
+        const int err = rc == 0 ? 0 : errno;
+        if (rc != 0 && err == ENOENT && !reopened) {
+            // The source was there a moment ago: the folder went away meanwhile; make it again.
+            reopened = true;
+            if (!open(r))
+                return r;
+            continue;
+        }
+        if (rc != 0 && (err == EXDEV || err == EPERM)) {
+            // Another file system (or one without hard links): copy, verify, then unlink.
+            r = copyThenUnlink(src, fullTarget(), ops);
+        } else if (rc == 0) {
+            r.code = MoveCode::Ok;
+        } else {
+            r.code = err == EEXIST ? MoveCode::TargetExists : MoveCode::Failed;
+            r.detail = errnoText(err);
+        }
+        if (r.code != MoveCode::TargetExists) {
+            if (r.ok())
+                r.finalPath = m_path + QLatin1Char('/') + candidate;
+            return r;
+        }
+        candidate = NextFreeCandidate(candidate, counter++);
+        target = QFile::encodeName(candidate);
     }
     return r;
 }

@@ -59,6 +59,38 @@ MoveResult MoveFileToFreeName(const QString& from, const QString& wanted, bool c
 // the counter never lands in a folder name.
 QString NextFreeCandidate(const QString& previousTry, int counter);
 
+// A folder that takes many files in a row (the trash's day folder): opened once, each move a
+// rename relative to it, so a file costs the path walk of its source only. The same rules as
+// MoveFile: never over an existing file, copy and verify across file systems. The folder itself
+// is never a symlink (the open refuses one). The descriptor stays valid when the folder is
+// renamed meanwhile: owners close it at the end of each batch of moves.
+// Thread: not safe for concurrent calls; its owner serialises them.
+class TargetFolder {
+public:
+    explicit TargetFolder(const QString& path = QString());
+    ~TargetFolder();
+    TargetFolder(const TargetFolder&) = delete;
+    TargetFolder& operator=(const TargetFolder&) = delete;
+
+    // Sets the folder (closing the one open).
+    void SetPath(const QString& path);
+    const QString& Path() const { return m_path; }
+    // Drops the descriptor; the next move opens the folder again, made with its parents when
+    // missing.
+    void Close();
+    // Moves the regular file from into the folder as name; while that name is taken, as the
+    // next candidates of NextFreeCandidate, maxTries names at most. finalPath is Path() + "/"
+    // + the name used.
+    MoveResult MoveIn(const QString& from, const QString& name, int maxTries);
+
+private:
+    bool open(MoveResult& r);
+
+    QString m_path;
+    QByteArray m_encodedPath;
+    int m_fd = -1;
+};
+
 // Whether path (after resolving symlinks of its existing part) lies strictly inside folder.
 bool IsInsideFolder(const QString& path, const QString& folder);
 

@@ -146,7 +146,7 @@ bool moveBack(const QString& from, const QString& to)
 // collection, never one that depends on the folder the program runs in.
 bool movableLocation(const QString& location, const QString& trashPath)
 {
-    if (!location.isEmpty() && QFileInfo(location).isAbsolute())
+    if (location.startsWith(QLatin1Char('/')))
         return true;
     WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
     qDebug() << "refusing to move a file without an absolute location:" << location;
@@ -184,14 +184,23 @@ int deleteKeepingFile(const tagMMusicInfo& record, tagMusicRunMode mode)
 }
 
 // Moves a track's file into the trash under a free name; where it now is, or nothing (logged).
-std::optional<QString> moveToTrash(const QString& location, const QString& trashPath)
+// folder, when given and when it is trashPath's folder, takes the move.
+std::optional<QString> moveToTrash(const QString& location, const QString& trashPath,
+                                   fm::TargetFolder* folder)
 {
     if (!movableLocation(location, trashPath))
         return std::nullopt;
     // The name itself, then the counters 1 to 10000 before its extension (never in a folder).
     constexpr int kTrashNameTries = 10001;
-    const fm::MoveResult moved = fm::MoveFileToFreeName(location, trashPath, true, kTrashNameTries);
+    const qsizetype slash = trashPath.lastIndexOf(QLatin1Char('/'));
+    const bool inFolder = folder && slash == folder->Path().size()
+                          && QStringView(trashPath).left(slash) == folder->Path();
+    const fm::MoveResult moved
+        = inFolder ? folder->MoveIn(location, trashPath.mid(slash + 1), kTrashNameTries)
+                   : fm::MoveFileToFreeName(location, trashPath, true, kTrashNameTries);
     if (!moved.ok()) {
+        if (moved.code == fm::MoveCode::ParentFailed)
+            WriteLog(QStringLiteral("Create trash path Failed!:%1").arg(folder ? folder->Path() : trashPath));
         WriteLog(QStringLiteral("%1 Move to %2 Failed!").arg(location, trashPath));
         qDebug() << "move to the trash failed:" << location << moved.detail;
         return std::nullopt;
@@ -855,7 +864,7 @@ QString CiTunesCtl::TrashRoot()
 }
 
 int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* record,
-                            tagMusicRunMode mode)
+                            tagMusicRunMode mode, fm::TargetFolder* folder)
 {
     if (!record || mode == MM_RUN_NONE)
         return -1;
@@ -865,7 +874,7 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
     const QByteArray pid = u8(record->PersistentID);
     // The file moves first; the database and then the player follow, and a failure there moves
     // the file back, so a track is never out of the player while its file is lost.
-    const std::optional<QString> moved = moveToTrash(record->Location, trashPath);
+    const std::optional<QString> moved = moveToTrash(record->Location, trashPath, folder);
     if (!moved)
         return -1;
     const QString& finalPath = *moved;
@@ -888,7 +897,8 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
     return 0;
 }
 
-int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode)
+int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode,
+                             fm::TargetFolder* folder)
 {
     if (!record || mode == MM_RUN_NONE)
         return -1;
@@ -896,7 +906,7 @@ int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusic
         return deleteKeepingFile(*record, mode);
     const QByteArray pid = u8(record->PersistentID);
     record->TrashPath = trashPath;
-    const std::optional<QString> moved = moveToTrash(record->Location, trashPath);
+    const std::optional<QString> moved = moveToTrash(record->Location, trashPath, folder);
     if (!moved)
         return -1;
     const QString& finalPath = *moved;

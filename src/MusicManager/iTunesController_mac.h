@@ -21,6 +21,10 @@
 
 // What a controller needs of its owner (the engine's manager): it receives every new track
 // object, owns it from then on and returns its handle.
+namespace melodrix::filemove {
+class TargetFolder;
+}
+
 class CMusicTrackOwner {
 public:
     virtual CMusicObj* AddMusic(CMusicObj* obj) = 0;
@@ -92,12 +96,14 @@ public:
     static void SetTrashRoot(const QString& folder);
     static QString TrashRoot();
     // Removes a track with a row. When trashPath is taken by the time of the move, the file
-    // goes to the next free name and that name is recorded.
+    // goes to the next free name and that name is recorded. folder, when given, is the open
+    // folder of trashPath: the move goes through it (a pass over many files).
     static int DeleteMusic(const QString& trashPath, const tagMMusicInfo* record,
-                           tagMusicRunMode mode);
+                           tagMusicRunMode mode, melodrix::filemove::TargetFolder* folder = nullptr);
     // Removes a record without a row; trashPath and the record's TrashPath receive the name
     // actually used.
-    static int DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode);
+    static int DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode,
+                            melodrix::filemove::TargetFolder* folder = nullptr);
     static int DeleteMusicFromFile(const QString& persistentId, tagMusicRunMode mode);
     // Brings a removed file back. hasRow: the track is a track object with a database row (its
     // trash path is read from the row); otherwise the record's TrashPath is used. Returns 0,

@@ -94,6 +94,7 @@ CMusicManage::CMusicManage(const QString& logPath, const QString& downImagePath,
     m_strTrashPath += QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (!CreateFolderM(m_strTrashPath))
         WriteLog(QStringLiteral("Create trash path:%1 Failed!").arg(m_strTrashPath));
+    m_trashFolder.SetPath(m_strTrashPath);
 
     for (tagDowndWrok& slot : m_arrDowndWork) {
         slot.pThread = new CDowndThrad;
@@ -295,6 +296,9 @@ int CMusicManage::LoadExMusicFiles(int count, const char** paths)
 int CMusicManage::DBTransaction(int commit)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    // A removal pass lies between two boundaries: the trash folder is opened afresh for each,
+    // so a folder moved or deleted meanwhile is not used.
+    m_trashFolder.Close();
     if (!m_piTunes)
         return -1;
     std::lock_guard<std::recursive_mutex> db(m_mutexDB);
@@ -1053,7 +1057,10 @@ int CMusicManage::ApplyiTunesMusicInfo(void* handle, int flags, int replace)
         std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         rc = SetMusicInfoToMusic(TrackOf(handle), flags, replace);
     }
-    qDebug().nospace() << "------::ApplyiTunesMusicInfo iRet = " << rc;
+    // Built directly, without a debug stream object or a format string: this runs once per
+    // removed file.
+    qt_message_output(QtDebugMsg, QMessageLogContext(),
+                      QLatin1String("------::ApplyiTunesMusicInfo iRet = ") + QString::number(rc));
     return rc;
 }
 
@@ -1094,16 +1101,11 @@ int CMusicManage::SetMusicInfoToMusic(CMusicObj* track, int flags, int replace)
 QString CMusicManage::trashPathFor(const QString& location, bool* ok)
 {
     *ok = false;
-    // Made once; should it go away later, the move makes it again.
-    if (!m_bTrashFolderMade && !(m_bTrashFolderMade = CreateFolderM(m_strTrashPath))) {
-        WriteLog(QStringLiteral("Create trash path Failed!:%1").arg(m_strTrashPath));
+    // The folder is made (or made again) by the move itself; a name already taken gets its
+    // counter from the move, which never replaces a file (one look-up fewer per file).
+    const QString name = location.mid(location.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty() || m_strTrashPath.isEmpty())
         return QString();
-    }
-    const QString name = QFileInfo(location).fileName();
-    if (name.isEmpty())
-        return QString();
-    // The wanted name: a name already taken gets its counter from the move itself, which never
-    // replaces a file (one look-up fewer per file than asking first).
     *ok = true;
     return m_strTrashPath + QLatin1Char('/') + name;
 }
@@ -1115,19 +1117,19 @@ int CMusicManage::DeletePlayListMusic(void* handle)
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     CMusicObj* track = TrackOf(handle);
     auto* record = track ? nullptr : static_cast<tagMMusicInfo*>(handle);
-    tagMMusicInfo r;
+    tagMMusicInfo copy;   // a track's record, taken as it is now
     tagMusicRunMode mode;
     if (track) {
         if (track->isApplyDelete())
             return 0;
         if (!m_piTunes)
             return -1;
-        r = track->m_stMusicInfo;
+        copy = track->m_stMusicInfo;
         mode = track->m_eRunMode;
     } else {
-        r = *record;
         mode = MM_RUN_FILE_DUPLICATE;
     }
+    const tagMMusicInfo& r = track ? copy : *record;
 
     QString trash;
     if (mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE) {
@@ -1141,8 +1143,8 @@ int CMusicManage::DeletePlayListMusic(void* handle)
     int rc;
     {
         std::lock_guard<std::recursive_mutex> db(m_mutexDB);
-        rc = track ? CiTunesCtl::DeleteMusic(trash, &r, mode)
-                   : CiTunesCtl::DeleteMusic2(trash, record, mode);
+        rc = track ? CiTunesCtl::DeleteMusic(trash, &r, mode, &m_trashFolder)
+                   : CiTunesCtl::DeleteMusic2(trash, record, mode, &m_trashFolder);
     }
     if (rc != 0)
         return -1;
@@ -1159,7 +1161,7 @@ int CMusicManage::DeletePlayListMusic(void* handle)
             && CiTunesCtl::DeleteMusicFromFile(m_piTunesZ->m_strFoundPID, mode) != 0) {
             WriteLog(QStringLiteral("%1 DeleteMusicFromFile Failed; moving it back").arg(r.Location));
             std::lock_guard<std::recursive_mutex> db(m_mutexDB);
-            tagMMusicInfo back = track ? r : *record;
+            tagMMusicInfo back = r;
             if (CiTunesCtl::RestoreMusic(&back, mode, track != nullptr) == 0) {
                 if (track)
                     track->SetApplyDelete(false);

@@ -21,6 +21,7 @@
 
 #include "PauseGate.h"
 #include "enginetypes.h"
+#include "filemove.h"
 #include "iTunesController_mac.h"
 #include "musicobj.h"
 
@@ -237,7 +238,9 @@ private:
     QString m_strLogPath;
     QString m_strDowndImgPath;
     QString m_strTrashPath;
-    bool m_bTrashFolderMade = false;   // under m_mutexTracks
+    // Today's trash folder, opened by the first removal and closed at every transaction
+    // boundary, so a removal pass opens it once. Under m_mutexTracks.
+    melodrix::filemove::TargetFolder m_trashFolder;
     // Written before their thread starts and only while it does not run; read by that thread.
     MMCallBack m_pLoadCallBack = nullptr;
     void* m_pLoadUserData = nullptr;

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QTimer>
@@ -622,10 +623,16 @@ void CDuplicate::ApplyRemovalSteps()
     }
     if (steps.empty())
         return;
-    // One layout for the burst instead of measuring a row's height at every changed cell.
+    // One layout for the burst instead of measuring a row's height at every changed cell, and
+    // one repaint instead of telling the view about each of the seven cells a row changes. Only
+    // colours, icons and the enabled flag change, no text: the sort order stands.
     m_pTree->DeferLayout();
-    for (const auto& [generation, copy] : steps)
-        MarkRemoved(generation, copy);
+    {
+        const QSignalBlocker quiet(m_pTree->model());
+        for (const auto& [generation, copy] : steps)
+            MarkRemoved(generation, copy);
+    }
+    m_pTree->viewport()->update();
 }
 
 void CDuplicate::MarkRemoved(int generation, int copy)

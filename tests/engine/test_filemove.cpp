@@ -183,3 +183,82 @@ TEST_F(FileMoveTest, InsideFolder)
     EXPECT_FALSE(fm::IsInsideFolder(p("trash/day/a.mp3"), QString()));
     EXPECT_FALSE(fm::IsInsideFolder(p("trashy/a.mp3"), root));
 }
+
+// Many moves into one open folder: the folder is made on first use, a taken name gets its
+// counter, and nothing is ever replaced.
+TEST_F(FileMoveTest, TargetFolderMovesAndCountsTakenNames)
+{
+    ASSERT_TRUE(writeFile(p("music/a/song.mp3"), "one"));
+    ASSERT_TRUE(writeFile(p("music/b/song.mp3"), "two"));
+    ASSERT_TRUE(writeFile(p("music/c/song.mp3"), "three"));
+    fm::TargetFolder day(p("trash/day/"));
+    EXPECT_EQ(day.Path(), p("trash/day"));
+
+    const fm::MoveResult first = day.MoveIn(p("music/a/song.mp3"), QStringLiteral("song.mp3"), 10);
+    ASSERT_TRUE(first.ok()) << first.detail.toStdString();
+    EXPECT_EQ(first.finalPath, p("trash/day/song.mp3"));
+    ASSERT_TRUE(writeFile(p("trash/day/song1.mp3"), "taken"));
+    const fm::MoveResult second = day.MoveIn(p("music/b/song.mp3"), QStringLiteral("song.mp3"), 10);
+    ASSERT_TRUE(second.ok()) << second.detail.toStdString();
+    EXPECT_EQ(second.finalPath, p("trash/day/song12.mp3"));
+    EXPECT_EQ(readFile(p("trash/day/song.mp3")), "one");
+    EXPECT_EQ(readFile(p("trash/day/song1.mp3")), "taken");
+    EXPECT_EQ(readFile(p("trash/day/song12.mp3")), "two");
+
+    // The limit of names: all taken, nothing moves.
+    const fm::MoveResult full = day.MoveIn(p("music/c/song.mp3"), QStringLiteral("song.mp3"), 2);
+    EXPECT_EQ(full.code, fm::MoveCode::TargetExists);
+    EXPECT_EQ(readFile(p("music/c/song.mp3")), "three");
+
+    EXPECT_EQ(day.MoveIn(p("music/a/song.mp3"), QStringLiteral("x.mp3"), 10).code,
+              fm::MoveCode::SourceMissing);
+    for (const char* bad : {"", ".", "..", "sub/x.mp3"})
+        EXPECT_EQ(day.MoveIn(p("music/c/song.mp3"), QString::fromUtf8(bad), 10).code, fm::MoveCode::Failed)
+            << bad;
+    EXPECT_EQ(readFile(p("music/c/song.mp3")), "three");
+}
+
+// A folder deleted while open is made again by the next move; a folder that is a symlink (it
+// could lead out of the trash) takes nothing; neither does a source that is not a regular file.
+TEST_F(FileMoveTest, TargetFolderRemadeAfterDeletionAndNeverASymlink)
+{
+    ASSERT_TRUE(writeFile(p("music/a.mp3"), "a"));
+    ASSERT_TRUE(writeFile(p("music/b.mp3"), "b"));
+    fm::TargetFolder day(p("trash/day"));
+    ASSERT_TRUE(day.MoveIn(p("music/a.mp3"), QStringLiteral("a.mp3"), 10).ok());
+    ASSERT_TRUE(QDir(p("trash/day")).removeRecursively());
+    const fm::MoveResult again = day.MoveIn(p("music/b.mp3"), QStringLiteral("b.mp3"), 10);
+    ASSERT_TRUE(again.ok()) << again.detail.toStdString();
+    EXPECT_EQ(readFile(p("trash/day/b.mp3")), "b");
+
+    ASSERT_TRUE(writeFile(p("music/c.mp3"), "c"));
+    ASSERT_TRUE(QDir().mkpath(p("elsewhere")));
+    ASSERT_EQ(::symlink(QFile::encodeName(p("elsewhere")).constData(),
+                        QFile::encodeName(p("trash/linked")).constData()),
+              0);
+    fm::TargetFolder linked(p("trash/linked"));
+    EXPECT_EQ(linked.MoveIn(p("music/c.mp3"), QStringLiteral("c.mp3"), 10).code, fm::MoveCode::ParentFailed);
+    EXPECT_EQ(readFile(p("music/c.mp3")), "c");
+    EXPECT_TRUE(QDir(p("elsewhere")).isEmpty());
+
+    ASSERT_TRUE(QDir().mkpath(p("music/folder.mp3")));
+    EXPECT_EQ(day.MoveIn(p("music/folder.mp3"), QStringLiteral("folder.mp3"), 10).code,
+              fm::MoveCode::SourceMissing);
+    EXPECT_TRUE(QFileInfo(p("music/folder.mp3")).isDir());
+}
+
+// Across file systems the open folder copies, verifies and unlinks like MoveFile; a taken name
+// found by the exclusive create moves on to the next counter.
+TEST_F(FileMoveTest, TargetFolderCrossDevice)
+{
+    ASSERT_TRUE(writeFile(p("music/song.mp3"), QByteArray(100000, 'z')));
+    ASSERT_TRUE(writeFile(p("trash/day/song.mp3"), "taken"));
+    fm::SetOpsForTest(crossDevice());
+    fm::TargetFolder day(p("trash/day"));
+    const fm::MoveResult r = day.MoveIn(p("music/song.mp3"), QStringLiteral("song.mp3"), 10);
+    ASSERT_TRUE(r.ok()) << r.detail.toStdString();
+    EXPECT_EQ(r.finalPath, p("trash/day/song1.mp3"));
+    EXPECT_EQ(readFile(p("trash/day/song1.mp3")), QByteArray(100000, 'z'));
+    EXPECT_EQ(readFile(p("trash/day/song.mp3")), "taken");
+    EXPECT_FALSE(QFileInfo::exists(p("music/song.mp3")));
+}
