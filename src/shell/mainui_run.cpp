@@ -326,9 +326,6 @@ void CMainUI::AcceptLoadOK()
     }
     m_iPhaseState = 3;
     SetEditActions(false, false);
-    // The analysis reports at most every track once more: room for them all at once.
-    if (!isDuplicateMode(m_eEngineMode))
-        m_strLoadName.reserve(m_strLoadName.size() + 2 * qsizetype(count));
     AnalyzeMusicList();
 }
 
