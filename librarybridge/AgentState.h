@@ -7,8 +7,10 @@
 
 struct AgentGlobal {
     char* pXmlPath;               // owned
-    UnifiedArray* pAllTracks;     // owned with its attribute lists, in document order
-    UnifiedArray* pMusicTracks;   // owned, items borrowed from pAllTracks, in playlist order
+    UnifiedArray* pAllTracks;     // owned with its attribute lists, in document order; a
+                                  // released track's slot is null
+    UnifiedArray* pMusicTracks;   // owned, items borrowed from pAllTracks, in playlist order; a
+                                  // released listing's slot is null
 };
 
 extern AgentGlobal* g_pGlobal;

@@ -471,6 +471,7 @@ void LibraryParser::InsertTracksTable_kvt()
         fail(-3);
         return;
     }
+    list->iHome = m_state->pAllTracks->iUsed - 1;   // appended: the list never holds a null slot
     // The list holds the values NUL-terminated; the ID is read from there.
     const char* idText = nullptr;
     GetUnifiedAttributeItemImp(list, 6, nullptr, &idText);
@@ -523,6 +524,8 @@ void LibraryParser::UpdateTrackFlag_kvt(const std::string& trackIdText)
         return; // an ID that matches no track adds nothing
     if (AddUnifiedArrayItemImp(m_state->pMusicTracks, it->second) < 0)
         fail(-3);
+    else
+        ++it->second->iListed;
 }
 
 int LibraryParser::parse(const char* path)

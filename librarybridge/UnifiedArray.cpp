@@ -111,7 +111,7 @@ int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
     auto* slots = reinterpret_cast<void**>(block + sizeof(UnifiedAttribute));
     auto* pairs = reinterpret_cast<UnifiedAttributeItem*>(slots + count);
     char* text = block + head;
-    *list = UnifiedAttribute {slots, count, count, 0, 1};
+    *list = UnifiedAttribute {slots, count, count, 0, 1, 0, 0};
     for (std::uint32_t i = 0; i < count; ++i) {
         UnifiedAttributeItem& pair = pairs[i];
         pair.pKey = keys[i];

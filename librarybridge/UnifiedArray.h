@@ -14,6 +14,10 @@ struct UnifiedArray {
     std::uint32_t iUsed;     // slots in use; a null slot is empty and reused first
     std::uint32_t iEmpty;    // null slots among the used ones, so a full array is never scanned
     std::uint32_t iPacked;   // 1: a sealed attribute list in one block (AllocPackedUnifiedAttributeImp)
+    // A track's sealed list only: its listings in the Music playlist not yet released, and its
+    // slot in the document-order list that owns it.
+    std::uint32_t iListed;
+    std::uint32_t iHome;
 };
 
 struct UnifiedAttributeItem {

@@ -107,4 +107,30 @@ int FindAttributeValue_kvt(const char** outValue, const char* key, int index)
     return FindUnifiedAttributeValueImp(static_cast<const UnifiedAttribute*>(item), key, outValue);
 }
 
+int ReleaseTrack_kvt(int index)
+{
+    if (!g_pGlobal)
+        return -1;
+    UnifiedArray* music = g_pGlobal->pMusicTracks;
+    void* item = nullptr;
+    if (GetUnifiedArrayItemImp(music, index, &item) != 0 || !item)
+        return -1;
+    music->ppItems[index] = nullptr;
+    ++music->iEmpty;
+    auto* list = static_cast<UnifiedAttribute*>(item);
+    if (list->iListed > 1) {
+        --list->iListed;
+        return 0;
+    }
+    list->iListed = 0;
+    // Freed only through the slot that owns it, so the finaliser never meets it again.
+    UnifiedArray* all = g_pGlobal->pAllTracks;
+    if (list->iHome < all->iUsed && all->ppItems[list->iHome] == list) {
+        all->ppItems[list->iHome] = nullptr;
+        ++all->iEmpty;
+        FreeUnifiedAttributeImp(list);
+    }
+    return 0;
+}
+
 } // extern "C"

@@ -9,7 +9,8 @@
  * its playlists array closed. Every text is UTF-8 and NUL-terminated.
  *
  * Threads: the library state is global and unguarded. CreateAgent_kvt, DestroyAgent_kvt,
- * GetTrackCount_kvt and FindAttributeValue_kvt must run on one thread at a time. The player
+ * GetTrackCount_kvt, FindAttributeValue_kvt and ReleaseTrack_kvt must run on one thread at a
+ * time. The player
  * functions use no library state; each blocks until the player has answered (the player
  * serialises its calls and times out).
  *
@@ -52,11 +53,18 @@ LIBRARYBRIDGE_EXPORT int GetTrackCount_kvt(void);
 
 /* Sets *outValue to the value of key for track index (0 .. count-1) of the Music playlist and
  * returns 0; the value may be NULL (absent) and belongs to the agent until DestroyAgent_kvt or
- * the next CreateAgent_kvt. *outValue is set to NULL before the look-up, so a failed look-up
+ * the next CreateAgent_kvt (or ReleaseTrack_kvt of the index). *outValue is set to NULL before the look-up, so a failed look-up
  * never leaves an earlier value there: -1 (and NULL) without an agent, for an index out of
  * range, a NULL key or a key the list does not hold. Keys: "Name", "Artist", "Album",
  * "TotalTime", "Size", "Location", "TrackID", "PersistentID", "Year", "Genre", "Bitrate". */
 LIBRARYBRIDGE_EXPORT int FindAttributeValue_kvt(const char** outValue, const char* key, int index);
+
+/* Releases track index (0 .. count-1) of the Music playlist once its values have been read: its
+ * values handed out before are invalid from now on and later look-ups of the index give -1 and
+ * NULL; the count stays. A track the playlist lists more than once is freed with its last
+ * listing. A reader that goes through the list once keeps only one track's values at a time.
+ * 0; -1 without an agent, for an index out of range or one already released. */
+LIBRARYBRIDGE_EXPORT int ReleaseTrack_kvt(int index);
 
 /* Deletes every player track with that persistent ID. 0, -1 NULL, -2 the player failed. */
 LIBRARYBRIDGE_EXPORT int DeleteTrackFromITunes_kvt(const char* persistentId);

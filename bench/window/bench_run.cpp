@@ -113,6 +113,8 @@ public:
         m_last = 0;
         m_timer.start(10);
     }
+    // The run is over: what the window does after it (closing at quit) is no gap of the run's.
+    void stop() { m_timer.stop(); }
     void tag(int t) { m_tag = t; }
     double largest(int t) const
     {
@@ -267,6 +269,7 @@ int runWindow(const QString& what, const QString& xml, const QString& home)
         if (t.phase() == 2 && t.state() == 3 && t.idle()) {
             tEnd = Clock::now();
             done = true;
+            gaps.stop();
             QTimer::singleShot(50, &QCoreApplication::quit);
         }
     });
@@ -372,6 +375,7 @@ int runFolder(const QString& home)
         if (t.state() == 3 && t.idle()) {
             tEnd = Clock::now();
             done = true;
+            gaps.stop();
             QTimer::singleShot(50, &QCoreApplication::quit);
         }
     });

@@ -17,8 +17,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -303,8 +305,8 @@ void keepAsLoaded(LoadedTrack& t)
 }
 
 // Values that many tracks share (an artist on all his tracks, an album, a genre, a year) are
-// decoded once per load and every track holds the same text. The keys are views of the agent's
-// values, which live until the agent goes at the end of the load, after the table.
+// decoded once per load and every track holds the same text. The table keeps its own keys: the
+// agent's values go track by track as they are taken.
 class SharedValues {
 public:
     QString get(const char* value)
@@ -316,18 +318,22 @@ public:
         if (it != m_texts.end())
             return it->second;
         QString text = QString::fromUtf8(value, static_cast<qsizetype>(key.size()));
-        m_texts.emplace(key, text);
+        m_texts.emplace(std::string(key), text);
         return text;
     }
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
 };
 
 // Track i of the agent's list, written to the working database. The snapshot keeps only the
 // row: its record stays empty.
-ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedValues& shared,
-                           LoadedTrack& t)
+ReadResult readPlayerTrackValues(int i, tagMusicRunMode mode, bool snapshot, SharedValues& shared,
+                                 LoadedTrack& t)
 {
     static const char* const keys[] = {"PersistentID", "TrackID", "Name", "Artist",
                                        "Album", "Size", "TotalTime", "Location",
@@ -368,6 +374,16 @@ ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedVal
     }
     t.type = mode;
     return ReadResult::Track;
+}
+
+// The agent's values of a track are copied here once: they are freed as soon as they are taken,
+// so the whole document's values never sit beside the loaded tracks.
+ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedValues& shared,
+                           LoadedTrack& t)
+{
+    const ReadResult read = readPlayerTrackValues(i, mode, snapshot, shared, t);
+    ReleaseTrack_kvt(i);
+    return read;
 }
 
 // Chosen file i: its tags, written to the working database under a made-up persistent ID.
@@ -532,7 +548,6 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         callback(&done, user);
     }
 
-    shared = SharedValues();   // its keys go with the agent's values
     if (mode == MM_RUN_PROJECT)
         ReleaseSelectMultiValues();
     else

@@ -441,8 +441,10 @@ void CMusicLink::DeliverQueued()
         Emit(m_delivering.reports[m_iDelivered++], m_delivering.paths);
     std::lock_guard<std::mutex> lock(m_mutexQueue);
     if (m_iDelivered < m_delivering.reports.size()) {
-        // Over budget: the rest goes first, after the event loop has had its turn.
-        deliverMethod().invoke(this, Qt::QueuedConnection);
+        // Over budget: the rest goes first, after the event loop has had its turn. Through a
+        // timer, not a posted call: while posted calls keep coming, Qt runs no timer at all
+        // (animations and every other timer of the window would stand still for the backlog).
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &CMusicLink::DeliverQueued);
     } else if (delivered) {
         // A burst: collect what comes in the next interval instead of waking per report.
         QTimer::singleShot(kDeliverIntervalMs, Qt::PreciseTimer, this, &CMusicLink::DeliverQueued);

@@ -499,7 +499,7 @@ void CMainUI::RetireLoadNames()
     m_retiredNames.append(std::move(m_strLoadName));
     m_strLoadName = QStringList();
     if (m_retiredNames.size() == 1)
-        QTimer::singleShot(0, this, &CMainUI::FreeRetiredNames);
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &CMainUI::FreeRetiredNames);
 }
 
 void CMainUI::FreeRetiredNames()
@@ -514,7 +514,9 @@ void CMainUI::FreeRetiredNames()
         if (m_retiredNames.isEmpty())
             return;
     }
-    QTimer::singleShot(0, this, &CMainUI::FreeRetiredNames);
+    // Through a timer, not a posted call: a chain of posted calls keeps every timer of the
+    // window (animations among them) from running until it ends.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, &CMainUI::FreeRetiredNames);
 }
 
 void CMainUI::AddLoadRows(int count)
@@ -551,9 +553,8 @@ void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
     }
     if (!pID || strName.isEmpty())
         return;
-    const QString kind = tr("Library Music");
     // Every entry shares one label text, translated at the first track the process reports.
-    static const QString label = kind;
+    static const QString label = tr("Library Music");
     m_strLoadName << label;
     const int n = g_iMusicNum++;
     if (m_iRunPhase == 2 && m_iNamesBeforeAnalysis < 0)
@@ -568,19 +569,53 @@ void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
     } else if (n < m_iLoadItemFixNum) {
         AddLoadRows(1);
         QTreeWidgetItem* item = m_pLoadTree->topLevelItem(m_pLoadTree->topLevelItemCount() - 1);
-        item->setText(1, kind);
+        item->setText(1, tr("Library Music"));
         item->setText(2, strName);
     } else {
         m_bLoadListFull = true;
         m_pLoadScrollBar->show();
     }
-    m_pStatusLabel->setText(tr("%1  %2  %3")
-                                .arg(m_iRunPhase == 2 ? tr("Analyzing Library: ") : tr("Scanning Library: "),
-                                     kind, strName.mid(strName.lastIndexOf(QLatin1Char('/')) + 1)));
     if (m_iRunPhase != 2)
         m_bLoadingText = false;
     const int floor = m_pProgressBar->width() > 0 ? 150000 / m_pProgressBar->width() : 0;
-    m_pProgressBar->setValue(std::max(iTotalPross, floor));
+    PendHeaderUpdate();
+    m_header.status = true;
+    m_header.progress = std::max(iTotalPross, floor);
+}
+
+void CMainUI::PendHeaderUpdate()
+{
+    const int run = m_iRunId;
+    if (m_header.run != run || m_header.phase != m_iRunPhase || m_header.state != m_iPhaseState) {
+        const bool posted = m_header.posted;
+        m_header = tagHeaderUpdate();
+        m_header.posted = posted;
+        m_header.run = run;
+        m_header.phase = m_iRunPhase;
+        m_header.state = m_iPhaseState;
+    }
+    if (m_header.posted)
+        return;
+    m_header.posted = true;
+    QMetaObject::invokeMethod(this, &CMainUI::ShowHeaderUpdate, Qt::QueuedConnection);
+}
+
+void CMainUI::ShowHeaderUpdate()
+{
+    const tagHeaderUpdate pending = m_header;
+    m_header = tagHeaderUpdate();
+    if (pending.run != m_iRunId || pending.phase != m_iRunPhase || pending.state != m_iPhaseState)
+        return;   // the run, its phase or its state moved on: their own texts stand
+    if (pending.status) {
+        const QString& name = m_strLastLoadName;
+        m_pStatusLabel->setText(tr("%1  %2  %3")
+                                    .arg(m_iRunPhase == 2 ? tr("Analyzing Library: ") : tr("Scanning Library: "),
+                                         tr("Library Music"), name.mid(name.lastIndexOf(QLatin1Char('/')) + 1)));
+    }
+    if (pending.score)
+        m_pScore->setText(QString::number(int(m_dScore / 100)));
+    if (pending.progress >= 0)
+        m_pProgressBar->setValue(pending.progress);
 }
 
 void CMainUI::resizeEvent(QResizeEvent* event)

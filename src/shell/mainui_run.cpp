@@ -523,8 +523,15 @@ void CMainUI::UpdataReport()
 
 void CMainUI::UpdateProcess(int iProcess)
 {
-    if (m_iRunPhase == 2)
-        m_pScore->setText(QString::number(int(m_dScore / 100)));
+    if (m_iRunPhase == 1 || m_iRunPhase == 2) {
+        // Per analysed track: shown once the delivery is through.
+        PendHeaderUpdate();
+        m_header.score = m_header.score || m_iRunPhase == 2;
+        const int width = m_pProgressBar->width();
+        const int floor = width > 0 ? 150000 / width : 0;
+        m_header.progress = std::min(10000, std::max(iProcess, floor));
+        return;
+    }
     SetProgress(iProcess);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 
 std::mutex g_mutex;
 std::condition_variable g_mycond;
@@ -100,12 +101,19 @@ void CAnalyzeThread::Score()
     std::vector<tagRunItem> batch;
     batch.reserve(kBatch);
     int duplicates = 0;
+    // The progress goes to the window about once per frame, not per track: each is a call on the
+    // GUI thread.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    bool progressShown = false;
     for (int j = 0; j < n; ++j) {
         if (bAnalyzeQuit.load())
             return;
         std::unique_lock<std::mutex> lock(g_mutex);
         if (iPauseThread.load()) {
             Flush(batch);   // what is decided is shown while paused
+            if (j > 0)
+                Q_EMIT UpdateProcess(static_cast<int>(static_cast<double>(j - 1) * 10000.0 / n), m_iRunId);
             while (iPauseThread.load() && !bAnalyzeQuit.load())
                 g_mycond.wait(lock);
         }
@@ -123,7 +131,11 @@ void CAnalyzeThread::Score()
         weights += w;
         s = loaded > 0 ? start - start * weights / loaded : start;
         m_pWindow->SetScore(s);
-        Q_EMIT UpdateProcess(static_cast<int>(static_cast<double>(j) * 10000.0 / n), m_iRunId);
+        if (!progressShown || j == n - 1 || sinceProgress.hasExpired(kProgressIntervalMs)) {
+            Q_EMIT UpdateProcess(static_cast<int>(static_cast<double>(j) * 10000.0 / n), m_iRunId);
+            sinceProgress.restart();
+            progressShown = true;
+        }
         if (w > 0) {
             tagRunItem item;
             item.track = track;

@@ -308,7 +308,9 @@ TEST_F(ThreadsTest, ReloadInvalidatesTheOldHandles)
     EXPECT_EQ(MMGetMusicState(mm, old), 0);
     progress.clear();
     loadLibrary(2, [](int) { return false; });
-    EXPECT_EQ(MMGetMusicState(mm, old == listed(0).track ? nullptr : old), -1);
+    // A new track may be built at the old one's address: the handle is then that track's.
+    const bool reused = old == listed(0).track || old == listed(1).track;
+    EXPECT_EQ(MMGetMusicState(mm, reused ? nullptr : old), -1);
 }
 
 TEST_F(ThreadsTest, OneEnginePerProcess)

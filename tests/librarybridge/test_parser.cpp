@@ -263,6 +263,39 @@ INSTANTIATE_TEST_SUITE_P(
         PlaylistCase{"noMusicPlaylist", playlistXml("Mine", "", {10, 20}), {}}),
     [](const auto& p) { return std::string(p.param.label); });
 
+// ---- releasing tracks ---------------------------------------------------------------------
+
+TEST_F(ParserTest, ReleasedTrackGoesWithItsLastListing)
+{
+    // Track 10 is listed twice, track 30 not at all.
+    ASSERT_EQ(parse(libraryXml(fullTrack(10, "a", "01") + fullTrack(20, "b", "02")
+                                   + fullTrack(30, "c", "03"),
+                               musicPlaylist({10, 20, 10}))),
+              0);
+    const auto released = [](int index) {
+        const char* value = "stale";
+        return FindAttributeValue_kvt(&value, "Name", index) == -1 && value == nullptr;
+    };
+    EXPECT_EQ(ReleaseTrack_kvt(0), 0);
+    EXPECT_TRUE(released(0));
+    EXPECT_EQ(musicValue(2, "Name"), "a");   // still listed
+    EXPECT_EQ(allValue(0, "Name"), "a");
+    EXPECT_EQ(ReleaseTrack_kvt(0), -1);      // once only
+    EXPECT_EQ(ReleaseTrack_kvt(2), 0);
+    EXPECT_TRUE(released(2));
+    void* slot = &slot;
+    ASSERT_EQ(GetUnifiedArrayItemImp(g_pGlobal->pAllTracks, 0, &slot), 0);
+    EXPECT_EQ(slot, nullptr);                // freed with its last listing
+    EXPECT_EQ(musicValue(1, "Name"), "b");
+    EXPECT_EQ(GetTrackCount_kvt(), 3);       // the count stays
+    EXPECT_EQ(allCount(), 3);
+    for (int bad : {-1, 3})
+        EXPECT_EQ(ReleaseTrack_kvt(bad), -1) << bad;
+    // The rest, the unlisted track among it, goes with the agent (the leak checker watches).
+    DestroyAgent_kvt();
+    EXPECT_EQ(ReleaseTrack_kvt(0), -1);
+}
+
 // ---- broken documents ---------------------------------------------------------------------
 
 TEST_F(ParserTest, TruncatedDocumentIsUnreadableButKeepsTracksReadSoFar)

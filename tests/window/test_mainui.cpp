@@ -445,4 +445,43 @@ TEST_F(LoadListTest, ALanguageChangeKeepsTheTracksTheRowsShow)
     EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(1), QStringLiteral("Library Music"));
 }
 
+TEST_F(LoadListTest, TheHeaderShowsADeliverysLastTrackOnceTheDeliveryIsThrough)
+{
+    static int handle = 0;
+    struct Row {
+        const char* name;
+        int phase;
+        const char* prefix;
+    };
+    for (const Row& row : {Row{"loading", 1, "Scanning Library: "}, Row{"analysing", 2, "Analyzing Library: "}}) {
+        SCOPED_TRACE(row.name);
+        window->DelelteLoadTreeItem();
+        t->setRun(row.phase, 1, 4200);
+        t->status()->setText(QStringLiteral("old"));
+        t->score()->setText(QStringLiteral("100"));
+        for (int i = 0; i < 50; ++i) {
+            window->LoadMusic(&handle, 5000 + i, QStringLiteral("/music/track%1.mp3").arg(i));
+            window->UpdateProcess(5000 + i);
+        }
+        EXPECT_EQ(t->status()->text(), QStringLiteral("old"));   // not per track
+        QApplication::processEvents();
+        EXPECT_EQ(t->status()->text(),
+                  tr("%1  %2  %3").arg(tr(row.prefix), tr("Library Music"), QStringLiteral("track49.mp3")));
+        EXPECT_EQ(t->progress()->value(), 5049);
+        EXPECT_EQ(t->score()->text(), row.phase == 2 ? QStringLiteral("42") : QStringLiteral("100"));
+        EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(2), QStringLiteral("/music/track0.mp3"));
+    }
+    // A pause or the next phase before the header is shown: their own texts stand.
+    for (const auto& [phase, state] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        t->setRun(1, 1, 4200);
+        t->progress()->setValue(3000);
+        window->LoadMusic(&handle, 7000, QStringLiteral("/music/late.mp3"));
+        t->setRun(phase, state, 4200);
+        t->status()->setText(QStringLiteral("theirs"));
+        QApplication::processEvents();
+        EXPECT_EQ(t->status()->text(), QStringLiteral("theirs")) << phase << state;
+        EXPECT_EQ(t->progress()->value(), 3000) << phase << state;
+    }
+}
+
 #include "test_mainui.moc"

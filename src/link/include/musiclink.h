@@ -5,10 +5,10 @@
 // Hand-over: a callback copies what it reports into the facade's queue and returns; the GUI
 // thread takes the queue in order and emits the signals there (the end of the analysis becomes
 // the owner's AcceptAnalyzeInfo). The first report of a burst posts one queued call; while
-// reports keep coming the GUI thread collects them every kDeliverIntervalMs and emits for at
-// most kDeliverBudgetMs per turn of its event loop, so a 50,000-track load neither floods the
-// event queue nor stalls painting, and the engine's threads are not woken against the GUI per
-// track. Nothing is merged; reports queued before NewRun are dropped. The queue's mutex also shows the hand-over to thread
+// reports keep coming the GUI thread collects them every kDeliverIntervalMs (a frame) and
+// emits for at most kDeliverBudgetMs per turn of its event loop, so a 50,000-track load neither
+// floods the event queue nor stalls painting or timers, and the engine's threads are not woken
+// against the GUI per track. Nothing is merged; reports queued before NewRun are dropped. The queue's mutex also shows the hand-over to thread
 // checkers, which do not see inside Qt's.
 //
 // Thread: built and destroyed on the GUI thread; its signals are emitted on the GUI thread only.
@@ -171,7 +171,7 @@ public:
     // How long one delivery may emit before the event loop gets its turn, and how long a
     // delivery that found reports waits for more before the next one.
     static constexpr int kDeliverBudgetMs = 8;
-    static constexpr int kDeliverIntervalMs = 10;
+    static constexpr int kDeliverIntervalMs = 16;
     // Reports a delivered batch's buffers may hold and still be reused.
     static constexpr size_t kKeptReports = 4096;
 

@@ -307,6 +307,21 @@ private:
     // analysis reports the loaded tracks again, mostly in the same order, and such a path is kept
     // once for both.
     int m_iNamesBeforeAnalysis = -1;
+    // The header during loading and analysis: a delivery of many tracks sets the status line,
+    // the score and the progress bar once, after its last track, instead of per track. What is
+    // pending belongs to one run, phase and state; a change of any of them drops it.
+    struct tagHeaderUpdate {
+        bool posted = false;
+        int run = 0;
+        int phase = 0;
+        int state = 0;
+        bool status = false;
+        bool score = false;
+        int progress = -1;   // -1: none
+    };
+    void PendHeaderUpdate();
+    void ShowHeaderUpdate();
+    tagHeaderUpdate m_header;
     // Emptied loading lists whose texts are still being freed, a slice per turn of the loop.
     void RetireLoadNames();
     void FreeRetiredNames();

@@ -107,8 +107,10 @@ public:
         m_bGroup = group;
     }
 
-    // Items per queued hand-over.
+    // Items per queued hand-over; the scoring's progress at most once per interval (and for its
+    // first and last track).
     static constexpr size_t kBatch = 256;
+    static constexpr int kProgressIntervalMs = 16;
 
 Q_SIGNALS:
     void UpdateProcess(int iProgress, int iRunId);
