@@ -34,6 +34,8 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <unistd.h>
 #include <vector>
@@ -515,6 +517,19 @@ public:
     // Starts writing the copy to disk without waiting, so that a later flush mostly finds it done.
     void startWriteback() const { ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
     bool flush() const { return ::fdatasync(m_fd) == 0; }
+    // Writes the copy's data out and waits for it; its size and the disk's cache need a flush.
+    bool writeOut() const
+    {
+        return ::sync_file_range(m_fd, 0, 0,
+                                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                     | SYNC_FILE_RANGE_WAIT_AFTER)
+               == 0;
+    }
+    dev_t device() const
+    {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 ? st.st_dev : 0;
+    }
     bool renameOver(const std::string& target)
     {
         if (::rename(m_path.c_str(), target.c_str()) != 0)
@@ -532,8 +547,9 @@ private:
 //
 // A flush per saved file costs a disk commit per file. While a batch is open on a thread, that
 // thread's checked copies are written but neither flushed nor renamed; the commit flushes them
-// all, then renames each over its original, then flushes each folder once. Until a copy's rename
-// its original stays whole, so a crash during a batch can lose the batch's new tags, never a file.
+// all, then renames each over its original, then flushes again (once per file system each time).
+// Until a copy's rename its original stays whole and every renamed copy is complete on disk, so a
+// crash during a batch can lose the batch's new tags, never a file.
 
 struct StagedSave {
     std::string real;                     // the file the copy replaces
@@ -581,20 +597,38 @@ int finishSave(SaveCopy& copy, const char* location, const std::string& real)
     return 0;
 }
 
-std::string folderOf(const std::string& real)
+// Flushes each file system holding a placed copy once; a failed flush unplaces its copies.
+void flushFileSystems(const std::vector<StagedSave>& saves, std::vector<char>& placed)
 {
-    const size_t slash = real.rfind('/');
-    return slash == 0 ? std::string("/") : real.substr(0, slash);
+    std::vector<std::pair<dev_t, bool>> flushed;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const dev_t device = saves[i].copy->device();
+        auto it = std::find_if(flushed.begin(), flushed.end(), [&](const auto& f) { return f.first == device; });
+        if (it == flushed.end()) {
+            flushed.emplace_back(device, ::syncfs(saves[i].copy->fd()) == 0);
+            it = flushed.end() - 1;
+        }
+        placed[i] = it->second;
+    }
 }
 
-bool flushFolder(const std::string& folder)
+// Closes the descriptors on a thread of its own (the last close of a replaced file frees its
+// blocks, which can wait for the disk).
+void closeElsewhere(std::vector<int> fds)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    if (fds.empty())
+        return;
+    try {
+        std::thread([fds] {
+            for (const int fd : fds)
+                ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {
+        for (const int fd : fds)
+            ::close(fd);
+    }
 }
 
 bool isMp4Path(const char* path)
@@ -809,32 +843,29 @@ std::vector<std::string> CommitTagSaves()
     if (!batch)
         return failed;
     std::vector<StagedSave>& saves = batch->saves;
-    // Every copy is on disk before any takes its original's name; the flushes after the first
-    // mostly find their writes done and their commit made.
     std::vector<char> placed(saves.size(), 0);
+    // Each copy's data is written out (a write error shows here, per file); then one flush per
+    // file system makes every copy, with its size, durable before any takes its original's name.
     for (size_t i = 0; i < saves.size(); ++i)
-        placed[i] = saves[i].copy->flush();
-    std::vector<std::string> folders;
+        placed[i] = saves[i].copy->writeOut();
+    flushFileSystems(saves, placed);
+    // Each original stays open across its rename: its blocks are freed (on some file systems with
+    // a discard the disk waits for) when the last descriptor closes, which a helper thread does.
+    std::vector<int> replaced;
     for (size_t i = 0; i < saves.size(); ++i) {
-        placed[i] = placed[i] && saves[i].copy->renameOver(saves[i].real);
         if (!placed[i])
             continue;
-        const std::string folder = folderOf(saves[i].real);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
+        const int original = ::open(saves[i].real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        placed[i] = saves[i].copy->renameOver(saves[i].real);
+        if (original >= 0)
+            replaced.push_back(original);
     }
-    // The renames reach the disk with one flush per folder.
-    std::vector<std::string> unflushed;
-    for (const std::string& folder : folders)
-        if (!flushFolder(folder))
-            unflushed.push_back(folder);
-    for (size_t i = 0; i < saves.size(); ++i) {
-        const bool durable = placed[i]
-                             && std::find(unflushed.begin(), unflushed.end(), folderOf(saves[i].real))
-                                    == unflushed.end();
-        if (!durable)
+    // The renames reach the disk with one more flush per file system.
+    flushFileSystems(saves, placed);
+    closeElsewhere(std::move(replaced));
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (!placed[i])
             failed.insert(failed.end(), saves[i].locations.begin(), saves[i].locations.end());
-    }
     return failed;
 }
 

@@ -68,11 +68,11 @@ int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE 
 // and a later save of the same file in the batch edits the staged file.
 void OpenTagSaveBatch();
 bool TagSaveBatchOpen();
-// Closes the calling thread's batch: flushes every staged file, renames each over its original,
-// then flushes each of their folders once. Returns the paths (as the saves named them) whose
-// change did not land: the original is as it was, or (a folder that could not be flushed) the
-// new file is in place but may not survive a crash. A thread that ends with its batch open
-// loses the staged changes; the originals stay.
+// Closes the calling thread's batch: writes every staged file out, flushes each file system they
+// are on once, renames each over its original and flushes again. Returns the paths (as the saves
+// named them) whose change did not land: the original is as it was, or (a file system that could
+// not be flushed after the renames) the new file is in place but may not survive a crash. A
+// thread that ends with its batch open loses the staged changes; the originals stay.
 std::vector<std::string> CommitTagSaves();
 
 // Files up to this size (bytes) are edited in memory; larger ones through a copy on disk. For
