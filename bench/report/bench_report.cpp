@@ -331,8 +331,8 @@ int main(int argc, char** argv)
     };
     const double plain = rewrite(false);
     const double flushed = rewrite(true);
-    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (the flush is kept: "
-                "a renamed file is on disk before its name)\n", plain, flushed);
+    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (an apply flushes a "
+                "batch of files together, each on disk before its name)\n", plain, flushed);
 
     report.reset();
     link.reset();
