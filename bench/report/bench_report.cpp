@@ -223,6 +223,7 @@ int main(int argc, char** argv)
     // others (the wall time of a frame includes being preempted).
     std::vector<double> cpuFrames;
     double longestWall = 0, longestCpu = 0;
+    long long longestAt = 0;   // monotonic start of the longest frame, to find it in a trace
     int over = 0;
     {
         GapMeter gaps;
@@ -233,6 +234,7 @@ int main(int argc, char** argv)
         QObject::connect(&step, &QTimer::timeout, [&] {
             QElapsedTimer frame;
             frame.start();
+            const long long at = monotonicNs();
             const long long cpu = threadCpuNs();
             bar->setValue(value);
             grid->viewport()->repaint();
@@ -241,6 +243,7 @@ int main(int argc, char** argv)
             if (frames.back() > longestWall) {
                 longestWall = frames.back();
                 longestCpu = cpuFrames.back();
+                longestAt = at;
             }
             if (frames.size() > 1 && frames.back() > 16)
                 ++over;
@@ -258,6 +261,8 @@ int main(int argc, char** argv)
         std::printf("  the longest frame took %.2f ms of the GUI thread's CPU; %d frames over 16 ms "
                     "(99th percentile %.2f ms)\n",
                     longestCpu, over, frames[frames.size() * 99 / 100]);
+        std::printf("  (the longest frame began at %.6f s monotonic, on thread %d)\n", longestAt / 1e9,
+                    static_cast<int>(gettid()));
         std::sort(cpuFrames.begin() + 1, cpuFrames.end());
         std::printf("  GUI thread CPU per frame after the first screen: median %.2f ms, 99th percentile "
                     "%.2f ms, longest %.2f ms (goal < 16 ms)\n",
@@ -326,8 +331,8 @@ int main(int argc, char** argv)
     };
     const double plain = rewrite(false);
     const double flushed = rewrite(true);
-    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (the flush is kept: "
-                "a renamed file is on disk before its name)\n", plain, flushed);
+    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (an apply flushes a "
+                "batch of files together, each on disk before its name)\n", plain, flushed);
 
     report.reset();
     link.reset();

@@ -243,6 +243,20 @@ int MMApplyMusicInfo(CMusicManage* mm, int index, int replace)
     return guarded(-1, [&] { return mm->ApplyMusicInfo(index, replace); });
 }
 
+int MMOpenApplyBatch(CMusicManage* mm)
+{
+    if (!engine(mm))
+        return -1;
+    return guarded(-1, [&] { return mm->OpenApplyBatch(); });
+}
+
+int MMCommitApplyBatch(CMusicManage* mm)
+{
+    if (!engine(mm))
+        return -1;
+    return guarded(-1, [&] { return mm->CommitApplyBatch(); });
+}
+
 int MMSetExitState(CMusicManage* mm, int s)
 {
     if (!engine(mm))

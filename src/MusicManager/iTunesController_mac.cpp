@@ -696,6 +696,24 @@ int CiTunesCtl::SetMusicInfo(const tagMMusicInfo* record, const char* /*pictureP
     return result;
 }
 
+void CiTunesCtl::OpenWriteBatch()
+{
+    OpenTagSaveBatch();
+}
+
+bool CiTunesCtl::WriteBatchOpen()
+{
+    return TagSaveBatchOpen();
+}
+
+QStringList CiTunesCtl::CommitWriteBatch()
+{
+    QStringList failed;
+    for (const std::string& location : CommitTagSaves())
+        failed << QString::fromStdString(location);
+    return failed;
+}
+
 int CiTunesCtl::SaveMusicInfo(const tagMMusicInfo* record, tagMusicRunMode mode, int /*unused*/)
 {
     if (!record)

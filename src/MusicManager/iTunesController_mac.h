@@ -71,6 +71,11 @@ public:
     // the bits actually written. Empty values are never written.
     static int SetMusicInfo(const tagMMusicInfo* record, const char* picturePath,
                             tagMusicRunMode mode, int fields, int* written = nullptr);
+    // File writes of the calling thread staged and made durable together (taglibio.h's batch).
+    static void OpenWriteBatch();
+    static bool WriteBatchOpen();
+    // Closes the batch; the locations whose staged write did not land.
+    static QStringList CommitWriteBatch();
     static int SaveMusicInfo(const tagMMusicInfo* record, tagMusicRunMode mode, int unused);
     static int SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, const char** columns,
                              const char** values, int count);

@@ -1039,11 +1039,52 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
 
     int written = 0;
     const int rc = writeBack(track, w, &written);
+    if (CiTunesCtl::WriteBatchOpen()) {
+        m_vecStagedApply.push_back(StagedApply {std::this_thread::get_id(), track,
+                                                track->m_stMusicInfo.Location, written, rc != 0});
+        return rc != 0 ? rc : 1;
+    }
     // Only what was actually written clears its problem bits, also after a failure.
     const int after = a & ~written;
     if (after != a)
         updateAbsence(track, after);
     return rc != 0 ? rc : 1;
+}
+
+int CMusicManage::OpenApplyBatch()
+{
+    CiTunesCtl::OpenWriteBatch();
+    return 0;
+}
+
+int CMusicManage::CommitApplyBatch()
+{
+    // The disk work runs without the track lock, so that readers of the tracks never wait for it.
+    const QStringList failed = CiTunesCtl::CommitWriteBatch();
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    const std::thread::id self = std::this_thread::get_id();
+    int failures = 0;
+    std::vector<StagedApply> others;
+    for (const StagedApply& staged : m_vecStagedApply) {
+        if (staged.thread != self) {
+            others.push_back(staged);
+            continue;
+        }
+        if (failed.contains(staged.location)) {
+            // Nothing of the track reached its file: every problem bit stays.
+            WriteLog(QStringLiteral("%1 could not be put in place").arg(staged.location));
+            failures += staged.failed ? 0 : 1;
+            continue;
+        }
+        CMusicObj* track = TrackOf(staged.track);
+        if (!track)
+            continue;
+        const int after = track->m_iAbsenceType & ~staged.written;
+        if (after != track->m_iAbsenceType)
+            updateAbsence(track, after);
+    }
+    m_vecStagedApply.swap(others);
+    return failures;
 }
 
 int CMusicManage::ApplyiTunesMusicInfo(void* handle, int flags, int replace)

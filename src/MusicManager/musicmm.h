@@ -33,6 +33,7 @@
 #include <memory>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class CMusicManage;
@@ -201,6 +202,12 @@ public:
     int GetiTunesArtwork(const void* handle, void** data, int* length);
     int ReleaseiTunesArtwork(void** data);
     int ApplyMusicInfo(int index, int replace);
+    // Apply batches, per calling thread: after OpenApplyBatch, ApplyMusicInfo stages its file
+    // writes (its result tells how the staging went) and the tracks' problem bits change only
+    // once CommitApplyBatch has put the files in place. CommitApplyBatch returns how many tracks
+    // failed at the commit that ApplyMusicInfo had not already reported as failed.
+    int OpenApplyBatch();
+    int CommitApplyBatch();
     // handle: a live track object of the engine, or else a record of a folder duplicate run.
     int ApplyiTunesMusicInfo(void* handle, int flags, int replace);
     int SetMusicInfoToMusic(CMusicObj* track, int flags, int replace);
@@ -262,6 +269,15 @@ private:
 
     mutable std::recursive_mutex m_mutexTracks;
     QSet<const void*> m_setLiveTracks;   // the objects of m_vecMusicList
+    // Tracks whose writes wait in an apply batch (under m_mutexTracks).
+    struct StagedApply {
+        std::thread::id thread;
+        const void* track;
+        QString location;
+        int written;    // the bits whose writes were staged
+        bool failed;    // already reported by ApplyMusicInfo
+    };
+    std::vector<StagedApply> m_vecStagedApply;
     std::recursive_mutex m_mutexDB;
     std::mutex m_mutexThreadDone;
 };

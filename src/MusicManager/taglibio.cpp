@@ -22,6 +22,7 @@
 #include <taglib/trueaudiofile.h>
 #include <taglib/wavfile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -33,6 +34,9 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -428,6 +432,12 @@ public:
     SaveCopy() = default;
     SaveCopy(const SaveCopy&) = delete;
     SaveCopy& operator=(const SaveCopy&) = delete;
+    SaveCopy(SaveCopy&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path))
+    {
+        other.m_path.clear();
+    }
+    SaveCopy& operator=(SaveCopy&&) = delete;
     ~SaveCopy()
     {
         if (m_fd >= 0)
@@ -503,9 +513,26 @@ public:
         return ::fstat(m_fd, &st) == 0 ? st.st_size : -1;
     }
     // Makes the copy durable and renames it over target.
-    bool replace(const std::string& target)
+    bool replace(const std::string& target) { return flush() && renameOver(target); }
+    // Starts writing the copy to disk without waiting, so that a later flush mostly finds it done.
+    void startWriteback() const { ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+    bool flush() const { return ::fdatasync(m_fd) == 0; }
+    // Writes the copy's data out and waits for it; its size and the disk's cache need a flush.
+    bool writeOut() const
     {
-        if (::fdatasync(m_fd) != 0 || ::rename(m_path.c_str(), target.c_str()) != 0)
+        return ::sync_file_range(m_fd, 0, 0,
+                                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                     | SYNC_FILE_RANGE_WAIT_AFTER)
+               == 0;
+    }
+    dev_t device() const
+    {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 ? st.st_dev : 0;
+    }
+    bool renameOver(const std::string& target)
+    {
+        if (::rename(m_path.c_str(), target.c_str()) != 0)
             return false;
         m_path.clear();
         return true;
@@ -515,6 +542,94 @@ private:
     int m_fd = -1;
     std::string m_path;
 };
+
+// ---- saves staged in a batch ----
+//
+// A flush per saved file costs a disk commit per file. While a batch is open on a thread, that
+// thread's checked copies are written but neither flushed nor renamed; the commit flushes them
+// all, then renames each over its original, then flushes again (once per file system each time).
+// Until a copy's rename its original stays whole and every renamed copy is complete on disk, so a
+// crash during a batch can lose the batch's new tags, never a file.
+
+struct StagedSave {
+    std::string real;                     // the file the copy replaces
+    std::vector<std::string> locations;   // the paths the saves named it by
+    std::unique_ptr<SaveCopy> copy;
+};
+
+struct SaveBatch {
+    std::vector<StagedSave> saves;
+    StagedSave* find(const std::string& real)
+    {
+        for (StagedSave& s : saves)
+            if (s.real == real)
+                return &s;
+        return nullptr;
+    }
+};
+
+thread_local std::unique_ptr<SaveBatch> t_pBatch;
+
+// The file that holds real's content for the next edit: its staged copy, or real itself.
+std::string currentContent(const std::string& real)
+{
+    if (t_pBatch)
+        if (const StagedSave* staged = t_pBatch->find(real))
+            return staged->copy->path();
+    return real;
+}
+
+// Puts the checked copy in place of real: at once, or at the commit of the thread's open batch.
+int finishSave(SaveCopy& copy, const char* location, const std::string& real)
+{
+    if (!t_pBatch)
+        return copy.replace(real) ? 0 : -5;
+    copy.startWriteback();
+    auto next = std::make_unique<SaveCopy>(std::move(copy));
+    StagedSave* staged = t_pBatch->find(real);
+    if (!staged) {
+        t_pBatch->saves.push_back(StagedSave {real, {}, nullptr});
+        staged = &t_pBatch->saves.back();
+    }
+    staged->copy = std::move(next);   // an earlier copy of the same file goes
+    if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
+        staged->locations.emplace_back(location);
+    return 0;
+}
+
+// Flushes each file system holding a placed copy once; a failed flush unplaces its copies.
+void flushFileSystems(const std::vector<StagedSave>& saves, std::vector<char>& placed)
+{
+    std::vector<std::pair<dev_t, bool>> flushed;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const dev_t device = saves[i].copy->device();
+        auto it = std::find_if(flushed.begin(), flushed.end(), [&](const auto& f) { return f.first == device; });
+        if (it == flushed.end()) {
+            flushed.emplace_back(device, ::syncfs(saves[i].copy->fd()) == 0);
+            it = flushed.end() - 1;
+        }
+        placed[i] = it->second;
+    }
+}
+
+// Closes the descriptors on a thread of its own (the last close of a replaced file frees its
+// blocks, which can wait for the disk).
+void closeElsewhere(std::vector<int> fds)
+{
+    if (fds.empty())
+        return;
+    try {
+        std::thread([fds] {
+            for (const int fd : fds)
+                ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {
+        for (const int fd : fds)
+            ::close(fd);
+    }
+}
 
 bool isMp4Path(const char* path)
 {
@@ -560,11 +675,16 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     // A file the user may not write stays as it is, even where its folder would allow a rename.
     if (::access(real.c_str(), W_OK) != 0)
         return -5;
-    if (isMp4Path(path) && melodrix::mp4::CheckOffsetTables(real.c_str()) != melodrix::mp4::OffsetTables::Fit)
+    // A file already staged in this thread's batch is edited from its staged copy.
+    const std::string content = currentContent(real);
+    struct stat current {};
+    if (::stat(content.c_str(), &current) != 0)
+        return -5;
+    if (isMp4Path(path) && melodrix::mp4::CheckOffsetTables(content.c_str()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
 
     SaveCopy copy;
-    if (!copy.create(real, st) || !copy.fill(real, st))
+    if (!copy.create(real, st) || !copy.fill(content, current))
         return -5;
     {
         TagFile saved(copy.path().c_str(), true);
@@ -572,7 +692,7 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
             return -5;
     }
     const off_t saved = copy.size();
-    if (saved < 0 || saved > st.st_size + added + kSaveMargin)
+    if (saved < 0 || saved > current.st_size + added + kSaveMargin)
         return -5;
     {
         TagFile reread(copy.path().c_str());
@@ -582,7 +702,7 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     if (isMp4Path(path)
         && melodrix::mp4::CheckOffsetTables(copy.path().c_str()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
-    return copy.replace(real) ? 0 : -5;
+    return finishSave(copy, path, real);
 }
 
 // The bytes of a file in memory, named after the file so that TagLib picks its type by extension.
@@ -631,11 +751,11 @@ bool readAll(int fd, TagLib::ByteVector& bytes, off_t size)
 // Opens the user's file, learns what the edit does without saving, then saves it through a
 // copy. The open and tag failures give the callers' codes (cannotOpen, -4); the edit's own
 // negative codes and "nothing to change" (0) never reach a save.
-int editAndSaveThroughCopy(const char* path, int cannotOpen, const TagEdit& edit,
-                           const TagCheck& check, off_t added)
+int editAndSaveThroughCopy(const char* path, const std::string& real, int cannotOpen,
+                           const TagEdit& edit, const TagCheck& check, off_t added)
 {
     {
-        TagFile tagFile(path);
+        TagFile tagFile(currentContent(real).c_str());
         const int rc = applyEdit(path, cannotOpen, tagFile.ref, edit);
         if (rc <= 0)
             return rc;
@@ -656,7 +776,8 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
         return openFailure(path, cannotOpen);
     const std::string real(resolved);
     std::free(resolved);
-    const ReadDescriptor in(real);
+    // A file already staged in this thread's batch is edited from its staged copy.
+    const ReadDescriptor in(currentContent(real));
     const int fd = in.fd;
     if (fd < 0)
         return openFailure(path, cannotOpen);
@@ -664,7 +785,7 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return openFailure(path, cannotOpen);
     if (st.st_size > g_llInMemoryLimit.load())
-        return editAndSaveThroughCopy(path, cannotOpen, edit, check, added);
+        return editAndSaveThroughCopy(path, real, cannotOpen, edit, check, added);
     TagLib::ByteVector bytes;
     if (!readAll(fd, bytes, st.st_size))
         return openFailure(path, cannotOpen);
@@ -699,10 +820,54 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     if (isMp4Path(path)
         && melodrix::mp4::CheckOffsetTables(copy.fd(), saved.size()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
-    return copy.replace(real) ? 0 : -5;
+    return finishSave(copy, path, real);
 }
 
 } // namespace
+
+void OpenTagSaveBatch()
+{
+    if (!t_pBatch)
+        t_pBatch = std::make_unique<SaveBatch>();
+}
+
+bool TagSaveBatchOpen()
+{
+    return t_pBatch != nullptr;
+}
+
+std::vector<std::string> CommitTagSaves()
+{
+    const std::unique_ptr<SaveBatch> batch = std::move(t_pBatch);
+    std::vector<std::string> failed;
+    if (!batch)
+        return failed;
+    std::vector<StagedSave>& saves = batch->saves;
+    std::vector<char> placed(saves.size(), 0);
+    // Each copy's data is written out (a write error shows here, per file); then one flush per
+    // file system makes every copy, with its size, durable before any takes its original's name.
+    for (size_t i = 0; i < saves.size(); ++i)
+        placed[i] = saves[i].copy->writeOut();
+    flushFileSystems(saves, placed);
+    // Each original stays open across its rename: its blocks are freed (on some file systems with
+    // a discard the disk waits for) when the last descriptor closes, which a helper thread does.
+    std::vector<int> replaced;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const int original = ::open(saves[i].real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        placed[i] = saves[i].copy->renameOver(saves[i].real);
+        if (original >= 0)
+            replaced.push_back(original);
+    }
+    // The renames reach the disk with one more flush per file system.
+    flushFileSystems(saves, placed);
+    closeElsewhere(std::move(replaced));
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (!placed[i])
+            failed.insert(failed.end(), saves[i].locations.begin(), saves[i].locations.end());
+    return failed;
+}
 
 long long SetTagSaveInMemoryLimit(long long bytes)
 {

@@ -13,7 +13,11 @@
 // TagLib sees it (TagLib's save would grow such a file without end). A save that fails or is
 // refused (-5) leaves the original byte for byte unchanged.
 //
-// Thread: any; each call owns its file, its converter and its buffers.
+// A batch of saves (OpenTagSaveBatch .. CommitTagSaves) makes the new files durable together, one
+// disk commit for the batch instead of one per file; see below.
+//
+// Thread: any; each call owns its file, its converter and its buffers. A batch belongs to the
+// thread that opened it and stages only that thread's saves.
 // Results are the codes listed per function; nothing is logged here, the caller logs.
 #pragma once
 
@@ -21,6 +25,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Picture kind handed to SetMusicArtwork_tag. The bytes' own signature (JPEG, PNG, BMP, GIF)
 // takes precedence over the kind given; the kind is used only for bytes without one.
@@ -55,6 +61,19 @@ int HasMusicArtwork_tag(const char* path);
 // open, -4 no usable tag, -5 the file could not be saved, -7 ID3v2 and a picture that is neither
 // JPEG nor PNG, -9 MP4 and a kind outside JPEG, PNG, BMP, GIF.
 int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind);
+
+// Opens a batch on the calling thread (nothing when one is open). Until CommitTagSaves, the
+// thread's saves are checked and written into their new files as usual and return 0, but the
+// new files are neither flushed nor renamed over their originals: reads still see the originals,
+// and a later save of the same file in the batch edits the staged file.
+void OpenTagSaveBatch();
+bool TagSaveBatchOpen();
+// Closes the calling thread's batch: writes every staged file out, flushes each file system they
+// are on once, renames each over its original and flushes again. Returns the paths (as the saves
+// named them) whose change did not land: the original is as it was, or (a file system that could
+// not be flushed after the renames) the new file is in place but may not survive a crash. A
+// thread that ends with its batch open loses the staged changes; the originals stay.
+std::vector<std::string> CommitTagSaves();
 
 // Files up to this size (bytes) are edited in memory; larger ones through a copy on disk. For
 // tests; the default is 128 MiB. Returns the previous limit.

@@ -328,6 +328,16 @@ int CMusicLink::ApplyMusicInfo(int index, int replace)
     return MMApplyMusicInfo(m_pHandle, index, replace);
 }
 
+int CMusicLink::OpenApplyBatch()
+{
+    return MMOpenApplyBatch(m_pHandle);
+}
+
+int CMusicLink::CommitApplyBatch()
+{
+    return MMCommitApplyBatch(m_pHandle);
+}
+
 void CMusicLink::CallPlayState(uint time, int state, int flag)
 {
     if (flag == 0)

@@ -26,6 +26,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 melodrix::PauseGate& g_ApplePause()
 {
     static melodrix::PauseGate gate;
@@ -51,6 +53,8 @@ constexpr int kReplaceOn = 0x80000;
 
 // The status code of the message that counts failed writes of an apply.
 constexpr int kApplyFailedCode = -13;
+// Tracks whose files an apply makes durable together.
+constexpr int kApplyBatch = 32;
 
 const char* const kTypeIcons[5] = {
     ":res/res/mac/list/type/unrecognized.png", ":res/res/mac/list/type/artwork.png",
@@ -1624,8 +1628,13 @@ void CAnalyReport::AppleyCondition(tagCtlState state, bool running)
         g_ApplePause().resume();
 }
 
-bool CAnalyReport::WaitWhilePaused()
+bool CAnalyReport::WaitWhilePaused(int& failures)
 {
+    // What was written before the pause is put in place before the apply holds.
+    if (g_ApplePause().state() == melodrix::PauseGate::Pause) {
+        failures += std::max(0, m_pLink->CommitApplyBatch());
+        m_pLink->OpenApplyBatch();
+    }
     // Home and close end a paused apply even before their resume arrives.
     g_ApplePause().wait(&m_bExitFlag);
     return !IsExiting();
@@ -1654,9 +1663,13 @@ void CAnalyReport::AppleyiTunes()
     bool stopped = false;
     if (m_pLink) {
         m_pLink->DBTransaction(false);
+        // The files are made durable a batch at a time, one disk commit per batch rather than
+        // per file; a pause, a stop and the end put what is staged in place first.
+        m_pLink->OpenApplyBatch();
+        int staged = 0;
         const int n = m_pLink->GetMusicCountAMode(nullptr, nullptr);
         for (int j = 0; j < n && !stopped; ++j) {
-            if (IsExiting() || !WaitWhilePaused()) {
+            if (IsExiting() || !WaitWhilePaused(failures)) {
                 stopped = true;
                 break;
             }
@@ -1664,9 +1677,14 @@ void CAnalyReport::AppleyiTunes()
             // 1 written, 0 nothing eligible, -1 nothing to write; anything else failed.
             if (rc != 0 && rc != 1 && rc != -1)
                 ++failures;
+            if (rc != 0 && rc != -1 && ++staged == kApplyBatch) {
+                failures += std::max(0, m_pLink->CommitApplyBatch());
+                m_pLink->OpenApplyBatch();
+                staged = 0;
+            }
             if (j == 0) {
                 for (const ApplyRow& row : missing) {
-                    if (!WaitWhilePaused()) {
+                    if (!WaitWhilePaused(failures)) {
                         stopped = true;
                         break;
                     }
@@ -1683,6 +1701,7 @@ void CAnalyReport::AppleyiTunes()
             }
             Q_EMIT UpdateProcess(static_cast<int>((j + 1) * 10000LL / n));
         }
+        failures += std::max(0, m_pLink->CommitApplyBatch());
         m_pLink->DBTransaction(true);
     }
     m_iApplyFailures = failures;

@@ -2,10 +2,10 @@
 #include "coverloader.h"
 
 #include <QAbstractItemView>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,13 +22,17 @@ QCache<QString, QPixmap>& CoverCache()
 
 QString CoverKey(const QString& path, int side, bool* exists)
 {
-    const QFileInfo info(path);
-    const bool file = !path.isEmpty() && info.isFile();
+    // Asked for every cell at every paint: one stat, and the time kept in UTC (a local time
+    // would consult the time zone file each call).
+    struct stat st {};
+    const bool file = !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0
+                      && S_ISREG(st.st_mode);
     if (exists)
         *exists = file;
-    const qint64 size = file ? info.size() : -1;
-    const qint64 time = file ? info.lastModified().toMSecsSinceEpoch() : 0;
-    return QStringLiteral("%1|%2|%3|%4").arg(path).arg(size).arg(time).arg(side);
+    const qint64 size = file ? qint64(st.st_size) : -1;
+    const qint64 time = file ? qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 : 0;
+    return path + QLatin1Char('|') + QString::number(size) + QLatin1Char('|') + QString::number(time)
+           + QLatin1Char('|') + QString::number(side);
 }
 
 namespace {

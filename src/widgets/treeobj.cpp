@@ -427,6 +427,27 @@ CListDelegate::CListDelegate(QListWidget* grid, QObject* parent)
 {
 }
 
+QPixmap CListDelegate::OnBackground(const QPixmap& picture) const
+{
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return picture;
+    const QWidget* viewport = m_pGrid->viewport();
+    const QColor base = viewport->palette().color(viewport->backgroundRole());
+    if (base.alpha() != 255)
+        return picture;
+    std::pair<QRgb, QPixmap>& slot = m_onBackground[picture.cacheKey()];
+    if (slot.second.isNull() || slot.first != base.rgba()) {
+        QPixmap out(picture.size());
+        out.setDevicePixelRatio(picture.devicePixelRatio());
+        out.fill(base);
+        QPainter p(&out);
+        p.drawPixmap(0, 0, picture);
+        p.end();
+        slot = {base.rgba(), out};
+    }
+    return slot.second;
+}
+
 void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
@@ -437,8 +458,12 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         return;
     const bool selected = option.state & QStyle::State_Selected;
     const QRect rect = option.rect;
-    const auto drawCentred = [&](const QPixmap& picture) {
-        const QPixmap shown = selected ? framedPixmap(picture) : picture;
+    // The fixed pictures (placeholder, failed, to-do) carry alpha. Blended as they are, each
+    // ~100-row picture is handed by Qt's raster engine to helper threads that the GUI thread
+    // waits for (long waits on a busy machine); composited onto the grid's plain background once,
+    // they are only copied. The cell holds nothing else below them.
+    const auto drawCentred = [&](const QPixmap& picture, bool fixed = false) {
+        const QPixmap shown = selected ? framedPixmap(picture) : fixed ? OnBackground(picture) : picture;
         const QSize size = shown.deviceIndependentSize().toSize();
         QRect target(QPoint(0, 0), size);
         target.moveCenter(rect.center());
@@ -472,7 +497,7 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 : (cover = cell->Cover(scaled(100)), true);
         if (!known) {
             if (g_xDefX && !g_xDefX->isNull())
-                drawCentred(*g_xDefX);
+                drawCentred(*g_xDefX, true);
         } else if (!cover.isNull()) {
             drawCentred(cover);
         }
@@ -497,7 +522,7 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             painter->restore();
         }
     } else if (picture && !picture->isNull()) {
-        drawCentred(*picture);
+        drawCentred(*picture, true);
     }
 
     QRect textRect = rect;

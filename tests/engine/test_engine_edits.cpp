@@ -95,6 +95,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "Artist", "Name"}),
     [](const ::testing::TestParamInfo<ApplyRow>& i) { return std::string(i.param.name); });
 
+TEST_F(EditsTest, BatchClearsBitsOnlyOfTracksPutInPlace)
+{
+    QStringList files;
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        files << makeTrack(QLatin1String(name), {QLatin1String(name), {}, kFull.album, kFull.genre, kFull.year}, false);
+    ASSERT_TRUE(loadFiles(MM_RUN_FILES, files));
+    ASSERT_TRUE(analyse(kArtist));
+    ASSERT_TRUE(mm->WaitForThreads(60000));
+    QStringList order;   // the files in list order
+    for (int i = 0; i < 3; ++i) {
+        void* track = listed(i).track;
+        order << location(track);
+        const QByteArray artist = "Artist " + QByteArray::number(i);
+        const char* values[] = {artist.constData()};
+        ASSERT_EQ(MMSetUserMusicInfo(mm, track, kArtist, values), 0);
+    }
+    const auto artistOnDisk = [](const QString& path) {
+        tagMMusicInfo disk;
+        GetMusicInfo_tag(path.toUtf8().constData(), &disk);
+        return disk.Artist;
+    };
+
+    ASSERT_EQ(MMOpenApplyBatch(mm), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(MMApplyMusicInfo(mm, i, 0), 1);
+    // Staged: neither the files nor the problem bits have changed yet.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(artistOnDisk(order[i]), QString());
+        EXPECT_TRUE(listed(i).absence & kArtist);
+    }
+    // The middle file cannot be replaced any more: a folder took its name.
+    ASSERT_TRUE(QFile::remove(order[1]));
+    ASSERT_TRUE(QDir().mkdir(order[1]));
+    EXPECT_EQ(MMCommitApplyBatch(mm), 1);
+    EXPECT_EQ(artistOnDisk(order[0]), QStringLiteral("Artist 0"));
+    EXPECT_EQ(artistOnDisk(order[2]), QStringLiteral("Artist 2"));
+    EXPECT_FALSE(listed(0).absence & kArtist);
+    EXPECT_TRUE(listed(1).absence & kArtist);
+    EXPECT_FALSE(listed(2).absence & kArtist);
+    EXPECT_EQ(MMCommitApplyBatch(mm), 0);   // nothing is left staged
+}
+
 TEST_F(EditsTest, UserValuesFollowTheBitOrder)
 {
     void* track = loadOne({kFull.title, {}, {}, {}, 0}, false, kArtist | kAlbum);

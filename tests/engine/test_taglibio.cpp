@@ -627,6 +627,78 @@ TEST_P(TagSave, SaveReplacesTheFileThroughACheckedCopy)
               (QStringList{QStringLiteral("link.m4a"), QStringLiteral("song.m4a")}));
 }
 
+TEST_P(TagSave, BatchPutsEveryFileInPlaceAtTheCommit)
+{
+    QStringList names{QStringLiteral("a.mp3"), QStringLiteral("b.m4a"), QStringLiteral("c.mp3")};
+    std::vector<std::string> paths;
+    std::vector<QByteArray> before;
+    for (const QString& name : names) {
+        paths.push_back(fixture(QStringLiteral("batch/") + name));
+        before.push_back(readBytes(paths.back()));
+    }
+    OpenTagSaveBatch();
+    ASSERT_TRUE(TagSaveBatchOpen());
+    for (const std::string& path : paths) {
+        const tagMMusicInfo in = fields(path);
+        EXPECT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    }
+    // A second save of a staged file builds on the staged one.
+    std::string jpeg = kJpeg;
+    EXPECT_EQ(SetMusicArtwork_tag(paths[1].c_str(), jpeg.data(), static_cast<int>(jpeg.size()),
+                                  CPICTURE_JPEG),
+              0);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(readBytes(paths[i]), before[i]);   // nothing in place before the commit
+
+    EXPECT_EQ(CommitTagSaves(), std::vector<std::string>());
+    EXPECT_FALSE(TagSaveBatchOpen());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        tagMMusicInfo r;
+        EXPECT_EQ(GetMusicInfo_tag(paths[i].c_str(), &r), i == 1 ? 1 : 0);
+        EXPECT_EQ(r.Name, QStringLiteral("Title ü"));
+        EXPECT_EQ(r.Artist, QStringLiteral("Artist"));
+    }
+    names.sort();
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("batch"))), names);
+}
+
+TEST_P(TagSave, AWriteFailingInABatchLeavesItsOriginalAndTheOthers)
+{
+    // The middle file is larger than a full disk lets a process write.
+    const std::vector<std::string> paths{fixture(QStringLiteral("full/a.mp3")),
+                                         fixture(QStringLiteral("full/b.mp3"), 30.0),
+                                         fixture(QStringLiteral("full/c.mp3"))};
+    const QByteArray middle = readBytes(paths[1]);
+    ASSERT_GT(middle.size(), 128 << 10);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails with EFBIG, as on a full disk
+        const rlimit cap{128 << 10, 128 << 10};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        alarm(60);
+        OpenTagSaveBatch();
+        int results = 0;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const tagMMusicInfo in = fields(paths[i]);
+            results |= (SetMusicInfo_tag(&in, kAllFields) == (i == 1 ? -5 : 0) ? 1 : 0) << i;
+        }
+        results |= (CommitTagSaves().empty() ? 1 : 0) << 3;
+        _exit(results);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0xF);
+    EXPECT_EQ(readBytes(paths[1]), middle);
+    for (size_t i : {0, 2}) {
+        tagMMusicInfo r;
+        EXPECT_EQ(GetMusicInfo_tag(paths[i].c_str(), &r), 0);
+        EXPECT_EQ(r.Name, QStringLiteral("Title ü"));
+    }
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("full"))),
+              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
+}
+
 // Atom layouts built by hand: each row is a file and whether its offset tables fit.
 QByteArray atom(const char* name, const QByteArray& body)
 {

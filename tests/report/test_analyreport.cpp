@@ -551,6 +551,28 @@ TEST_F(ApplyTest, ReadOnlyFileFailsAndIsCounted)
     EXPECT_EQ(status.last().at(3).toInt(), -13);
 }
 
+TEST_F(ApplyTest, FileThatCannotBePutInPlaceIsCounted)
+{
+    threeTracks();
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    // Once the first track is written, and before the apply puts it in place, a folder takes its
+    // file's name.
+    QObject::connect(
+        report.get(), &CAnalyReport::UpdateProcess, report.get(),
+        [this](int value) {
+            if (value == 3333 && QFile::remove(paths[0]))
+                QDir().mkdir(paths[0]);
+        },
+        Qt::DirectConnection);
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    ASSERT_TRUE(waitUntil([&] { return status.count() >= 2; }, 10000));
+    EXPECT_EQ(report->ApplyFailures(), 1);
+    EXPECT_TRUE(QFileInfo(paths[0]).isDir());
+    EXPECT_EQ(tagArtist(paths[2]), QStringLiteral("Artist 2"));
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("1 track(s) could not be written."));
+}
+
 TEST_F(ApplyTest, MissingFileRowsAreRemovedOnceUnlessTheFileIsBack)
 {
     standardRun();

@@ -105,6 +105,12 @@ MM_EXPORT int MMReleaseiTunesArtwork(CMusicManage* mm, void** data);
 MM_EXPORT int MMApplyiTunesMusicInfo(CMusicManage* mm, void* track, int flags, int replace);
 // 1 written, 0 not eligible, -1 nothing to write / bad index / no controller, else the write error.
 MM_EXPORT int MMApplyMusicInfo(CMusicManage* mm, int index, int replace);
+// An apply batch on the calling thread: MMApplyMusicInfo's file writes are staged until
+// MMCommitApplyBatch makes them durable together and puts them in place (then the tracks' problem
+// bits change). The commit returns how many tracks failed there that MMApplyMusicInfo had not
+// already reported, or -1.
+MM_EXPORT int MMOpenApplyBatch(CMusicManage* mm);
+MM_EXPORT int MMCommitApplyBatch(CMusicManage* mm);
 MM_EXPORT int MMSetExitState(CMusicManage* mm, int s);
 MM_EXPORT long long MMGetMusicRepeatID(CMusicManage* mm, void* track);
 MM_EXPORT int MMGetMusicState(CMusicManage* mm, void* track);

@@ -129,6 +129,9 @@ public:
     // Writing back.
     int ApplyiTunesMusicInfo_Temp(void* track, int flags);
     int ApplyMusicInfo(int index, int replace);
+    // The engine's apply batch on the calling thread (MMOpenApplyBatch, MMCommitApplyBatch).
+    int OpenApplyBatch();
+    int CommitApplyBatch();
 
     // Network and player.
     void SetNetworkProxy();

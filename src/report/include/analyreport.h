@@ -194,7 +194,9 @@ private:
     void SetFailedHeader();
     void RetranslateRows(QTreeWidget* list);
     void BindEditor(int absence, void* track);
-    bool WaitWhilePaused();
+    // Holds while the apply is paused, after committing its staged writes (their failures are
+    // added to failures); false when the apply is to end.
+    bool WaitWhilePaused(int& failures);
     void StartPass(const QMap<int, QString>& sources);
     void RetrySuccess(int ident, const CFixValues& values);
     static QPixmap PictureFile(const QString& path);

@@ -10,6 +10,7 @@
 
 #include "treeitem.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QMap>
 #include <QPixmap>
@@ -161,8 +162,13 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    // One of the grid's fixed pictures composited onto the grid's background (see paint).
+    QPixmap OnBackground(const QPixmap& picture) const;
+
     QListWidget* m_pGrid;
     int m_iReserve;   // width of "..." plus 10
+    // The fixed pictures on the background, by the picture's cache key, with the background's colour.
+    mutable QHash<qint64, std::pair<QRgb, QPixmap>> m_onBackground;
 };
 
 // The picture inside a 4-pixel blue gradient frame with rounded corners (a selected cell).
