@@ -89,8 +89,8 @@ char* const kInsertKeys[11] = {kKeyName, kKeyArtist,       kKeyAlbum, kKeyTotalT
 
 constexpr int kNotKept = -1;
 
-// The slot of a track key: 0 "Track ID", r + 1 for row r, kNotKept for any other key.
-int trackKeySlot(std::string_view key)
+// The slot of a track key as the table gives it: 0 "Track ID", r + 1 for row r.
+constexpr int slotOf(std::string_view key)
 {
     if (key == "Track ID")
         return 0;
@@ -98,6 +98,64 @@ int trackKeySlot(std::string_view key)
         if (key == TrackProperties[r].key)
             return static_cast<int>(r + 1);
     return kNotKept;
+}
+
+consteval int fixedSlot(std::string_view key)
+{
+    return slotOf(key);
+}
+
+template <size_t N> bool sameKey(std::string_view key, const char (&literal)[N])
+{
+    return std::memcmp(key.data(), literal, N - 1) == 0; // the length is already known equal
+}
+
+// The slot of a track key (kNotKept for any other key), told apart by length and first byte
+// and confirmed by one comparison: every track key of the document passes through here.
+int trackKeySlot(std::string_view key)
+{
+    auto pick = [&](auto& literal, int slot) { return sameKey(key, literal) ? slot : kNotKept; };
+    switch (key.size()) {
+    case 4:
+        switch (key[0]) {
+        case 'N':
+            return pick("Name", fixedSlot("Name"));
+        case 'S':
+            return pick("Size", fixedSlot("Size"));
+        case 'Y':
+            return pick("Year", fixedSlot("Year"));
+        default:
+            return kNotKept;
+        }
+    case 5:
+        switch (key[0]) {
+        case 'A':
+            return pick("Album", fixedSlot("Album"));
+        case 'G':
+            return pick("Genre", fixedSlot("Genre"));
+        default:
+            return kNotKept;
+        }
+    case 6:
+        return pick("Artist", fixedSlot("Artist"));
+    case 8:
+        switch (key[0]) {
+        case 'T':
+            return pick("Track ID", fixedSlot("Track ID"));
+        case 'L':
+            return pick("Location", fixedSlot("Location"));
+        case 'B':
+            return pick("Bit Rate", fixedSlot("Bit Rate"));
+        default:
+            return kNotKept;
+        }
+    case 10:
+        return pick("Total Time", fixedSlot("Total Time"));
+    case 13:
+        return pick("Persistent ID", fixedSlot("Persistent ID"));
+    default:
+        return kNotKept;
+    }
 }
 
 // The element names the state machine looks at, told apart without measuring the name.
@@ -129,7 +187,8 @@ long long decimalValue(const char* text)
 }
 
 // The kept values of the track being read: slot i is bytes [offset, offset + length) of text,
-// or absent. A later value of the same key is appended and takes the slot over.
+// or absent. A later value of the same key is appended and takes the slot over. A value is read
+// straight into text and then adopted, or cut off again.
 struct TrackRecord {
     std::string text;
     std::array<std::uint32_t, 11> offset {};
@@ -141,16 +200,24 @@ struct TrackRecord {
         text.clear();
         present.fill(false);
     }
-    // False when the offsets would overflow (a track of gigabytes: no library document of ours).
+    // The bytes from start to the end of text become slot's value. False when the offsets would
+    // overflow (a track of gigabytes: no library document of ours).
+    bool adopt(int slot, size_t start)
+    {
+        if (text.size() > UINT32_MAX)
+            return false;
+        offset[slot] = static_cast<std::uint32_t>(start);
+        length[slot] = static_cast<std::uint32_t>(text.size() - start);
+        present[slot] = true;
+        return true;
+    }
     bool set(int slot, std::string_view value)
     {
         if (value.size() > UINT32_MAX - text.size())
             return false;
-        offset[slot] = static_cast<std::uint32_t>(text.size());
-        length[slot] = static_cast<std::uint32_t>(value.size());
-        present[slot] = true;
+        const size_t start = text.size();
         text.append(value);
-        return true;
+        return adopt(slot, start);
     }
     std::string_view get(int slot) const { return {text.data() + offset[slot], length[slot]}; }
 };
@@ -178,7 +245,7 @@ private:
     void EndElementMySAX2Func(Tag tag, const char* name);
     void CharactersMySAXFunc(const char* ch, size_t len);
 
-    void FillTrackAttr_kvt(int slot, std::string_view value);
+    void FillTrackAttr_kvt(int slot, size_t start);
     void CreateMandatoryAttr_kvt();
     void InsertTracksTable_kvt();
     int FillPlaylistAttr_kvt(std::string_view key, const std::optional<std::string>& value);
@@ -196,6 +263,8 @@ private:
     std::string m_text;     // text of the current element, chunks joined
     std::optional<std::string> g_cTextBuf; // the current key of a playlist
     int m_trackKey = kNotKept;              // the slot of the current key of a track
+    bool m_intoTrack = false;               // text goes to the track record, from m_valueStart
+    size_t m_valueStart = 0;
     bool m_haveTrack = false;               // a "Track ID" began the current track
     TrackRecord g_pTrack;
     std::optional<PlaylistRecord> m_playlist;
@@ -259,17 +328,21 @@ void LibraryParser::CharactersMySAXFunc(const char* ch, size_t len)
 {
     if (!g_bIsRead)
         return;
-    if (m_text.size() + len > kMaxTextBytes) {
+    std::string& into = m_intoTrack ? g_pTrack.text : m_text;
+    const size_t start = m_intoTrack ? m_valueStart : 0;
+    if (into.size() - start + len > kMaxTextBytes) {
         agentLog("library document value too long");
         fail(-3);
         return;
     }
-    m_text.append(ch, len);
+    into.append(ch, len);
 }
 
 void LibraryParser::StartElementMySAX2Func(Tag tag)
 {
     m_text.clear();
+    if (m_intoTrack)
+        g_pTrack.text.resize(m_valueStart);
     switch (cmd_Type) {
     case 0:
     case 11:
@@ -333,19 +406,29 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
         if (tag == Tag::Key) {
             m_trackKey = trackKeySlot(m_text);
             // The value of a key that is not kept is never looked at: do not collect it.
-            if (m_trackKey == kNotKept)
+            if (m_trackKey == kNotKept) {
                 g_bIsRead = false;
+            } else {
+                m_intoTrack = true;
+                m_valueStart = g_pTrack.text.size();
+            }
             cmd_Type = 5;
         } else if (tag == Tag::Dict) {
             CreateMandatoryAttr_kvt();
             InsertTracksTable_kvt();
+            g_pTrack.clear();
             cmd_Type = 3;
             g_bIsRead = false;
         }
         break;
     case 5:
-        if (m_trackKey != kNotKept && !IsBlanks_kvt(m_text))
-            FillTrackAttr_kvt(m_trackKey, m_text);
+        if (m_intoTrack) {
+            m_intoTrack = false;
+            if (IsBlanks_kvt(std::string_view(g_pTrack.text).substr(m_valueStart)))
+                g_pTrack.text.resize(m_valueStart);
+            else
+                FillTrackAttr_kvt(m_trackKey, m_valueStart);
+        }
         cmd_Type = 4;
         g_bIsRead = false;
         break;
@@ -410,35 +493,42 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
     m_text.clear();
 }
 
-void LibraryParser::FillTrackAttr_kvt(int slot, std::string_view value)
+// The value is the end of the track's text, from start.
+void LibraryParser::FillTrackAttr_kvt(int slot, size_t start)
 {
+    std::string& text = g_pTrack.text;
     if (slot == 0) { // "Track ID" starts the track afresh
-        g_pTrack.clear();
+        text.erase(0, start);
+        g_pTrack.present.fill(false);
         m_haveTrack = true;
-        if (!g_pTrack.set(0, value))
+        if (!g_pTrack.adopt(0, 0))
             fail(-3);
         return;
     }
-    if (!m_haveTrack)
-        return; // a key before "Track ID"
-    if (TrackProperties[slot - 1].pathFlag) {
-        // Only a local file URL becomes a path; anything else leaves the slot to the player.
-        if (auto path = playerscript::fileUrlToPath(value); path && !g_pTrack.set(slot, *path))
-            fail(-3);
-    } else if (!g_pTrack.set(slot, value)) {
-        fail(-3);
+    if (!m_haveTrack) { // a key before "Track ID"
+        text.resize(start);
+        return;
     }
+    // Only a local file URL becomes a path; anything else leaves the slot to the player.
+    if (TrackProperties[slot - 1].pathFlag && !playerscript::fileUrlToPathInPlace(text, start)) {
+        text.resize(start);
+        return;
+    }
+    if (!g_pTrack.adopt(slot, start))
+        fail(-3);
 }
 
 void LibraryParser::CreateMandatoryAttr_kvt()
 {
     if (!m_haveTrack || !g_pTrack.present[kPersistentIdSlot])
         return;
-    const std::string persistentId(g_pTrack.get(kPersistentIdSlot));
+    std::string persistentId; // made only when a value is missing: the text moves as it grows
     for (size_t r = 0; r < TrackProperties.size(); ++r) {
         const TrackProperty& row = TrackProperties[r];
         if (row.optional || g_pTrack.present[r + 1])
             continue;
+        if (persistentId.empty())
+            persistentId = g_pTrack.get(kPersistentIdSlot);
         const AttributeRead read =
             ReadTrackAttr_kvt2(persistentId.c_str(), row.key, row.pathFlag);
         if (read.kind == AttributeRead::Kind::Text && !g_pTrack.set(static_cast<int>(r + 1), read.text))
@@ -574,6 +664,7 @@ int LibraryParser::parse(const char* path)
 
     // The track being filled when the parse stopped is dropped (MySAX2CompleteFunc).
     m_haveTrack = false;
+    m_intoTrack = false;
     g_pTrack.clear();
     m_playlist.reset();
     if (m_failure)

@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const int options = 0x20000; // fingerprint, normal level
     std::printf("set: %zu files; %u cores\n", all.size(), cores);
+    std::printf("goal: ratio <= 1.3 up to 1,000 files\n");
     std::printf("%6s %10s %10s %7s %8s %8s %18s\n", "n", "fpcalc x", "engine", "ratio", "cpu s",
                 "matched", "result checksum");
     for (size_t n : sizes) {

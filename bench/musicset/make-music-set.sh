@@ -7,25 +7,33 @@
 # duplicate: an earlier file of the set re-encoded at another bit rate. duplicates.txt lists the
 # pairs. Files already present are kept, so an interrupted run resumes.
 #
-# Usage: make-music-set.sh OUTDIR COUNT   (JOBS=n parallel encoders, default 3)
+# Usage: make-music-set.sh OUTDIR COUNT   (JOBS=n parallel encoders, default 3; MUSIC_DIR=dir takes
+# the ogg/mp3/flac files of dir as the sources instead of the packages)
 set -euo pipefail
 out=${1:?usage: make-music-set.sh OUTDIR COUNT}
 count=${2:?usage: make-music-set.sh OUTDIR COUNT}
 jobs=${JOBS:-3}
 packages="singularity-music asc-music"
 
-for p in $packages; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    echo "missing music package $p: apt-get install $packages" >&2
-    exit 2
-  fi
-done
+if [[ -z ${MUSIC_DIR:-} ]]; then
+  for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "missing music package $p: apt-get install $packages (or set MUSIC_DIR)" >&2
+      exit 2
+    fi
+  done
+fi
 command -v ffmpeg >/dev/null || { echo "ffmpeg is needed" >&2; exit 2; }
 mkdir -p "$out"
 
-mapfile -t sources < <(dpkg -L $packages | grep -E '\.(ogg|mp3|flac)$' | sort)
+if [[ -n ${MUSIC_DIR:-} ]]; then
+  mapfile -t sources < <(find "$(realpath "$MUSIC_DIR")" -maxdepth 1 -type f \
+    \( -name '*.ogg' -o -name '*.mp3' -o -name '*.flac' \) | sort)
+else
+  mapfile -t sources < <(dpkg -L $packages | grep -E '\.(ogg|mp3|flac)$' | sort)
+fi
 nsrc=${#sources[@]}
-(( nsrc > 0 )) || { echo "no music found in $packages" >&2; exit 2; }
+(( nsrc > 0 )) || { echo "no music found in ${MUSIC_DIR:-$packages}" >&2; exit 2; }
 
 # Variation v of a source: pitch in semitones, tempo factor, reversed or not. v = 0 is the source.
 pitches=(0 3 -4 7 -2 5 -6 2 -5 4 -3 6 -1 1 -7)

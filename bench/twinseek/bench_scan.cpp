@@ -1,7 +1,8 @@
 // Whole finder scans in fingerprint mode over a real-music set (bench/musicset), beside the floor
 // for this work: fpcalc -raw -length 0 run as one process per core over the same files, measured
 // in the same run. Prints wall times, the ratio, the group count, a checksum of the groups (equal
-// checksums: equal results) and the peak memory of the process.
+// checksums: equal results) and the peak memory of the process, then a projection for 10,000 files
+// from the CPU per file of the largest run and the grouping CPU per pair of unrelated files.
 //
 // Usage: bench_scan SETDIR [percent] [n ...]   (default percent 50; n 35 200 1000 2000)
 //        bench_scan --grouping N [percent]      grouping alone (no decoding) of N unrelated
@@ -34,8 +35,13 @@ uint64_t mix(uint64_t h, const char* s)
 
 } // namespace
 
+struct GroupingFigures {
+    double wall = 0, cpu = 0, usPerPair = 0, peakMb = 0;
+    size_t groups = 0;
+};
+
 // The quadratic part of a scan on its own: every newcomer against every group, on every core.
-int groupingAlone(int n, int percent)
+GroupingFigures groupingRun(int n, int percent)
 {
     std::mt19937 rng(1);
     std::vector<std::unique_ptr<twinseek::InerMusicDedupInfo>> recs;
@@ -61,10 +67,15 @@ int groupingAlone(int n, int percent)
     rusage u {};
     getrusage(RUSAGE_SELF, &u);
     const double pairs = 0.5 * n * (n - 1.0);
+    return {wall, cpu, cpu * 1e6 / pairs, static_cast<double>(u.ru_maxrss) / 1024.0, groups.size()};
+}
+
+int groupingAlone(int n, int percent)
+{
+    const GroupingFigures f = groupingRun(n, percent);
     std::printf("grouping alone, %d random 1,900-item fingerprints at %d %%: %.1f s wall, %.0f s "
                 "CPU (%.2f us CPU per pair), %zu groups, peak %.0f MB\n",
-                n, percent, wall, cpu, cpu * 1e6 / pairs, groups.size(),
-                static_cast<double>(u.ru_maxrss) / 1024.0);
+                n, percent, f.wall, f.cpu, f.usPerPair, f.groups, f.peakMb);
     return 0;
 }
 
@@ -88,8 +99,12 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {35, 200, 1000, 2000};
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    double cpuPerFile = 0; // of the largest set run: decoding plus its share of grouping
+    size_t largest = 0;
     std::printf("set %s: %zu files; %u cores; threshold %d %%\n", argv[1], all.size(), cores,
                 percent);
+    std::printf("goals: ratio <= 1.1 at every n up to 2,000; 10,000 files in under 30 min, peak "
+                "under 300 MB\n");
     std::printf("%6s %10s %10s %7s %7s %18s %18s %9s %9s\n", "n", "fpcalc x", "finder", "ratio",
                 "groups", "result checksum", "members checksum", "cpu s", "peak MB");
     for (size_t n : sizes) {
@@ -136,7 +151,22 @@ int main(int argc, char** argv)
                     static_cast<double>(u.ru_maxrss) / 1024.0,
                     fpFailures ? "  (fpcalc failed on some files)" : "");
         std::fflush(stdout);
+        if (n > largest) {
+            largest = n;
+            cpuPerFile = cpu / static_cast<double>(n);
+        }
     }
     DedupeDealloc();
+    if (largest > 0) {
+        // Every file decoded once plus, when no file matches (the most groups), every pair
+        // compared once: CPU spread over the cores.
+        const GroupingFigures g = groupingRun(400, percent);
+        const double files = 10000;
+        const double cpu = cpuPerFile * files + 0.5 * files * (files - 1) * g.usPerPair / 1e6;
+        std::printf("10,000 files, projected from n = %zu (%.3f s CPU per file) and %.1f us CPU per "
+                    "pair: %.0f s CPU, %.1f min on %u cores (goal < 30), fingerprints %.0f MB\n",
+                    largest, cpuPerFile, g.usPerPair, cpu, cpu / cores / 60.0, cores,
+                    files * 1900 * 4 / 1e6);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "FileUrl.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace melodrix::playerscript {
 
@@ -73,50 +74,67 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
-std::optional<std::string> fileUrlToPath(std::string_view url)
+bool fileUrlToPathInPlace(std::string& text, size_t from)
 {
+    if (from > text.size())
+        return false;
+    const std::string_view url = std::string_view(text).substr(from);
     // A NUL would cut the path short where the C side reads it, escaped or not.
     if (url.find('\0') != std::string_view::npos)
-        return std::nullopt;
+        return false;
     const size_t colon = url.find(':');
     if (colon == std::string_view::npos || !equalsNoCase(url.substr(0, colon), "file"))
-        return std::nullopt;
+        return false;
     std::string_view rest = url.substr(colon + 1);
     if (rest.substr(0, 2) == "//") {
         rest.remove_prefix(2);
         const size_t slash = rest.find('/');
         if (slash == std::string_view::npos)
-            return std::nullopt;
+            return false;
         const std::string_view host = rest.substr(0, slash);
         if (!host.empty() && !equalsNoCase(host, "localhost"))
-            return std::nullopt;
+            return false;
         rest.remove_prefix(slash);
     }
     if (const size_t end = rest.find_first_of("?#"); end != std::string_view::npos)
         rest = rest.substr(0, end);
     if (rest.empty() || rest.front() != '/')
-        return std::nullopt;
+        return false;
 
-    std::string path;
-    path.reserve(rest.size());
-    for (size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] != '%') {
-            path += rest[i];
-            continue;
-        }
-        if (i + 2 >= rest.size())
-            return std::nullopt;
-        const int hi = hexValue(rest[i + 1]);
-        const int lo = hexValue(rest[i + 2]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        const char byte = static_cast<char>(hi * 16 + lo);
-        if (byte == '\0')
-            return std::nullopt;
-        path += byte;
-        i += 2;
+    // Decoding only shrinks the text, so the path is written over the URL it is read from:
+    // the write position never passes the read position.
+    char* out = text.data() + from;
+    char* const begin = out;
+    const char* in = rest.data();
+    const char* const end = in + rest.size();
+    while (in < end) {
+        const auto* percent = static_cast<const char*>(std::memchr(in, '%', static_cast<size_t>(end - in)));
+        const char* const stop = percent ? percent : end;
+        std::memmove(out, in, static_cast<size_t>(stop - in));
+        out += stop - in;
+        in = stop;
+        if (!percent)
+            break;
+        if (end - in < 3)
+            return false;
+        const int hi = hexValue(in[1]);
+        const int lo = hexValue(in[2]);
+        if (hi < 0 || lo < 0 || (hi | lo) == 0)
+            return false; // malformed, or an escaped NUL
+        *out++ = static_cast<char>(hi * 16 + lo);
+        in += 3;
     }
+    const std::string_view path(begin, static_cast<size_t>(out - begin));
     if (!isValidUtf8(path))
+        return false;
+    text.resize(from + path.size());
+    return true;
+}
+
+std::optional<std::string> fileUrlToPath(std::string_view url)
+{
+    std::string path(url);
+    if (!fileUrlToPathInPlace(path, 0))
         return std::nullopt;
     return path;
 }

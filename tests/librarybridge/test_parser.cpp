@@ -7,7 +7,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <random>
+#include <vector>
 
 using namespace melodrix::test;
 using melodrix::playerscript::ScriptAnswer;
@@ -294,6 +298,131 @@ TEST_F(ParserTest, ReleasedTrackGoesWithItsLastListing)
     // The rest, the unlisted track among it, goes with the agent (the leak checker watches).
     DestroyAgent_kvt();
     EXPECT_EQ(ReleaseTrack_kvt(0), -1);
+}
+
+// ---- a generated document read back field by field -----------------------------------------
+
+// What a track's value is written as, and what the parser must make of it (nullopt: absent).
+struct ValueForm {
+    std::string xml;
+    std::optional<std::string> value;
+};
+
+// Values written in every way a document may hold them; the track and key go into most of them,
+// so a value landing in the wrong track or slot shows.
+ValueForm valueForm(std::mt19937& rng, int track, const std::string& key)
+{
+    const std::string tag = std::to_string(track) + key;
+    switch (rng() % 9) {
+    case 0:
+        return {"<string>" + tag + " &amp; more</string>", tag + " & more"};
+    case 1:
+        return {"<string>&lt;" + tag + "&gt; &#233;t&#xE9;</string>", "<" + tag + "> \xC3\xA9t\xC3\xA9"};
+    case 2:
+        return {"<string><![CDATA[a < " + tag + " & b]]></string>", "a < " + tag + " & b"};
+    case 3:
+        return {"<string>\xD0\x9C\xD1\x83\xD0\xB7 " + tag + "</string>", "\xD0\x9C\xD1\x83\xD0\xB7 " + tag};
+    case 4:
+        return {"<string>" + std::string(300, 'x') + tag + "</string>", std::string(300, 'x') + tag};
+    case 5:
+        return {"<string> \t\n</string>", std::nullopt};
+    case 6:
+        return {"<integer>" + std::to_string(track * 1000 + static_cast<int>(key.size())) + "</integer>",
+                std::to_string(track * 1000 + static_cast<int>(key.size()))};
+    default:
+        return {"<string>" + tag + "</string>", tag};
+    }
+}
+
+ValueForm locationForm(std::mt19937& rng, int track)
+{
+    const std::string id = std::to_string(track);
+    switch (rng() % 5) {
+    case 0:
+        return {"<string>file://localhost/M%C3%BCsic/" + id + "%2Fx.m4a</string>",
+                "/M\xC3\xBCsic/" + id + "/x.m4a"};
+    case 1:
+        return {"<string>http://host/" + id + ".mp3</string>", std::nullopt};
+    case 2:
+        return {"<string>file:///bad%zz" + id + ".mp3</string>", std::nullopt};
+    default:
+        return {"<string>file:///Users/me/Music/A%20B/" + id + "%20song.mp3?x=1</string>",
+                "/Users/me/Music/A B/" + id + " song.mp3"};
+    }
+}
+
+TEST_F(ParserTest, GeneratedTracksReadBackFieldByField)
+{
+    // Document key, attribute key; "Track ID" and "Persistent ID" are written by hand.
+    const std::vector<std::pair<std::string, std::string>> kept = {
+        {"Name", "Name"},         {"Artist", "Artist"}, {"Album", "Album"},
+        {"Total Time", "TotalTime"}, {"Size", "Size"}, {"Location", "Location"},
+        {"Year", "Year"},         {"Genre", "Genre"},   {"Bit Rate", "Bitrate"}};
+    const std::vector<std::string> ignored = {"Kind", "Play Count", "Album Artist", "Names",
+                                              "Track IDs", "Bit", "Comments"};
+    constexpr int kTracks = 200;
+    std::mt19937 rng(200);
+    std::string tracks;
+    std::vector<std::map<std::string, std::optional<std::string>>> expected(kTracks);
+    std::vector<int> order;
+    for (int t = 0; t < kTracks; ++t) {
+        const int id = 1000 + (t * 37) % kTracks; // IDs not in document order
+        order.push_back(id);
+        auto& want = expected[static_cast<size_t>(t)];
+        const std::string pid = "PID" + std::to_string(t);
+        want["TrackID"] = std::to_string(id);
+        want["PersistentID"] = pid;
+        struct Pair {
+            std::string xml;
+            std::string attrKey; // empty: not kept
+            std::optional<std::string> value;
+        };
+        std::vector<Pair> pairs = {{"<key>Persistent ID</key><string>" + pid + "</string>", "", {}}};
+        for (const auto& [docKey, attrKey] : kept) {
+            want[attrKey] = std::nullopt;
+            const int writes = static_cast<int>(rng() % 3); // absent, once, or twice
+            for (int w = 0; w < writes; ++w) {
+                ValueForm form =
+                    docKey == "Location" ? locationForm(rng, t) : valueForm(rng, t, attrKey);
+                pairs.push_back({"<key>" + docKey + "</key>" + form.xml, attrKey, std::move(form.value)});
+            }
+        }
+        for (const std::string& key : ignored)
+            if (rng() % 2)
+                pairs.push_back({"<key>" + key + "</key><string>not kept</string>", "", {}});
+        std::shuffle(pairs.begin(), pairs.end(), rng);
+        std::string body;
+        for (const Pair& pair : pairs) {
+            body += "\t\t\t" + pair.xml + "\n";
+            if (!pair.attrKey.empty() && pair.value) // the last value that is kept wins
+                want[pair.attrKey] = pair.value;
+        }
+        tracks += trackXml(id, body);
+    }
+    std::vector<int> music = order;
+    std::shuffle(music.begin(), music.end(), rng);
+    // The mandatory values a track lacks are asked from the player, which refuses: absent.
+    ASSERT_EQ(parse(libraryXml(tracks, musicPlaylist(music))), 0);
+
+    ASSERT_EQ(allCount(), kTracks);
+    for (int t = 0; t < kTracks; ++t) {
+        void* list = nullptr;
+        ASSERT_EQ(GetUnifiedArrayItemImp(g_pGlobal->pAllTracks, t, &list), 0);
+        const auto* attrs = static_cast<const UnifiedAttribute*>(list);
+        ASSERT_EQ(GetUnifiedAttributeSizeImp(attrs), 11);
+        for (int k = 0; k < 11; ++k) {
+            const char* key = nullptr;
+            const char* value = nullptr;
+            ASSERT_EQ(GetUnifiedAttributeItemImp(attrs, k, &key, &value), 0);
+            const auto want = expected[static_cast<size_t>(t)].find(key);
+            ASSERT_NE(want, expected[static_cast<size_t>(t)].end()) << key;
+            EXPECT_EQ(value ? std::optional<std::string>(value) : std::nullopt, want->second)
+                << "track " << t << " " << key;
+        }
+    }
+    ASSERT_EQ(GetTrackCount_kvt(), kTracks);
+    for (int i = 0; i < kTracks; ++i)
+        EXPECT_EQ(musicValue(i, "TrackID"), std::to_string(music[static_cast<size_t>(i)])) << i;
 }
 
 // ---- broken documents ---------------------------------------------------------------------

@@ -87,8 +87,10 @@ TEST(MatchFingerprints, FastFormsEqualTheDefinitionOnRandomCases)
 {
     std::mt19937 rng(42);
     for (int round = 0; round < 300; ++round) {
-        const int na = 1 + static_cast<int>(rng() % 300);
-        const int nb = 1 + static_cast<int>(rng() % 300);
+        // Every tenth case is long, so diagonals span many bound checks and end mid-vector.
+        const unsigned longest = round % 10 == 9 ? 2000 : 300;
+        const int na = 1 + static_cast<int>(rng() % longest);
+        const int nb = 1 + static_cast<int>(rng() % longest);
         auto a = randomPrint(rng, na);
         std::vector<int32_t> b;
         // Half the cases are noisy copies at some offset, so high scores occur too.

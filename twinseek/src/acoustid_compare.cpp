@@ -73,6 +73,87 @@ __attribute__((target("avx512f,avx512vpopcntdq"))) int diagonalSumAvx512(const u
 
 using SumFn = int (*)(const uint32_t*, const uint32_t*, int);
 
+// The sum of a diagonal when it can reach goal; else any value below goal, as soon as the items
+// left (at most 16 each) can no longer lift it there. Checked every kChunk items.
+int boundedSumChunked(SumFn sum, const uint32_t* a, const uint32_t* b, int n, int goal)
+{
+    int total = 0;
+    for (int done = 0; done < n;) {
+        const int step = std::min(kChunk, n - done);
+        total += sum(a + done, b + done, step);
+        done += step;
+        if (total + 16 * (n - done) < goal)
+            return -1;
+    }
+    return total;
+}
+
+// Folded within the register through masked forms (the plain ones draw GCC 12's "undefined vector"
+// warnings).
+__attribute__((target("avx512f"))) inline int laneSum(__m512i v)
+{
+    v = _mm512_add_epi32(v, _mm512_maskz_shuffle_i64x2(0xFF, v, v, 0x4E));
+    v = _mm512_add_epi32(v, _mm512_maskz_shuffle_i64x2(0xFF, v, v, 0xB1));
+    v = _mm512_add_epi32(v, _mm512_maskz_shuffle_epi32(0xFFFF, v, _MM_PERM_BADC));
+    v = _mm512_add_epi32(v, _mm512_maskz_shuffle_epi32(0xFFFF, v, _MM_PERM_CDAB));
+    return _mm512_cvtsi512_si32(v);
+}
+
+// The same in one loop: what a pair loses, min(16, popcount) per item, gathers in the lanes and
+// is summed only at the checks; the sum is 16 per item minus that.
+__attribute__((target("avx512f,avx512vpopcntdq"))) int boundedSumAvx512(const uint32_t* a,
+                                                                         const uint32_t* b, int n,
+                                                                         int goal)
+{
+    const __m512i sixteen = _mm512_set1_epi32(16);
+    __m512i lost = _mm512_setzero_si512();
+    int t = 0;
+    while (t + 16 <= n) {
+        const int stop = std::min(n - (n - t) % 16, t + kChunk);
+        for (; t < stop; t += 16) {
+            const __m512i x =
+                _mm512_xor_si512(_mm512_loadu_si512(a + t), _mm512_loadu_si512(b + t));
+            lost = _mm512_add_epi32(lost, _mm512_maskz_min_epu32(0xFFFF, _mm512_popcnt_epi32(x), sixteen));
+        }
+        if (16 * n - laneSum(lost) < goal) // 16 * (n - t) of it still unearned
+            return -1;
+    }
+    if (t < n) {
+        // Lanes past the end read as 0 ^ 0: they lose nothing and add nothing.
+        const __mmask16 m = static_cast<__mmask16>((1u << (n - t)) - 1u);
+        const __m512i x = _mm512_xor_si512(_mm512_maskz_loadu_epi32(m, a + t),
+                                           _mm512_maskz_loadu_epi32(m, b + t));
+        lost = _mm512_add_epi32(lost, _mm512_maskz_min_epu32(0xFFFF, _mm512_popcnt_epi32(x), sixteen));
+    }
+    return 16 * n - laneSum(lost);
+}
+
+int boundedSumAvx2(const uint32_t* a, const uint32_t* b, int n, int goal)
+{
+    return boundedSumChunked(&diagonalSumAvx2, a, b, n, goal);
+}
+
+int boundedSumGeneric(const uint32_t* a, const uint32_t* b, int n, int goal)
+{
+    return boundedSumChunked(&diagonalSumGeneric, a, b, n, goal);
+}
+
+using BoundedFn = int (*)(const uint32_t*, const uint32_t*, int, int);
+
+BoundedFn pickBoundedSum()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq"))
+        return &boundedSumAvx512;
+    return __builtin_cpu_supports("avx2") ? &boundedSumAvx2 : &boundedSumGeneric;
+}
+
+int boundedSum(const uint32_t* a, const uint32_t* b, int n, int goal)
+{
+    static const BoundedFn fn = pickBoundedSum();
+    return fn(a, b, n, goal);
+}
+
 // Chosen once at first use (not through an ifunc, which runs before sanitizer runtimes start).
 SumFn pickDiagonalSum()
 {
@@ -184,14 +265,7 @@ bool match_above(const int32_t* a, int na, const int32_t* b, int nb, int maxoffs
         const int goal = std::max(need, best + 1); // only a value this high changes anything
         if (16 * d.length < goal)
             return true;
-        int sum = 0;
-        for (int done = 0; done < d.length;) {
-            const int n = std::min(kChunk, d.length - done);
-            sum += diagonalSum(d.a + done, d.b + done, n);
-            done += n;
-            if (sum + 16 * (d.length - done) < goal)
-                return true;
-        }
+        const int sum = boundedSum(d.a, d.b, d.length, goal);
         if (sum >= goal)
             best = sum;
         return true;
