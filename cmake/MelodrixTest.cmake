@@ -3,9 +3,9 @@
 # One GoogleTest binary per behaviour area, registered with CTest under its component label.
 # Tests never touch the real home: the support library gives each test its own HOME and XDG_*
 # folders, and the environment below keeps Qt off any display and the sanitizers strict.
-# What needs a tool is made once by a setup test, so the tests of the thread checker's stage start
-# no process of their own (once a test process has started one through QProcess the checker
-# misses the starting thread's locks):
+# What many tests need from a tool is made once by a setup test. A test starts a tool only through
+# the support library's ChildProcess (posix_spawn), never QProcess: once a test process has
+# started a child through QProcess the thread checker misses the starting thread's locks.
 #  - fixture engine_audio: the audio templates (tests/engine/AudioTemplates.h), made by
 #    test_engine_audio, found through MELODRIX_TEST_AUDIO_DIR;
 #  - fixture test_pki: the test PKI (TestSupport.h sharedTestPki), made by test_make_pki, found

@@ -2,9 +2,11 @@
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest; then builds again with ThreadSanitizer and runs the tests of the
 # threaded components (engine, duplicate finder, library agent, pause gate, engine facade, the main
-# window's runs and start-up, the report, Fix All, the update and bug-report threads, the
-# duplicates view with its player and trash clearing) once more; then builds the fuzz targets with clang and runs
-# each over its seed corpus plus a fixed number of new inputs.
+# window's runs and start-up, the program started whole, the report, Fix All, the update and
+# bug-report threads with the report delivered to a real mail server, the duplicates view with its
+# player and trash clearing) once more; then builds the fuzz targets with clang and runs each over
+# its seed corpus plus a fixed number of new inputs. Tests start outside tools only through
+# posix_spawn (tests/support/ChildProcess.h), which the thread checker survives.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh

@@ -2,11 +2,11 @@
 // a null sink, stopped afterwards) plays a generated MP3 to the end through Qt Multimedia.
 #include "playunit.h"
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -34,26 +34,22 @@ TEST(PlayUnitPulse, PlaysAFileToTheEndOnANullSink)
     qputenv("PULSE_RUNTIME_PATH", runtime.toUtf8());
     qputenv("PULSE_SERVER", QByteArray("unix:") + socket.toUtf8());
 
-    QProcess server;
-    server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(pulse, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                         QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
-                         QStringLiteral("module-null-sink sink_name=melodrix_null"), QStringLiteral("-L"),
-                         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-    ASSERT_TRUE(server.waitForStarted(5000));
+    ChildProcess server;
+    ASSERT_TRUE(server.start(pulse, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                                     QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                                     QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
+                                     QStringLiteral("module-null-sink sink_name=melodrix_null"), QStringLiteral("-L"),
+                                     QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket}))
+        << server.errorString().toStdString();
     struct Stop {
-        QProcess& p;
+        ChildProcess& p;
         ~Stop()
         {
             p.terminate();
-            if (!p.waitForFinished(5000)) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
+            p.finish(5000);
         }
     } stop{server};
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(socket); }, 10000)) << server.readAll().constData();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(socket); }, 10000)) << server.output().constData();
 
     AudioClip desc;
     desc.seconds = 2.0;

@@ -1,7 +1,6 @@
 // The bug report's archive and the report end to end with Debian's aiosmtpd over implicit TLS
 // (test CA): the archive holds only the allow-list, the message arrives with the typed fields and
-// the archive. Both read the archive with Python's tarfile and the second runs aiosmtpd: processes
-// of their own, so these tests stay out of the thread checker's stage.
+// the archive. Both read the archive with Python's tarfile.
 #include "BugReportFixture.h"
 
 #include "AiosmtpdServer.h"

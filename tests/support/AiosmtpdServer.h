@@ -4,12 +4,12 @@
 // (envelope, headers, each leaf part's decoded bytes).
 #pragma once
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_ready, m_out;
-    QProcess m_process;
+    ChildProcess m_process;
     quint16 m_port = 0;
 };
 

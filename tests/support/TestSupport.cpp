@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 
 #include <taglib/fileref.h>
@@ -108,20 +109,8 @@ bool waitUntil(const std::function<bool()>& done, int ms)
 
 int runProgram(const QString& program, const QStringList& args, QByteArray* output, int timeoutMs)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return -1;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(5000);
-        return -1;
-    }
-    if (output)
-        *output = p.readAll();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    ChildProcess child;
+    return runChild(child, program, args, output, timeoutMs);
 }
 
 namespace {
@@ -210,13 +199,11 @@ namespace {
 bool openssl(const QStringList& args, const QString& dir)
 {
     QByteArray out;
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"), args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000) || p.exitCode() != 0) {
+    ChildProcess child;
+    child.setWorkingDirectory(dir);
+    if (runChild(child, QStringLiteral("openssl"), args, &out, 60000) != 0) {
         ADD_FAILURE() << "openssl " << args.join(QLatin1Char(' ')).toStdString() << ": "
-                      << p.readAll().toStdString();
+                      << out.toStdString();
         return false;
     }
     return true;
@@ -337,8 +324,8 @@ bool makeSharedTestPki(const QString& dir)
 
 bool sharedTestPki(TestPki& out)
 {
-    // Under CTest the setup test test_make_pki has made the folder: never start openssl here, as
-    // a process started by a test process blinds the thread checker to that process's locks.
+    // Under CTest the setup test test_make_pki has made the folder once for every test process:
+    // only read it here.
     const QString fixed = qEnvironmentVariable("MELODRIX_TEST_PKI_DIR");
     const QString dir = fixed.isEmpty() ? QStringLiteral(MELODRIX_TEST_PKI_DEFAULT_DIR) : fixed;
     if (fixed.isEmpty() && !makeSharedTestPki(dir))

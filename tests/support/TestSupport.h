@@ -77,8 +77,9 @@ bool writeTags(const QString& path, const Tags& tags);
 // threads arrive meanwhile.
 bool waitUntil(const std::function<bool()>& done, int ms);
 
-// Runs a program with an argument list (never a shell); returns its exit code, -1 if it could
-// not start or timed out. Output goes to *output when given.
+// Runs a program with an argument list (never a shell) through ChildProcess; returns its exit
+// code, -1 if it could not start, was ended by a signal or timed out. Output (standard output and
+// error) goes to *output when given.
 int runProgram(const QString& program, const QStringList& args, QByteArray* output = nullptr,
                int timeoutMs = 60000);
 

@@ -4,6 +4,7 @@
 #include "MainUITest.h"
 #include "startup.h"
 
+#include "ChildProcess.h"
 #include "LoopbackPeers.h"
 #include "UpdateFixture.h"
 
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTimer>
 
 #include "Reg.h"
@@ -19,8 +19,6 @@
 #include "ServicesConfig.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -54,36 +52,28 @@ protected:
         CConfig::instance()->Save();
         CConfig::Destroy();
     }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return env;
-    }
 };
 
 TEST_F(ProgramTest, TheProgramShowsItsWindowAndEndsWithZeroWhenClosed)
 {
     auto server = serve([](const updtest::Request&, int) { return updtest::Reply::stall(); });
     configureUpdate(server->baseUrl());
-    QProcess program;
-    program.setProcessEnvironment(environment());
-    program.start(kProgram, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    melodrix::test::ChildProcess program;
+    program.setOutput(melodrix::test::ChildProcess::Output::Separate);
+    program.setEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ASSERT_TRUE(program.start(kProgram, {})) << program.errorString().toStdString();
     QByteArray err;
     QElapsedTimer clock;
     clock.start();
-    while (!err.contains("Running on") && clock.elapsed() < 60000 && program.state() == QProcess::Running) {
-        program.waitForReadyRead(200);
-        err += program.readAllStandardError();
-    }
+    while (!err.contains("Running on") && clock.elapsed() < 60000 && !program.waitForFinished(100))
+        err = program.errorOutput();
+    err = program.errorOutput();
     ASSERT_TRUE(err.contains("Running on")) << err.toStdString();
     QThread::msleep(300);   // shown, and the start-up check under way against the stalled server
-    ::kill(pid_t(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(30000));
-    err += program.readAllStandardError();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.finish(30000));
+    err = program.errorOutput();
+    EXPECT_TRUE(program.exitedNormally()) << err.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
     EXPECT_LT(clock.elapsed(), 30000);
 }
@@ -95,19 +85,18 @@ TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoAndEndsWithoutACrash)
         const char* display;
     } rows[] = {{nullptr, nullptr}, {"xcb", ":97"}};
     for (const auto& row : rows) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        melodrix::test::ChildProcess program;
+        program.setOutput(melodrix::test::ChildProcess::Output::Separate);
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            env.remove(QString::fromLatin1(name));
+            program.unsetEnv(QString::fromLatin1(name));
         if (row.platform)
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(row.platform));
+            program.setEnv(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(row.platform));
         if (row.display)
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(row.display));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(kProgram, {});
-        ASSERT_TRUE(program.waitForFinished(30000));
-        const QByteArray err = program.readAllStandardError();
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+            program.setEnv(QStringLiteral("DISPLAY"), QString::fromLatin1(row.display));
+        ASSERT_TRUE(program.start(kProgram, {})) << program.errorString().toStdString();
+        ASSERT_TRUE(program.finish(30000));
+        const QByteArray err = program.errorOutput();
+        EXPECT_TRUE(program.exitedNormally()) << err.toStdString();
         EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
         EXPECT_TRUE(err.contains("needs a graphical desktop")) << err.toStdString();
     }
