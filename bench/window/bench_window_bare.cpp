@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     window.resize(920, 463);
     window.show();
     QTimer::singleShot(0, &app, [] {
-        std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
+        std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
         std::fflush(stdout);
         QCoreApplication::quit();
     });

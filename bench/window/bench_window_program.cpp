@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     parts.report = CreateAnalyReport;
     parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts, [](CMainUI& window) {
-        std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
+        std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
 
         // 50,000 tracks reported to the loading list in bursts, as the facade hands them over,
         // with a 10 ms timer measuring the loop's largest gap.
