@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -27,6 +28,11 @@ int main(int argc, char** argv)
     parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts, [](CMainUI& window) {
         std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
+        if (qEnvironmentVariableIsSet("MELODRIX_BENCH_SHOWN_ONLY")) {
+            // Only the start (an instruction count of it, say): the program ends here.
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
 
         // 50,000 tracks reported to the loading list in bursts, as the facade hands them over,
         // with a 10 ms timer measuring the loop's largest gap.
