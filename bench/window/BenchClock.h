@@ -1,5 +1,6 @@
 // What the window benchmark's programs print: the monotonic clock (shared by every process of
-// the machine) and the peak resident memory.
+// the machine), the process's CPU time (steadier than the clock on a busy machine) and the peak
+// resident memory.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +11,13 @@ inline long long monotonicNs()
 {
     timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+inline long long cpuNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 

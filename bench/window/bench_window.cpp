@@ -54,19 +54,25 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     constexpr int kRuns = 7;
     QMap<QString, double> last;
-    std::vector<double> bare, program;
+    std::vector<double> bare, program, bareCpu, programCpu;
     runOnce(QStringLiteral(BENCH_BARE), home.path());
     runOnce(QStringLiteral(BENCH_PROGRAM), home.path());
     for (int i = 0; i < kRuns; ++i) {
-        bare.push_back(runOnce(QStringLiteral(BENCH_BARE), home.path()).value(QStringLiteral("shown_ms"), -1));
+        const auto one = runOnce(QStringLiteral(BENCH_BARE), home.path());
+        bare.push_back(one.value(QStringLiteral("shown_ms"), -1));
+        bareCpu.push_back(one.value(QStringLiteral("cpu"), -1e6) / 1e6);
         last = runOnce(QStringLiteral(BENCH_PROGRAM), home.path());
         program.push_back(last.value(QStringLiteral("shown_ms"), -1));
+        programCpu.push_back(last.value(QStringLiteral("cpu"), -1e6) / 1e6);
     }
     const double b = median(bare), m = median(program);
+    const double bc = median(bareCpu), mc = median(programCpu);
     std::printf("Main window start-up (offscreen, median of %d runs after one warm-up):\n", kRuns);
     std::printf("  bare Qt window program: %8.1f ms to the shown window\n", b);
     std::printf("  melodrix start-up:      %8.1f ms to the shown window  (%.2fx the bare program; goal < 1000 ms, <= 3x)\n",
                 m, b > 0 ? m / b : 0.0);
+    std::printf("  CPU time to the shown window: bare %.1f ms, melodrix %.1f ms (%.2fx)\n", bc, mc,
+                bc > 0 ? mc / bc : 0.0);
     std::printf("  peak memory with the image cache loaded: %.1f MiB\n", last.value(QStringLiteral("peak")) / 1024.0);
     std::printf("  50,000 tracks into the loading list: %.0f ms, event loop's largest gap %.0f ms, peak %.1f MiB\n",
                 last.value(QStringLiteral("load50k")), last.value(QStringLiteral("gap")),

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -13,8 +15,10 @@ int main(int argc, char** argv)
     window.resize(920, 463);
     window.show();
     QTimer::singleShot(0, &app, [] {
-        std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
+        std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("MELODRIX_BENCH_SHOWN_ONLY"))
+            std::_Exit(0);   // as the program's start alone
         QCoreApplication::quit();
     });
     return app.exec();

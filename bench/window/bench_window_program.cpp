@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -26,7 +27,12 @@ int main(int argc, char** argv)
     parts.report = CreateAnalyReport;
     parts.duplicate = CreateDuplicateView;
     return melodrix::startup::RunProgram(app, parts, [](CMainUI& window) {
-        std::printf("shown %lld\npeak %ld\n", monotonicNs(), peakRssKiB());
+        std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
+        if (qEnvironmentVariableIsSet("MELODRIX_BENCH_SHOWN_ONLY")) {
+            // Only the start (an instruction count of it, say): the program ends here.
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
 
         // 50,000 tracks reported to the loading list in bursts, as the facade hands them over,
         // with a 10 ms timer measuring the loop's largest gap.

@@ -104,7 +104,7 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
         if (run == m_iRunId)
             ReadyToLoadingOK(ok);
     });
-    m_analyzeThread.set(new CAnalyzeThread(this, m_pAnalyReport, m_pDuplicate, m_pMusicLink), [this] {
+    m_analyzeThread.set(new CAnalyzeThread(this, m_pMusicLink), [this] {
         m_bAbort = true;
         std::lock_guard<std::mutex> lock(g_mutex);
         bAnalyzeQuit = 1;
@@ -131,12 +131,16 @@ CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
                         StartFixAll(text, first, second, third);
                 });
             }, Qt::DirectConnection);
-    m_applyThread.set(new CApplyThread(this, m_pAnalyReport, m_pDuplicate), [this] {
+    m_applyThread.set(new CApplyThread(this), [this] {
         m_bAbort = true;
-        m_pAnalyReport->SetExitFlag(true);
-        m_pDuplicate->m_bAbort = true;
-        m_pAnalyReport->AppleyCondition(tagCtlState(1), true);
-        m_pDuplicate->AppleyCondition(tagCtlState(1), true);
+        SetReportExit(true);
+        // Only a view that exists can be applying or removing.
+        if (m_pAnalyReport)
+            m_pAnalyReport->AppleyCondition(tagCtlState(1), true);
+        if (m_pDuplicate) {
+            m_pDuplicate->m_bAbort = true;
+            m_pDuplicate->AppleyCondition(tagCtlState(1), true);
+        }
     });
     connect(m_applyThread.get(), &CApplyThread::SendApplyOK, this, [this](int run) {
         if (run == m_iRunId)
@@ -221,9 +225,20 @@ QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, 
     auto* b = new QPushButton(text, parent);
     b->setFocusPolicy(Qt::NoFocus);
     b->setObjectName(QString::fromLatin1(objectName));
-    b->setStyleSheet(PushButtonStyle(b->objectName(), QString::fromLatin1(image), width * g_dscale,
+    b->installEventFilter(this);
+    SetButtonSkin(b, PushButtonStyle(b->objectName(), QString::fromLatin1(image), width * g_dscale,
                                      43 * g_dscale, QString::fromLatin1(color), 14 * g_dscale));
     return b;
+}
+
+void CMainUI::SetButtonSkin(QPushButton* button, const QString& sheet)
+{
+    if (!button->isVisible()) {
+        m_pendingSkins.insert(button, sheet);   // the Show event applies it
+        return;
+    }
+    m_pendingSkins.remove(button);
+    button->setStyleSheet(sheet);
 }
 
 void CMainUI::CreateGui()
@@ -402,16 +417,15 @@ void CMainUI::CreateCentralPages()
     loadLayout->addWidget(m_pLoadTree);
     loadLayout->addWidget(m_pLoadScrollBar);
 
-    m_pAnalyReport = m_parts.report ? m_parts.report(this) : new CAnalyReportPlaceholder(this);
-    m_pAnalyReport->setFocusPolicy(Qt::ClickFocus);
+    m_pReportStand = new QWidget(m_pCentralStack);
     m_pStartUI = new CStartUI(this);
     m_pStartUI->setObjectName(QStringLiteral("StartUIName"));
-    m_pDuplicate = m_parts.duplicate ? m_parts.duplicate(this) : new CDuplicatePlaceholder(this);
+    m_pDuplicateStand = new QWidget(m_pCentralStack);
 
     m_pCentralStack->addWidget(m_pLoadPage);
-    m_pCentralStack->addWidget(m_pAnalyReport);
+    m_pCentralStack->addWidget(m_pReportStand);
     m_pCentralStack->addWidget(m_pStartUI);
-    m_pCentralStack->addWidget(m_pDuplicate);
+    m_pCentralStack->addWidget(m_pDuplicateStand);
     m_pCentralStack->setCurrentIndex(2);
 
     auto* layout = new QVBoxLayout(central);
@@ -427,9 +441,8 @@ void CMainUI::CreateCentralPages()
 void CMainUI::Init()
 {
     m_pMusicLink = new CMusicLink(this);
-    m_pAnalyReport->SetMusicLink(m_pMusicLink);
-    m_pAnalyReport->SetExitFlag(false);
-    m_pDuplicate->SetMusicLink(m_pMusicLink);
+    // The views take the facade when they are built (Report(), Duplicates()).
+    SetReportExit(false);
 
     connect(m_pMusicLink, &CMusicLink::SendLoadOK, this, &CMainUI::AcceptLoadOK);
     connect(m_pMusicLink, &CMusicLink::SendDowldInfo, this, &CMainUI::AcceptDowldInfo);
@@ -442,6 +455,74 @@ void CMainUI::Init()
     m_pServices = m_parts.services ? m_parts.services(this, m_pMusicLink) : new CBasicWindowServices;
     connect(m_pServices, &CWindowServices::sLanguageChange, this, &CMainUI::loadLanguage);
     connect(m_pServices, &CWindowServices::sSetNetworkProxy, m_pMusicLink, &CMusicLink::SetNetworkProxy);
+}
+
+CAnalyReportBase* CMainUI::Report()
+{
+    if (m_pAnalyReport)
+        return m_pAnalyReport;
+    CAnalyReportBase* page = m_parts.report ? m_parts.report(this) : new CAnalyReportPlaceholder(this);
+    page->setFocusPolicy(Qt::ClickFocus);
+    page->SetMusicLink(m_pMusicLink);
+    page->SetExitFlag(m_bReportExit);
+    connect(page, &CAnalyReportBase::UpdateProcess, this, &CMainUI::UpdateProcess);
+    connect(page, &CAnalyReportBase::ReportFixInfo, this, &CMainUI::ReportFixInfo);
+    connect(page, &CAnalyReportBase::StartFixAll, this, &CMainUI::StartFixAll);
+    connect(page, &CAnalyReportBase::EndFialedState, this, &CMainUI::EndFialedState);
+    connect(page, &CAnalyReportBase::ReportFixAllComplete, this, &CMainUI::ReportFixAllComplete);
+    connect(page, &CAnalyReportBase::MoveFailedItemState, this, &CMainUI::MoveFailedItemState);
+    connect(page, &CAnalyReportBase::MoveFailedItemStateOK, this, &CMainUI::MoveFailedItemStateOK);
+    PlacePage(m_pReportStand, page);
+    m_pAnalyReport = page;
+    if (m_bLanguageLoaded)
+        page->loadLanguage();
+    return page;
+}
+
+CDuplicateBase* CMainUI::Duplicates()
+{
+    if (m_pDuplicate)
+        return m_pDuplicate;
+    CDuplicateBase* page = m_parts.duplicate ? m_parts.duplicate(this) : new CDuplicatePlaceholder(this);
+    page->SetMusicLink(m_pMusicLink);
+    connect(page, &CDuplicateBase::SetRemoveEnable, this, &CMainUI::SetRemoveEnable);
+    connect(page, &CDuplicateBase::AddFixMissNum, this, &CMainUI::AddFixMissNum);
+    connect(page, &CDuplicateBase::StartFixAll, this, &CMainUI::StartFixAll);
+    connect(page, &CDuplicateBase::Complete, this, &CMainUI::LoadStartParam);
+    PlacePage(m_pDuplicateStand, page);
+    m_pDuplicate = page;
+    if (m_bLanguageLoaded)
+        page->loadLanguage();
+    return page;
+}
+
+// The page takes its stand-in's place (and index) in the central stack.
+void CMainUI::PlacePage(QWidget*& stand, QWidget* page)
+{
+    const int index = m_pCentralStack->indexOf(stand);
+    const bool current = m_pCentralStack->currentWidget() == stand;
+    m_pCentralStack->insertWidget(index, page);
+    if (current)
+        m_pCentralStack->setCurrentWidget(page);
+    m_pCentralStack->removeWidget(stand);
+    delete stand;
+    stand = nullptr;
+}
+
+void CMainUI::ShowCentralPage(int index)
+{
+    if (index == 1)
+        Report();
+    else if (index == 3)
+        Duplicates();
+    m_pCentralStack->setCurrentIndex(index);
+}
+
+void CMainUI::SetReportExit(bool exitFlag)
+{
+    m_bReportExit = exitFlag;
+    if (m_pAnalyReport)
+        m_pAnalyReport->SetExitFlag(exitFlag);
 }
 
 void CMainUI::HandOver(std::function<void()> f)
@@ -660,6 +741,14 @@ void CMainUI::resizeEvent(QResizeEvent* event)
 
 bool CMainUI::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::Show && !m_pendingSkins.isEmpty()) {
+        const auto it = m_pendingSkins.find(object);
+        if (it != m_pendingSkins.end()) {
+            const QString sheet = it.value();
+            m_pendingSkins.erase(it);
+            static_cast<QWidget*>(object)->setStyleSheet(sheet);
+        }
+    }
     if (object == m_pLoadTree && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         wheel->ignore();

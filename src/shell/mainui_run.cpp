@@ -117,7 +117,7 @@ void CMainUI::SetPhase(int phase, int state)
 void CMainUI::SetPauseSkin(bool pause)
 {
     m_pPauseBtn->setText(pause ? tr("   Pause") : tr("   Continue"));
-    m_pPauseBtn->setStyleSheet(PushButtonStyle(m_pPauseBtn->objectName(),
+    SetButtonSkin(m_pPauseBtn, PushButtonStyle(m_pPauseBtn->objectName(),
                                                pause ? QStringLiteral("pause") : QStringLiteral("continue"),
                                                132 * g_dscale, 43 * g_dscale,
                                                pause ? QStringLiteral("#3d90c5") : QStringLiteral("#1e4c00"),
@@ -313,7 +313,7 @@ void CMainUI::AcceptLoadOK()
             bAnalyzeQuit = 0;
         }
         // The grouping runs off the GUI thread and hands its rows over queued.
-        m_analyzeThread->Prepare(m_iRunId, true);
+        m_analyzeThread->Prepare(m_iRunId, true, Report());
         m_analyzeThread->start(QThread::InheritPriority);
         return;
     }
@@ -427,7 +427,7 @@ void CMainUI::AnalyzeMusicList()
         iPauseThread = 0;
         bAnalyzeQuit = 0;
     }
-    m_pAnalyReport->SetExitFlag(false);
+    SetReportExit(false);
     if (m_pMusicLink->AnalyzeMusicInfo(options) != 0)
         LoadFailed();
 }
@@ -441,7 +441,7 @@ void CMainUI::AcceptAnalyzeInfo()
         iPauseThread = m_iPhaseState == 2 ? 1 : 0;   // paused before the scoring existed
         bAnalyzeQuit = 0;
     }
-    m_analyzeThread->Prepare(m_iRunId, false);
+    m_analyzeThread->Prepare(m_iRunId, false, Report());
     m_analyzeThread->start(QThread::InheritPriority);
 }
 
@@ -452,14 +452,14 @@ void CMainUI::AcceptRunItems(int runId, std::vector<tagRunItem>& items)
     for (tagRunItem& item : items) {
         switch (item.kind) {
         case tagRunItem::eReport:
-            m_pAnalyReport->AddReportItem(item.track, item.absence, item.state, item.groupId, item.index, true);
+            Report()->AddReportItem(item.track, item.absence, item.state, item.groupId, item.index, true);
             break;
         case tagRunItem::eDuplicate:
-            m_pDuplicate->AddDuplicateItem(item.track, item.absence, item.state, item.groupId);
+            Duplicates()->AddDuplicateItem(item.track, item.absence, item.state, item.groupId);
             break;
         case tagRunItem::eRecord:
             m_vecDedupeRecords.push_back(item.record);
-            m_pDuplicate->AddDuplicateItem(item.record.get(), item.absence, item.state, item.groupId, item.joins);
+            Duplicates()->AddDuplicateItem(item.record.get(), item.absence, item.state, item.groupId, item.joins);
             break;
         }
     }
@@ -486,13 +486,13 @@ void CMainUI::UpdataReport()
         m_pAnalyWidget->hide();
         if (!duplicates) {
             const bool resumed = m_eRequestedMode == MM_RUN_PROJECT;
-            m_pAnalyReport->ShowReport(resumed);
-            m_pCentralStack->setCurrentIndex(1);
+            Report()->ShowReport(resumed);
+            ShowCentralPage(1);
             m_pButtonStack->setCurrentIndex(1);
             SetScoreBandTicker();
             if (resumed) {
                 m_pButtonStack->setCurrentIndex(2);
-                if (m_pAnalyReport->CalculateScore() > 0)
+                if (Report()->CalculateScore() > 0)
                     m_pRefixBtn->show();
             }
         } else {
@@ -500,9 +500,9 @@ void CMainUI::UpdataReport()
             m_pAnimLabel->clear();
             SetAnimBackground(QStringLiteral("duplicate"));
             ClearCache();
-            m_pDuplicate->Calculate();
-            m_pDuplicate->ShowDuplicate(1);
-            m_pCentralStack->setCurrentIndex(3);
+            Duplicates()->Calculate();
+            Duplicates()->ShowDuplicate(1);
+            ShowCentralPage(3);
             m_pButtonStack->setCurrentIndex(5);
             SetDuplicatesFoundTicker();
         }
@@ -586,16 +586,16 @@ void CMainUI::Duplicate()
     m_pProgressStack->setCurrentIndex(1);
     SetTicker({tr("Let Melodrix help you clean-up duplicate songs in your music library!")});
     SetStatus(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
-    m_pCentralStack->setCurrentIndex(3);
+    ShowCentralPage(3);
     m_pButtonStack->setCurrentIndex(4);
     m_pHeadStack->setCurrentIndex(0);
-    m_pDuplicate->ClearTrash();
+    Duplicates()->ClearTrash();
 }
 
 void CMainUI::ScanDuplicate()
 {
     QStringList sources;
-    m_pDuplicate->GetMusicNames(sources);
+    Duplicates()->GetMusicNames(sources);
     if (!sources.isEmpty())
         LoadStartParam(sources, g_strDBName, MM_RUN_FILE_DUPLICATE);
 }
@@ -615,16 +615,16 @@ void CMainUI::Fixall()
     m_pTickerLabel->setHidden(true);
     m_pProgressStack->setCurrentIndex(0);
     SetProgressColors(true);
-    m_pAnalyReport->SetArtworkState(MM_STATE_RUN);
-    m_pAnalyReport->SetFixState(CAnalyReportBase::eFixRunning);
+    Report()->SetArtworkState(MM_STATE_RUN);
+    Report()->SetFixState(CAnalyReportBase::eFixRunning);
     m_pButtonStack->setCurrentIndex(0);
-    m_pAnalyReport->StopPlay();
-    m_pAnalyReport->FixAnalyList();
+    Report()->StopPlay();
+    Report()->FixAnalyList();
 }
 
 void CMainUI::ButControl()
 {
-    if (m_pAnalyReport->IsNeedFix()) {
+    if (Report()->IsNeedFix()) {
         Fixall();
         return;
     }
@@ -638,7 +638,7 @@ void CMainUI::ButControl()
     m_pProgressStack->setCurrentIndex(0);
     SetProgressColors(true);
     m_pButtonStack->setCurrentIndex(0);
-    m_pAnalyReport->StartFixFailed();
+    Report()->StartFixFailed();
     m_bAppliedText = false;
 }
 
@@ -677,7 +677,7 @@ void CMainUI::ApplyiTunes()
     }
     m_pRefixBtn->hide();
     SetPhase(4, 1);
-    m_pCentralStack->setCurrentIndex(1);
+    ShowCentralPage(1);
     m_pAnalyWidget->SetFash(true);
     SetEditActions(true, false);
     SetPauseSkin(true);
@@ -694,8 +694,8 @@ void CMainUI::ApplyiTunes()
     SetStatus(tr("Applying the results, please wait a moment."));
     // The view takes what its apply works on here, on the GUI thread (the editor's last edit,
     // the replace word as the question left it): the apply thread touches no widget.
-    m_pAnalyReport->PrepareApply();
-    m_applyThread->Prepare(m_iRunId, false);
+    Report()->PrepareApply();
+    m_applyThread->Prepare(m_iRunId, Report(), nullptr);
     m_applyThread->start(QThread::InheritPriority);
 }
 
@@ -722,7 +722,7 @@ void CMainUI::RemoveDuplicate()
     m_bRemovingText = true;
     m_iApplyFailed = 0;
     SetStatus(tr("Removing duplicates music, please wait..."));
-    m_applyThread->Prepare(m_iRunId, true);
+    m_applyThread->Prepare(m_iRunId, nullptr, Duplicates());
     m_applyThread->start(QThread::InheritPriority);
 }
 
@@ -735,7 +735,7 @@ void CMainUI::UpdataApplyOK()
     // A view that failed has said how many in the status line (its signals came before this
     // end); the window never says success over it.
     const bool removal = isDuplicateMode(m_eEngineMode);
-    m_iApplyFailed = removal ? m_pDuplicate->RemoveFailures() : m_pAnalyReport->ApplyFailures();
+    m_iApplyFailed = removal ? Duplicates()->RemoveFailures() : Report()->ApplyFailures();
     if (removal) {
         SetEditActions(false, false);
         m_pButtonStack->setCurrentIndex(5);
@@ -815,21 +815,21 @@ void CMainUI::PausePhase(bool pause)
         }
         break;
     case 3:
-        m_pAnalyReport->SetFixState(pause ? CAnalyReportBase::eFixStopped : CAnalyReportBase::eFixRunning);
+        Report()->SetFixState(pause ? CAnalyReportBase::eFixStopped : CAnalyReportBase::eFixRunning);
         if (pause) {
-            m_pAnalyReport->PullPause();
+            Report()->PullPause();
             m_pApplySaveLabel->show();
             m_iFixSecond = m_iFixThird = 0;
         } else {
-            m_pAnalyReport->PullResume();
+            Report()->PullResume();
             m_pApplySaveLabel->hide();
         }
         break;
     case 4:
         if (isDuplicateMode(m_eEngineMode))
-            m_pDuplicate->AppleyCondition(state, true);
+            Duplicates()->AppleyCondition(state, true);
         else
-            m_pAnalyReport->AppleyCondition(state, true);
+            Report()->AppleyCondition(state, true);
         if (pause)
             m_bApplyingText = m_bRemovingText = false;
         break;
@@ -874,8 +874,9 @@ bool CMainUI::StopRun()
     m_bAbort = true;
     // The ready thread first: it ends at its next check, and nothing it starts may follow the stop.
     bool ended = m_readyThread->Join(deadline);
-    m_pAnalyReport->SetExitFlag(true);
-    m_pDuplicate->m_bAbort = true;
+    SetReportExit(true);
+    if (m_pDuplicate)
+        m_pDuplicate->m_bAbort = true;
     // The finder too: a scan stops and its results go.
     if (m_bFolderRun || HomeCurrentPageIndex() == 2) {
         QuitDedupeThread();
@@ -890,10 +891,13 @@ bool CMainUI::StopRun()
     }
     ended = m_analyzeThread->Join(deadline) && ended;
     const bool applying = m_applyThread->isRunning();
-    if (isDuplicateMode(m_eEngineMode))
-        m_pDuplicate->AppleyCondition(MM_STATE_RUN, applying);
-    else
+    // A view not built yet has nothing running.
+    if (isDuplicateMode(m_eEngineMode)) {
+        if (m_pDuplicate)
+            m_pDuplicate->AppleyCondition(MM_STATE_RUN, applying);
+    } else if (m_pAnalyReport) {
         m_pAnalyReport->AppleyCondition(MM_STATE_RUN, applying);
+    }
     ended = m_applyThread->Join(deadline) && ended;
     if (m_iPhaseState == 2 && (m_iRunPhase == 1 || m_iRunPhase == 2))
         m_pMusicLink->SendCtlCmd(static_cast<tagCtlCmd>(m_iRunPhase), MM_STATE_STOP);
@@ -939,15 +943,17 @@ void CMainUI::GoHome()
     if (m_pProgressStack->currentIndex() == 0 && m_iRunPhase != 0) {
         const QPointer<CMainUI> self(this);
         // A paused fix's answers are let through while the question is open.
-        const bool waiting = m_pAnalyReport->IsWaiting();
-        m_pAnalyReport->SetWaiting(false);
+        const bool waiting = m_pAnalyReport && m_pAnalyReport->IsWaiting();
+        if (m_pAnalyReport)
+            m_pAnalyReport->SetWaiting(false);
         const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
                                 tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
                                 tr("Yes"), tr("Cancel"));
         if (!self)
             return;
         if (!yes) {
-            m_pAnalyReport->SetWaiting(waiting);
+            if (m_pAnalyReport)
+                m_pAnalyReport->SetWaiting(waiting);
             return;
         }
     }
@@ -961,7 +967,8 @@ void CMainUI::GoHome()
 void CMainUI::FinishHome()
 {
     DelelteLoadTreeItem();
-    m_pAnalyReport->StopWorking();
+    if (m_pAnalyReport)
+        m_pAnalyReport->StopWorking();
     ClearCache();
     SaveToDB(true);
     DeleteDBFile();
@@ -975,7 +982,8 @@ void CMainUI::FinishHome()
     m_pButtonStack->setCurrentIndex(0);
     m_pHeadStack->setCurrentIndex(1);
     m_pCentralStack->setCurrentIndex(2);
-    m_pDuplicate->StopWorking();
+    if (m_pDuplicate)
+        m_pDuplicate->StopWorking();
     m_pAnalyWidget->hide();
     SetEditActions(false, false);
     SetPauseSkin(true);
@@ -991,7 +999,7 @@ void CMainUI::closeEvent(QCloseEvent* event)
         m_bCloseAsked = true;
         return;
     }
-    if (!m_bCloseAfterApply && !m_bCloseAsked && m_pAnalyReport->IsNeedApply()) {
+    if (!m_bCloseAfterApply && !m_bCloseAsked && m_pAnalyReport && m_pAnalyReport->IsNeedApply()) {
         QMessageBox box(QMessageBox::Warning, tr("Do you want to apply new results?"),
                         tr("Do you want to apply the new results?"), QMessageBox::NoButton, this);
         QPushButton* apply = box.addButton(tr("Apply"), QMessageBox::AcceptRole);
@@ -1008,9 +1016,9 @@ void CMainUI::closeEvent(QCloseEvent* event)
             m_bCloseAfterApply = true;
             if (m_iRunPhase == 3 && m_iPhaseState == 1) {
                 // A running fix pass stops, and its recognition work ends, before the apply.
-                m_pAnalyReport->SetFixState(CAnalyReportBase::eFixStopped);
-                m_pAnalyReport->PullPause();
-                m_pAnalyReport->WaitForAcrThreadPoolFinished();
+                Report()->SetFixState(CAnalyReportBase::eFixStopped);
+                Report()->PullPause();
+                Report()->WaitForAcrThreadPoolFinished();
                 m_iPhaseState = 2;
             }
             ApplyiTunes();
@@ -1027,8 +1035,10 @@ void CMainUI::closeEvent(QCloseEvent* event)
         PendStop(eStopClose);
         return;
     }
-    m_pAnalyReport->StopWorking();
-    m_pAnalyReport->WaitForAcrThreadPoolFinished();
+    if (m_pAnalyReport) {
+        m_pAnalyReport->StopWorking();
+        m_pAnalyReport->WaitForAcrThreadPoolFinished();
+    }
     ClearCache();
     SaveToDB(true);
     if (m_bDeleteDB)
@@ -1039,7 +1049,7 @@ void CMainUI::closeEvent(QCloseEvent* event)
 void CMainUI::ApplyOrSave(int which)
 {
     // A paused fix's answers are let through for the time of this call.
-    const bool waiting = m_pAnalyReport->IsWaiting();
+    const bool waiting = m_pAnalyReport && m_pAnalyReport->IsWaiting();
     if (waiting)
         m_pAnalyReport->SetWaiting(false);
     const QPointer<CMainUI> self(this);
@@ -1059,7 +1069,7 @@ void CMainUI::ApplyOrSave(int which)
 bool CMainUI::SaveToDB(bool bExit)
 {
     if (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName) {
-        if (bExit && isFileExtist(g_strDBName) && !m_pAnalyReport->IsNeedApply()
+        if (bExit && isFileExtist(g_strDBName) && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply())
             && m_pScore->text() == QLatin1String("100"))
             m_bDeleteDB = true;
         m_strProjectPath.clear();

@@ -76,17 +76,7 @@ void CMainUI::CreateMenuBar()
 
 void CMainUI::ConntionStolToSignals()
 {
-    connect(m_pAnalyReport, &CAnalyReportBase::UpdateProcess, this, &CMainUI::UpdateProcess);
-    connect(m_pAnalyReport, &CAnalyReportBase::ReportFixInfo, this, &CMainUI::ReportFixInfo);
-    connect(m_pAnalyReport, &CAnalyReportBase::StartFixAll, this, &CMainUI::StartFixAll);
-    connect(m_pAnalyReport, &CAnalyReportBase::EndFialedState, this, &CMainUI::EndFialedState);
-    connect(m_pAnalyReport, &CAnalyReportBase::ReportFixAllComplete, this, &CMainUI::ReportFixAllComplete);
-    connect(m_pAnalyReport, &CAnalyReportBase::MoveFailedItemState, this, &CMainUI::MoveFailedItemState);
-    connect(m_pAnalyReport, &CAnalyReportBase::MoveFailedItemStateOK, this, &CMainUI::MoveFailedItemStateOK);
-    connect(m_pDuplicate, &CDuplicateBase::SetRemoveEnable, this, &CMainUI::SetRemoveEnable);
-    connect(m_pDuplicate, &CDuplicateBase::AddFixMissNum, this, &CMainUI::AddFixMissNum);
-    connect(m_pDuplicate, &CDuplicateBase::StartFixAll, this, &CMainUI::StartFixAll);
-    connect(m_pDuplicate, &CDuplicateBase::Complete, this, &CMainUI::LoadStartParam);
+    // The report's and the duplicates view's signals are connected when they are built.
     connect(m_pStartUI, &CStartUI::Duplicate, this, &CMainUI::Duplicate);
     connect(m_pStartUI, &CStartUI::Complete, this, &CMainUI::LoadStartParam);
     connect(m_pStartUI, &CStartUI::SetPreferences, this, &CMainUI::Preferences);
@@ -222,8 +212,11 @@ void CMainUI::loadLanguage()
 
     SetRTL(this);
     m_pStartUI->loadLanguage();
-    m_pDuplicate->loadLanguage();
-    m_pAnalyReport->loadLanguage();
+    m_bLanguageLoaded = true;   // a view built later takes the language then
+    if (m_pDuplicate)
+        m_pDuplicate->loadLanguage();
+    if (m_pAnalyReport)
+        m_pAnalyReport->loadLanguage();
     LoadLink();
 }
 

@@ -21,11 +21,13 @@
 
 namespace {
 
-// The skin of the entries and the small buttons; filled in placeholder order.
-const char kSkin[] =
+// The skin of the entries and the small buttons; filled in placeholder order. The resting rule
+// comes first: alone, it is the skin until the pointer reaches the page.
+const char kRestSkin[] =
     "QPushButton#%1{border:0;min-width: %5;max-width: %5;max-height: %6;min-height: %6;color:%3;"
     "border-image: url(:/res/res/mac/button/%2.png);font:bold %9px;text-align:bottom;"
-    "padding-bottom:%7px;}"
+    "padding-bottom:%7px;}";
+const char kStateSkin[] =
     "QPushButton#%1:hover{border-image: url(:/res/res/mac/button/%2_on.png);font:bold %8px;color:%4;}"
     "QPushButton#%1:pressed{border-image: url(:/res/res/mac/button/%2_down.png);font:bold %8px;"
     "color:%4;}"
@@ -37,19 +39,24 @@ QString number(double v)
     return QString::number(v, 'g', 17);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* object, const char* image, bool entry)
+// The button with its resting skin; its whole skin goes to skins.
+QPushButton* makeButton(QWidget* parent, const char* object, const char* image, bool entry,
+                        std::vector<std::pair<QPushButton*, QString>>& skins)
 {
     auto* button = new QPushButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(QLatin1String(object));
     const double w = (entry ? 205 : 32) * g_dscale;
     const double h = (entry ? 195 : 32) * g_dscale;
-    button->setStyleSheet(QLatin1String(kSkin)
+    // Filled whole (the numbered places are taken in order), then cut before the state rules.
+    const QString whole = (QLatin1String(kRestSkin) + QLatin1String(kStateSkin))
                               .arg(QLatin1String(object), QLatin1String(image),
                                    QLatin1String(entry ? "#5a5a5a" : "#5e5e5e"),
-                                   QLatin1String(entry ? "#5e5e5e" : "#ffffff"), number(w),
-                                   number(h), number(entry ? 10 * g_dscale : 0),
-                                   number(11 * g_dscale), number(14 * g_dscale)));
+                                   QLatin1String(entry ? "#5e5e5e" : "#ffffff"), number(w), number(h),
+                                   number(entry ? 10 * g_dscale : 0), number(11 * g_dscale), number(14 * g_dscale));
+    button->setStyleSheet(whole.left(whole.indexOf(QLatin1String("QPushButton#") + QLatin1String(object)
+                                                   + QLatin1String(":hover"))));
+    skins.emplace_back(button, whole);
     return button;
 }
 
@@ -71,19 +78,19 @@ bool isSqliteFile(QIODevice& file)
 
 CStartUI::CStartUI(QWidget* parent) : QWidget(parent)
 {
-    m_pMelodrix = makeButton(this, "melodrix_obj", "cleanitunes", true);
+    m_pMelodrix = makeButton(this, "melodrix_obj", "cleanitunes", true, m_stateSkins);
     m_pMelodrix->setText(tr("Start to Clean iTunes"));
-    m_pOpen = makeButton(this, "open_obj", "musicfolder", true);
+    m_pOpen = makeButton(this, "open_obj", "musicfolder", true, m_stateSkins);
     m_pOpen->setText(tr("Open Music Files"));
-    m_pLoad = makeButton(this, "load_obj", "loadsaved", true);
+    m_pLoad = makeButton(this, "load_obj", "loadsaved", true, m_stateSkins);
     m_pLoad->setText(tr("Load Saved Result"));
-    m_pDuplicate = makeButton(this, "duplicate_obj", "duplicates", true);
+    m_pDuplicate = makeButton(this, "duplicate_obj", "duplicates", true, m_stateSkins);
     m_pDuplicate->setText(tr("Clean-up Duplicates"));
-    m_pSetting = makeButton(this, "set_obj", "setting", false);
+    m_pSetting = makeButton(this, "set_obj", "setting", false, m_stateSkins);
     m_pSetting->setToolTip(tr("Settings"));
-    m_pFacebook = makeButton(this, "facebook_obj", "facebook", false);
+    m_pFacebook = makeButton(this, "facebook_obj", "facebook", false, m_stateSkins);
     m_pFacebook->setToolTip(tr("Facebook"));
-    m_pTwitter = makeButton(this, "twitter_obj", "twitter", false);
+    m_pTwitter = makeButton(this, "twitter_obj", "twitter", false, m_stateSkins);
     m_pTwitter->setToolTip(tr("Twitter"));
 
     auto* entryRow = new QHBoxLayout;
@@ -124,6 +131,15 @@ CStartUI::CStartUI(QWidget* parent) : QWidget(parent)
     resume->start(2000);
     setFocusPolicy(Qt::WheelFocus);
     setAcceptDrops(false);
+}
+
+void CStartUI::enterEvent(QEnterEvent* event)
+{
+    // Before the buttons' own Enter: a button the pointer reaches now already hovers.
+    for (const auto& [button, sheet] : m_stateSkins)
+        button->setStyleSheet(sheet);
+    m_stateSkins.clear();
+    QWidget::enterEvent(event);
 }
 
 void CStartUI::SetPageIndex(int index)

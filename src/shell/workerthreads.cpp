@@ -49,9 +49,8 @@ void CReadyLoadThread::run()
     Q_EMIT ReadyToLoadingOK(ok, m_iRunId);
 }
 
-CAnalyzeThread::CAnalyzeThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate,
-                               CMusicLink* link)
-    : CJoinableThread(window), m_pWindow(window), m_pReport(report), m_pDuplicate(duplicate), m_pLink(link)
+CAnalyzeThread::CAnalyzeThread(CMainUI* window, CMusicLink* link)
+    : CJoinableThread(window), m_pWindow(window), m_pLink(link)
 {
     setObjectName(QStringLiteral("Analyze"));
 }
@@ -226,8 +225,8 @@ void CAnalyzeThread::Run()
     Q_EMIT SandUpdataReport(m_iRunId);
 }
 
-CApplyThread::CApplyThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate)
-    : CJoinableThread(window), m_pWindow(window), m_pReport(report), m_pDuplicate(duplicate)
+CApplyThread::CApplyThread(CMainUI* window)
+    : CJoinableThread(window), m_pWindow(window)
 {
     setObjectName(QStringLiteral("Apply"));
 }

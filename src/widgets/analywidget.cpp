@@ -26,11 +26,6 @@ CAnalyWidget::CAnalyWidget(QWidget* covered, QWidget* parent) : QWidget(parent),
     m_pLabel->setMinimumSize(picture);
     m_pLabel->setMaximumSize(picture);
 
-    m_pDone = new QPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/fixallok.png"))
-                              .scaled(picture, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    m_pMask = new QImage(QImage(QStringLiteral(":/res/res/mac/label/blackmask.png"))
-                             .scaled(scaled(798), scaled(431), Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation));
     m_pMovie = new QMovie(QStringLiteral(":/res/res/mac/gif/bigloading.gif"), QByteArray());
     m_pMovie->setScaledSize(picture);
     m_pLabel->setMovie(m_pMovie);
@@ -55,6 +50,24 @@ CAnalyWidget::~CAnalyWidget()
     delete m_pDone;
 }
 
+const QImage& CAnalyWidget::Mask()
+{
+    if (!m_pMask)
+        m_pMask = new QImage(QImage(QStringLiteral(":/res/res/mac/label/blackmask.png"))
+                                 .scaled(scaled(798), scaled(431), Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation));
+    return *m_pMask;
+}
+
+const QPixmap& CAnalyWidget::Done()
+{
+    if (!m_pDone)
+        m_pDone = new QPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/fixallok.png"))
+                                  .scaled(QSize(scaled(60), scaled(60)), Qt::IgnoreAspectRatio,
+                                          Qt::FastTransformation));
+    return *m_pDone;
+}
+
 void CAnalyWidget::SetFash(bool working)
 {
     m_pMovie->stop();
@@ -64,7 +77,7 @@ void CAnalyWidget::SetFash(bool working)
         m_pMovie->start();
     } else {
         m_pLabel->setMovie(nullptr);
-        m_pLabel->setPixmap(*m_pDone);
+        m_pLabel->setPixmap(Done());
     }
     if (m_pCovered)
         setGeometry(m_pCovered->geometry());
@@ -84,5 +97,5 @@ void CAnalyWidget::Stop()
 void CAnalyWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, width(), height()), *m_pMask);
+    painter.drawImage(QRect(0, 0, width(), height()), Mask());
 }

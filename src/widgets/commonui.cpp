@@ -12,31 +12,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-QPixmap* g_xDefX = nullptr;
-QPixmap* g_xFailedX = nullptr;
-QIcon* g_pimgDef = nullptr;
-QIcon* g_pimgFailed = nullptr;
-QImage* g_pimgbl = nullptr;
-QImage* g_pimgbc = nullptr;
-QImage* g_pimgbr = nullptr;
-QMovie* g_pMovie = nullptr;
-QIcon* g_pOK = nullptr;
-QIcon* g_pFailed = nullptr;
-QIcon* g_pRun = nullptr;
-QIcon* g_pIconNull = nullptr;
-QIcon* g_pIconPause = nullptr;
-QIcon* g_pIconPlay = nullptr;
-QIcon* g_pReset = nullptr;
-QIcon* g_pOpen = nullptr;
-QIcon* g_pScaniTunes = nullptr;
-QIcon* g_pAdd = nullptr;
-QIcon* g_pDel = nullptr;
-QPixmap* g_pimgCheck = nullptr;
-QPixmap* g_pimgUnCheck = nullptr;
-QPixmap* g_pimgSelectBut = nullptr;
-QPixmap* g_pimgArLoad = nullptr;
-QPixmap* g_pimgUncheckLoad = nullptr;
-
 void SetRTL(QWidget* widget)
 {
     if (!widget)
@@ -99,71 +74,91 @@ QIcon* modeIcon(const char* path, std::initializer_list<QIcon::Mode> modes)
     return icon;
 }
 
-template <typename T>
-void release(T*& p)
+std::atomic<bool> s_bCacheOpen {false};
+
+QMovie* busyMovie()
 {
-    delete p;
-    p = nullptr;
+    auto* movie = new QMovie(res(":/res/res/mac/gif/artwork_run.gif"));
+    movie->setScaledSize(QSize(scaled(32), scaled(32)));
+    return movie;
 }
 
 } // namespace
 
+bool ImageCacheOpen()
+{
+    return s_bCacheOpen.load(std::memory_order_acquire);
+}
+
+std::mutex& ImageCacheMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Each entry keeps how it is made; nothing is read from the resources until it is asked for.
+CCachedImage<QPixmap> g_xDefX([] { return pixmap(":/res/res/mac/list/artwork_def.png", 100, 100); });
+CCachedImage<QPixmap> g_xFailedX([] { return pixmap(":/res/res/mac/list/artwork_failed.png", 100, 100); });
+CCachedImage<QIcon> g_pimgDef([] { return new QIcon(res(":/res/res/mac/list/artwork_def.png")); });
+CCachedImage<QIcon> g_pimgFailed([] { return new QIcon(res(":/res/res/mac/list/artwork_failed.png")); });
+CCachedImage<QImage> g_pimgbl([] { return new QImage(res(":/res/res/mac/list/label_bl.png")); });
+CCachedImage<QImage> g_pimgbc([] { return new QImage(res(":/res/res/mac/list/label_bc.png")); });
+CCachedImage<QImage> g_pimgbr([] { return new QImage(res(":/res/res/mac/list/label_br.png")); });
+CCachedImage<QMovie> g_pMovie(busyMovie);
+CCachedImage<QIcon> g_pOK([] {
+    return modeIcon(":/res/res/mac/list/complete.png", {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled});
+});
+CCachedImage<QIcon> g_pFailed([] { return new QIcon(res(":/res/res/mac/list/failed.png")); });
+CCachedImage<QIcon> g_pRun([] { return new QIcon(res(":/res/res/mac/list/samllloading.gif")); });
+CCachedImage<QIcon> g_pIconNull([] { return new QIcon(); });
+CCachedImage<QIcon> g_pIconPause([] { return tripleIcon(":/res/res/mac/button/playing.png"); });
+CCachedImage<QIcon> g_pIconPlay([] { return modeIcon(":/res/res/mac/button/play_on.png", {QIcon::Selected}); });
+CCachedImage<QIcon> g_pReset([] { return modeIcon(":/res/res/mac/button/reset_down.png", {QIcon::Disabled}); });
+CCachedImage<QIcon> g_pOpen([] { return tripleIcon(":/res/res/mac/button/open.png"); });
+CCachedImage<QIcon> g_pScaniTunes([] { return tripleIcon(":/res/res/mac/button/sit.png"); });
+CCachedImage<QIcon> g_pAdd([] { return tripleIcon(":/res/res/mac/button/add.png"); });
+CCachedImage<QIcon> g_pDel([] { return tripleIcon(":/res/res/mac/button/del.png"); });
+CCachedImage<QPixmap> g_pimgCheck([] { return pixmap(":/res/res/mac/list/check.png", 14, 15); });
+CCachedImage<QPixmap> g_pimgUnCheck([] { return pixmap(":/res/res/mac/list/uncheck.png", 14, 15); });
+CCachedImage<QPixmap> g_pimgSelectBut([] { return pixmap(":/res/res/mac/list/expand.png", 24, 24); });
+CCachedImage<QPixmap> g_pimgArLoad([] { return pixmap(":/res/res/mac/list/artwork_load.png", 100, 100); });
+CCachedImage<QPixmap> g_pimgUncheckLoad([] {
+    return pixmap(":/res/res/mac/list/artwork_load_uncheck.png", 100, 100);
+});
+
 void CreateImage()
 {
-    g_xDefX = pixmap(":/res/res/mac/list/artwork_def.png", 100, 100);
-    g_xFailedX = pixmap(":/res/res/mac/list/artwork_failed.png", 100, 100);
-    g_pimgDef = new QIcon(res(":/res/res/mac/list/artwork_def.png"));
-    g_pimgFailed = new QIcon(res(":/res/res/mac/list/artwork_failed.png"));
-    g_pimgbl = new QImage(res(":/res/res/mac/list/label_bl.png"));
-    g_pimgbc = new QImage(res(":/res/res/mac/list/label_bc.png"));
-    g_pimgbr = new QImage(res(":/res/res/mac/list/label_br.png"));
-    g_pMovie = new QMovie(res(":/res/res/mac/gif/artwork_run.gif"));
-    g_pMovie->setScaledSize(QSize(scaled(32), scaled(32)));
-    g_pOK = modeIcon(":/res/res/mac/list/complete.png",
-                     {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled});
-    g_pFailed = new QIcon(res(":/res/res/mac/list/failed.png"));
-    g_pRun = new QIcon(res(":/res/res/mac/list/samllloading.gif"));
-    g_pIconNull = new QIcon();
-    g_pIconPause = tripleIcon(":/res/res/mac/button/playing.png");
-    g_pIconPlay = modeIcon(":/res/res/mac/button/play_on.png", {QIcon::Selected});
-    g_pReset = modeIcon(":/res/res/mac/button/reset_down.png", {QIcon::Disabled});
-    g_pOpen = tripleIcon(":/res/res/mac/button/open.png");
-    g_pScaniTunes = tripleIcon(":/res/res/mac/button/sit.png");
-    g_pAdd = tripleIcon(":/res/res/mac/button/add.png");
-    g_pDel = tripleIcon(":/res/res/mac/button/del.png");
-    g_pimgCheck = pixmap(":/res/res/mac/list/check.png", 14, 15);
-    g_pimgUnCheck = pixmap(":/res/res/mac/list/uncheck.png", 14, 15);
-    g_pimgSelectBut = pixmap(":/res/res/mac/list/expand.png", 24, 24);
-    g_pimgArLoad = pixmap(":/res/res/mac/list/artwork_load.png", 100, 100);
-    g_pimgUncheckLoad = pixmap(":/res/res/mac/list/artwork_load_uncheck.png", 100, 100);
+    s_bCacheOpen.store(true, std::memory_order_release);
 }
 
 void DestroyImage()
 {
-    if (g_pMovie)
-        g_pMovie->stop();
-    release(g_xDefX);
-    release(g_xFailedX);
-    release(g_pimgDef);
-    release(g_pimgFailed);
-    release(g_pimgbl);
-    release(g_pimgbc);
-    release(g_pimgbr);
-    release(g_pMovie);
-    release(g_pOK);
-    release(g_pFailed);
-    release(g_pRun);
-    release(g_pIconNull);
-    release(g_pIconPause);
-    release(g_pIconPlay);
-    release(g_pReset);
-    release(g_pOpen);
-    release(g_pScaniTunes);
-    release(g_pAdd);
-    release(g_pDel);
-    release(g_pimgCheck);
-    release(g_pimgUnCheck);
-    release(g_pimgSelectBut);
-    release(g_pimgArLoad);
-    release(g_pimgUncheckLoad);
+    std::lock_guard<std::mutex> lock(ImageCacheMutex());
+    s_bCacheOpen.store(false, std::memory_order_release);
+    if (QMovie* movie = g_pMovie.peek())
+        movie->stop();
+    g_xDefX.release();
+    g_xFailedX.release();
+    g_pimgDef.release();
+    g_pimgFailed.release();
+    g_pimgbl.release();
+    g_pimgbc.release();
+    g_pimgbr.release();
+    g_pMovie.release();
+    g_pOK.release();
+    g_pFailed.release();
+    g_pRun.release();
+    g_pIconNull.release();
+    g_pIconPause.release();
+    g_pIconPlay.release();
+    g_pReset.release();
+    g_pOpen.release();
+    g_pScaniTunes.release();
+    g_pAdd.release();
+    g_pDel.release();
+    g_pimgCheck.release();
+    g_pimgUnCheck.release();
+    g_pimgSelectBut.release();
+    g_pimgArLoad.release();
+    g_pimgUncheckLoad.release();
 }

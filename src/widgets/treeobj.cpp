@@ -501,8 +501,8 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         } else if (!cover.isNull()) {
             drawCentred(cover);
         }
-        const QPixmap* box = cell->GetCheckState() == Qt::Checked     ? g_pimgCheck
-                             : cell->GetCheckState() == Qt::Unchecked ? g_pimgUnCheck
+        const QPixmap* box = cell->GetCheckState() == Qt::Checked     ? g_pimgCheck.get()
+                             : cell->GetCheckState() == Qt::Unchecked ? g_pimgUnCheck.get()
                                                                       : nullptr;
         if (box && !box->isNull())
             painter->drawPixmap(rect.left() + 8, rect.top() + 20, *box);

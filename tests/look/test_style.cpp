@@ -115,21 +115,28 @@ TEST(ImageCache, LoadsEveryPictureWithNoMissingLine)
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     CreateImage();
+    // Each picture is read on its first request: the requests are watched too.
+    const std::initializer_list<const QPixmap*> pixmaps = {g_xDefX, g_xFailedX, g_pimgCheck, g_pimgUnCheck,
+                                                           g_pimgSelectBut, g_pimgArLoad, g_pimgUncheckLoad};
+    const std::initializer_list<const QImage*> images = {g_pimgbl, g_pimgbc, g_pimgbr};
+    const std::initializer_list<const QIcon*> icons = {g_pimgDef, g_pimgFailed, g_pOK, g_pFailed, g_pRun,
+                                                       g_pIconPause, g_pIconPlay, g_pReset, g_pOpen,
+                                                       g_pScaniTunes, g_pAdd, g_pDel};
+    const QMovie* movie = g_pMovie;
     qInstallMessageHandler(previous);
     for (const QString& m : g_messages)
         EXPECT_FALSE(m.contains(QLatin1String("missing"))) << m.toStdString();
 
-    for (const QPixmap* p : {g_xDefX, g_xFailedX, g_pimgCheck, g_pimgUnCheck, g_pimgSelectBut, g_pimgArLoad,
-                             g_pimgUncheckLoad})
+    for (const QPixmap* p : pixmaps)
         ASSERT_TRUE(p && !p->isNull());
     EXPECT_EQ(g_xDefX->size(), QSize(100, 100));
     EXPECT_EQ(g_pimgCheck->size(), QSize(14, 15));
     EXPECT_EQ(g_pimgSelectBut->size(), QSize(24, 24));
-    for (const QImage* i : {g_pimgbl, g_pimgbc, g_pimgbr})
+    for (const QImage* i : images)
         ASSERT_TRUE(i && !i->isNull());
-    for (const QIcon* i : {g_pimgDef, g_pimgFailed, g_pOK, g_pFailed, g_pRun, g_pIconPause, g_pIconPlay, g_pReset,
-                           g_pOpen, g_pScaniTunes, g_pAdd, g_pDel})
+    for (const QIcon* i : icons)
         ASSERT_TRUE(i && !i->isNull());
+    EXPECT_EQ(movie, g_pMovie.get());   // decoded once, then kept
     // The three-state icons hold a different picture per mode.
     const QImage normal = g_pOpen->pixmap(16, QIcon::Normal).toImage();
     EXPECT_NE(normal, g_pOpen->pixmap(16, QIcon::Active).toImage());

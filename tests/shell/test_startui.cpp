@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -305,6 +306,29 @@ TEST_F(StartPage, LanguageChangeKeepsTheLibraryDocumentState)
     page->SetMelodrixBtnText(CStartUI::tr("Start to Clean iTunes"));
     page->loadLanguage();
     EXPECT_EQ(button("melodrix_obj")->text(), CStartUI::tr("Start to Clean iTunes"));
+}
+
+TEST_F(StartPage, StateSkinsComeWhenThePointerEntersAndTheRestingLookStays)
+{
+    page->resize(920, 343);
+    page->show();
+    const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 7);
+    for (QPushButton* b : buttons) {
+        EXPECT_TRUE(b->styleSheet().contains(QLatin1String(".png"))) << b->objectName().toStdString();
+        EXPECT_FALSE(b->styleSheet().contains(QLatin1String(":hover"))) << b->objectName().toStdString();
+    }
+    const QImage resting = page->grab().toImage();
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(page.get(), &enter);
+    for (QPushButton* b : buttons)
+        for (const char* state : {":hover", ":pressed", ":disabled"})
+            EXPECT_TRUE(b->styleSheet().contains(QLatin1String(state))) << b->objectName().toStdString() << state;
+    EXPECT_EQ(page->grab().toImage(), resting);
+    // The state rules work: a disabled entry shows its disabled picture.
+    button("open_obj")->setEnabled(false);
+    EXPECT_NE(page->grab().toImage(), resting);
 }
 
 TEST_F(StartPage, RefusesDrops)

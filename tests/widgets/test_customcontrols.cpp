@@ -1,5 +1,6 @@
 // The main window's custom controls and its busy overlay.
 #include "analywidget.h"
+#include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "customcontrols.h"
@@ -18,6 +19,8 @@
 #include <QTimerEvent>
 
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -383,6 +386,30 @@ TEST_F(Overlay, FollowsTheCoveredWidgetAndPauses)
     overlay->Start();
     EXPECT_EQ(movie()->state(), QMovie::Running);
     EXPECT_EQ(overlay->geometry(), QRect(0, 30, 780, 450));
+}
+
+// ---- image cache
+
+// Nothing is decoded when the cache opens; the first request decodes, once, whichever of several
+// threads asks at the same time; closing frees it and later requests get nothing.
+TEST(ImageCache, DecodesOnFirstRequestOnceWhicheverThreadAsks)
+{
+    CreateImage();
+    EXPECT_EQ(g_pimgbl.peek(), nullptr);
+    std::vector<const QImage*> seen(4, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = g_pimgbl.get(); });
+    for (std::thread& th : threads)
+        th.join();
+    ASSERT_NE(seen[0], nullptr);
+    EXPECT_FALSE(seen[0]->isNull());
+    for (const QImage* image : seen)
+        EXPECT_EQ(image, seen[0]);
+    EXPECT_EQ(g_pimgbc.peek(), nullptr);   // only what was asked for
+    DestroyImage();
+    EXPECT_EQ(g_pimgbl.peek(), nullptr);
+    EXPECT_EQ(g_pimgbl.get(), nullptr);
 }
 
 } // namespace

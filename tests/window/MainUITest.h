@@ -126,7 +126,11 @@ public:
     }
     void SetFixState(EFixState state) override { fixStates.push_back(state); }
     void FixAnalyList() override { ++fixPasses; }
-    void SetExitFlag(bool exitFlag) override { loop.Stop(exitFlag); }
+    void SetExitFlag(bool exitFlag) override
+    {
+        lastExitFlag = exitFlag;
+        loop.Stop(exitFlag);
+    }
     void PullPause() override { waiting = true; }
     void PullResume() override { waiting = false; }
     bool IsWaiting() const override { return waiting; }
@@ -169,7 +173,7 @@ public:
     std::vector<Item> items;
     int clears = 0, itemsAtShow = -1, fixPasses = 0;
     std::atomic<int> applies {0};
-    bool shownResumed = false, onGui = true, needApply = false;
+    bool shownResumed = false, onGui = true, needApply = false, lastExitFlag = false;
     std::vector<EFixState> fixStates;
     std::function<void()> applyHook;   // runs on the apply thread
     FakeApplyLoop loop;
@@ -291,8 +295,11 @@ public:
     bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }
     QMenu* helpMenu() const { return m->m_pHelpMenu; }
-    CAnalyReportBase* report() const { return m->m_pAnalyReport; }
-    CDuplicateBase* duplicate() const { return m->m_pDuplicate; }
+    // The views as the window uses them: built on this first request if not yet.
+    CAnalyReportBase* report() const { return m->Report(); }
+    CDuplicateBase* duplicate() const { return m->Duplicates(); }
+    bool reportBuilt() const { return m->m_pAnalyReport != nullptr; }
+    bool duplicateBuilt() const { return m->m_pDuplicate != nullptr; }
     CMusicLink* link() const { return m->m_pMusicLink; }
 
     void setRun(int phase, int state, double score, int engineMode = 0, int requestedMode = 0)
@@ -321,7 +328,7 @@ public:
     {
         m->m_pHeadStack->setCurrentIndex(0);
         m->m_pButtonStack->setCurrentIndex(buttonPage);
-        m->m_pCentralStack->setCurrentIndex(centralPage);
+        m->ShowCentralPage(centralPage);
     }
     void setLastLoadName(const QString& path) { m->m_strLastLoadName = path; }
 };

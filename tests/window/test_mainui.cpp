@@ -4,6 +4,7 @@
 #include "MainUITest.h"
 
 #include "about.h"
+#include "startui.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -55,6 +56,20 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// The window's language switched to Arabic (through the translation built in the tree) or back
+// to English, as the Preferences window does it.
+void switchArabic(CMainUI* window, QTranslator& arabic, bool on)
+{
+    if (on)
+        QCoreApplication::installTranslator(&arabic);
+    else
+        QCoreApplication::removeTranslator(&arabic);
+    CConfig::instance()->SetLanguage(on ? QStringLiteral("ar") : QStringLiteral("en"));
+    window->loadLanguage();
+    if (!on)
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 // Captures what QDesktopServices would open.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -81,17 +96,16 @@ TEST_F(MainUITest, OpensOnTheWelcomeHeaderAndStartPageWithEditActionsDisabled)
     EXPECT_EQ(t->headStack()->currentIndex(), 1);
     EXPECT_EQ(t->centralStack()->currentIndex(), 2);
     EXPECT_EQ(t->centralStack()->count(), 4);
-    EXPECT_EQ(t->centralStack()->widget(1), t->report());
-    EXPECT_EQ(t->centralStack()->widget(3), t->duplicate());
+    // The report and duplicates views are built when first needed, not for the start page.
+    EXPECT_FALSE(t->reportBuilt());
+    EXPECT_FALSE(t->duplicateBuilt());
+    EXPECT_EQ(report, nullptr);
+    EXPECT_EQ(duplicate, nullptr);
     EXPECT_EQ(t->buttonStack()->count(), 6);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 0);
     EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
     EXPECT_EQ(t->score()->text(), QStringLiteral("100"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornik Melodrix"));
-    // Both views got the facade the window made.
-    ASSERT_NE(t->link(), nullptr);
-    EXPECT_EQ(report->m_pLink, t->link());
-    EXPECT_EQ(duplicate->m_pLink, t->link());
 
     QStringList edit, help;
     for (QAction* a : t->editMenu()->actions()) {
@@ -105,6 +119,75 @@ TEST_F(MainUITest, OpensOnTheWelcomeHeaderAndStartPageWithEditActionsDisabled)
     EXPECT_EQ(edit, L({"Pause", "Continue", "Save Project"}));
     EXPECT_EQ(help, L({"Homepage", "Help", "Support", "-", "Bug Report", "Check for updates",
                        "Translate Melodrix Mac for us", "About", "Preferences"}));
+}
+
+TEST_F(MainUITest, ViewsAreBuiltOnFirstUseInTheirPlacesWithTheFacadeAndSignals)
+{
+    ASSERT_NE(t->link(), nullptr);
+    // Home at rest raised the report's exit flag before the report existed: it gets it when built.
+    window->GoHome();
+
+    // The start page's duplicates entry shows the duplicates view: built then, the report not.
+    t->startUI()->findChild<QPushButton*>(QStringLiteral("duplicate_obj"))->click();
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_FALSE(t->reportBuilt());
+    EXPECT_EQ(t->centralStack()->count(), 4);
+    EXPECT_EQ(t->centralStack()->widget(3), duplicate);
+    EXPECT_EQ(t->centralStack()->currentWidget(), duplicate);
+    EXPECT_EQ(duplicate->m_pLink, t->link());
+    Q_EMIT duplicate->SetRemoveEnable(false);
+    EXPECT_FALSE(t->removeBtn()->isEnabled());
+
+    // A call on the report before it exists builds it in its place; the page shown stays.
+    EXPECT_EQ(t->report(), report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(t->centralStack()->count(), 4);
+    EXPECT_EQ(t->centralStack()->widget(1), report);
+    EXPECT_EQ(t->centralStack()->currentWidget(), duplicate);
+    EXPECT_EQ(report->m_pLink, t->link());
+    EXPECT_TRUE(report->lastExitFlag);
+    Q_EMIT report->StartFixAll(QStringLiteral("Fixed 3."), QStringLiteral("3"), 1, 2);
+    EXPECT_EQ(t->status()->text(), QStringLiteral("Fixed 3."));
+    // Built once: later calls reach the same views.
+    EXPECT_EQ(t->report(), report);
+    EXPECT_EQ(t->duplicate(), duplicate);
+    EXPECT_EQ(report->m_iLanguage, 0);
+}
+
+TEST_F(MainUITest, ViewsBuiltAfterALanguageChangeShowItAndTheArabicLayout)
+{
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_ar.qm")));
+    switchArabic(window.get(), arabic, true);
+    ASSERT_FALSE(t->reportBuilt());
+    ASSERT_FALSE(t->duplicateBuilt());
+
+    window->Duplicate();
+    t->showRun(1, 1);
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(duplicate, nullptr);
+    for (QWidget* view : {static_cast<QWidget*>(report), static_cast<QWidget*>(duplicate)})
+        EXPECT_TRUE(view->isRightToLeft());
+    EXPECT_EQ(report->m_iLanguage, 1);
+    EXPECT_EQ(duplicate->m_iLanguage, 1);
+
+    switchArabic(window.get(), arabic, false);
+    EXPECT_FALSE(report->isRightToLeft());
+    EXPECT_EQ(report->m_iLanguage, 2);
+    EXPECT_EQ(duplicate->m_iLanguage, 2);
+}
+
+TEST_F(MainUITest, HeaderButtonsTakeTheirSkinsWhenFirstShown)
+{
+    // The run header is hidden at the start: its buttons carry no skin yet.
+    EXPECT_TRUE(t->pauseBtn()->styleSheet().isEmpty());
+    EXPECT_TRUE(t->homeBtn()->styleSheet().isEmpty());
+    t->showRun(0);
+    EXPECT_TRUE(t->pauseBtn()->styleSheet().contains(QLatin1String("button/pause.png")));
+    EXPECT_TRUE(t->homeBtn()->styleSheet().contains(QLatin1String("button/home.png")));
+    EXPECT_TRUE(t->scanBtn()->styleSheet().isEmpty());   // its page of the button stack is not shown
+    t->showRun(4);
+    EXPECT_TRUE(t->scanBtn()->styleSheet().contains(QLatin1String("button/scan.png")));
 }
 
 TEST_F(MainUITest, HelpMenuEntriesReachTheServicesAndTheWebPages)
@@ -160,11 +243,11 @@ TEST_F(MainUITest, AboutOpensModally)
 
 TEST_F(MainUITest, ArabicFlipsTheLayoutAndTheTexts)
 {
+    t->report();   // built views take every change
+    t->duplicate();
     QTranslator arabic;
     ASSERT_TRUE(arabic.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_ar.qm")));
-    QCoreApplication::installTranslator(&arabic);
-    CConfig::instance()->SetLanguage(QStringLiteral("ar"));
-    window->loadLanguage();
+    switchArabic(window.get(), arabic, true);
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_NE(t->welcome()->text(), QStringLiteral("Welcome!"));
     EXPECT_EQ(t->welcome()->text(), tr("Welcome!"));
@@ -172,10 +255,7 @@ TEST_F(MainUITest, ArabicFlipsTheLayoutAndTheTexts)
     EXPECT_EQ(report->m_iLanguage, 1);
     EXPECT_EQ(duplicate->m_iLanguage, 1);
 
-    QCoreApplication::removeTranslator(&arabic);
-    CConfig::instance()->SetLanguage(QStringLiteral("en"));
-    window->loadLanguage();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+    switchArabic(window.get(), arabic, false);
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
 }

@@ -189,6 +189,13 @@ protected:
         melodrix::SetFilePanels(nullptr);
     }
 
+    // The window builds its views on first use; a test that reaches into the fakes before a run
+    // has needed them has them built first.
+    void buildViews()
+    {
+        t->report();
+        t->duplicate();
+    }
     // The run has come to rest (a page with its end button, or a failure).
     bool waitForEnd(int ms = 60000)
     {
@@ -493,6 +500,7 @@ TEST_F(RunTest, HomeInEachPhaseLeavesNoLateRowForTheNextRun)
         {"analysing paused", [this] { return t->phase() == 2; }, true},
         {"report", [this] { return t->state() == 3 && t->workersIdle(); }, false},
     };
+    buildViews();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
@@ -709,6 +717,7 @@ TEST_F(RunTest, CloseAsksOnceAndAppliesBeforeClosing)
         const char* answer;
         bool closes, applies;
     } rows[] = {{"Cancel", false, false}, {"Ignore", true, false}, {"Apply", true, true}};
+    buildViews();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
         if (window->isHidden())
@@ -749,6 +758,7 @@ TEST_F(RunTest, AnApplyOrRemovalWithFailuresNeverSaysSuccess)
     CConfig::instance()->SetMsgInfo(2);
     CConfig::instance()->m_iReplaceMask = 0x1000C00;
     const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
+    buildViews();
     report->loop.files = duplicate->loop.files = files;
     const struct {
         bool removal;
@@ -783,6 +793,7 @@ TEST_F(RunTest, PauseHoldsTheApplyAndTheRemovalUntilContinue)
     CConfig::instance()->SetMsgInfo(2);
     CConfig::instance()->m_iReplaceMask = 0x1000C00;
     const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 3);
+    buildViews();
     for (bool removal : {false, true}) {
         SCOPED_TRACE(removal ? "removal" : "apply");
         FakeApplyLoop& loop = removal ? duplicate->loop : report->loop;
@@ -828,6 +839,7 @@ TEST_F(RunTest, HomeDuringFixApplyAndRemovalStopsThemAndShowsTheStartPage)
         bool pause;
     } rows[] = {{"fixing", Fix, false}, {"fix paused", Fix, true}, {"applying", Apply, false},
                 {"apply paused", Apply, true}, {"removing", Removal, false}, {"removal paused", Removal, true}};
+    buildViews();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         QFile(g_strDBName).open(QIODevice::WriteOnly);
@@ -947,6 +959,7 @@ TEST_F(RunTest, PauseHoldsTheAnalysisUntilContinue)
 {
     const QStringList files = mp3s(home.path(QStringLiteral("analyse")), 3);
     const QStringList before = stamps(files);
+    buildViews();
     bool paused = false;
     QObject::connect(t->link(), &CMusicLink::SendLoadOK, window.get(), [&] {
         if (t->phase() == 2 && t->state() == 1) {
@@ -978,6 +991,7 @@ TEST_F(RunTest, HomeAndCloseFinishOnceAWorkerThatOutlivedTheWaitHasEnded)
     t->setStopWait(50);
     const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
     QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+    buildViews();
     for (bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "close" : "Home");
         QFile(g_strDBName).open(QIODevice::WriteOnly);

@@ -22,6 +22,7 @@
 
 class CGuiInbox;
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -158,6 +159,15 @@ private:
 
     void CreateGui();
     void CreateHeader();
+    // The report (page 1) and duplicates (page 3) views are built the first time they are
+    // needed, on the GUI thread: a blank stand-in holds their place in the central stack until
+    // then, and what the window set meanwhile (facade, exit flag, language) reaches them when
+    // built. A start then never pays for pages it does not show.
+    CAnalyReportBase* Report();
+    CDuplicateBase* Duplicates();
+    void ShowCentralPage(int index);
+    void PlacePage(QWidget*& stand, QWidget* page);
+    void SetReportExit(bool exitFlag);
     void CreateCentralPages();
     void CreateActions();
     void CreateMenuBar();
@@ -165,6 +175,10 @@ private:
     void ConntionStolToSignals();
     QPushButton* MakeActionButton(QWidget* parent, const char* objectName, const char* image,
                                   double width, const char* color, const QString& text);
+    // A skin's pictures (four per button) are decoded when the button is polished with it; a
+    // hidden button keeps its skin until it is first shown, so the start decodes only what the
+    // welcome header shows.
+    void SetButtonSkin(QPushButton* button, const QString& sheet);
     void AddLoadRows(int count);
     void FillApplySaveLabel(bool building);
     void SetHeaderTexts();
@@ -237,9 +251,14 @@ private:
     CTreeWidget* m_pLoadTree = nullptr;
     QScrollBar* m_pLoadScrollBar = nullptr;
     CAnalyWidget* m_pAnalyWidget = nullptr;
-    CAnalyReportBase* m_pAnalyReport = nullptr;
+    CAnalyReportBase* m_pAnalyReport = nullptr;   // null until built (Report())
     CStartUI* m_pStartUI = nullptr;
-    CDuplicateBase* m_pDuplicate = nullptr;
+    CDuplicateBase* m_pDuplicate = nullptr;   // null until built (Duplicates())
+    QHash<QObject*, QString> m_pendingSkins;   // hidden buttons' skins, by button
+    QWidget* m_pReportStand = nullptr;
+    QWidget* m_pDuplicateStand = nullptr;
+    bool m_bReportExit = false;   // the report's exit flag, kept for a report built later
+    bool m_bLanguageLoaded = false;   // a language change happened: later pages take it too
 
     // Menus.
     QMenuBar* m_pMenuBar = nullptr;

@@ -138,7 +138,8 @@ Q_SIGNALS:
 };
 
 // Makers of the parts above (an empty member gives the placeholder) and the program's update
-// set-up.
+// set-up. The window calls the report and duplicates makers the first time it needs the view
+// (a run, the page shown), not when it is built.
 struct CMainUIParts {
     std::function<CAnalyReportBase*(QWidget* parent)> report;
     std::function<CDuplicateBase*(QWidget* parent)> duplicate;

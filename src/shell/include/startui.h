@@ -5,6 +5,10 @@
 // needs them and emits a signal.
 //
 // Thread: GUI thread. The buttons are its children.
+//
+// The buttons start with their resting picture only; their hover, pressed and disabled rules
+// come once the pointer first enters the page. A rule's picture is decoded as soon as its button
+// is polished with it, and the start shows none of those states.
 #pragma once
 
 #include "musiclink.h"
@@ -13,6 +17,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
+class QEnterEvent;
 class QPushButton;
 class QTimer;
 
@@ -31,6 +39,9 @@ Q_SIGNALS:
     void Complete(const QStringList& paths, const QString& path, EMusicRunMode mode);
     void SetPreferences();
     void Duplicate();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
 
 private Q_SLOTS:
     void StartMelodrixiTunes();
@@ -57,4 +68,6 @@ private:
     QPushButton* m_pTwitter;
     QString m_strDBPath;
     QString m_strHandedPath;
+    // Each button's whole skin, until the pointer first enters the page.
+    std::vector<std::pair<QPushButton*, QString>> m_stateSkins;
 };

@@ -97,14 +97,15 @@ private:
 class CAnalyzeThread : public CJoinableThread {
     Q_OBJECT
 public:
-    CAnalyzeThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate,
-                   CMusicLink* link);
-    // Set before start (GUI thread): the run, and whether this pass groups a folder duplicate
-    // run's finder results instead of scoring the engine's tracks.
-    void Prepare(int runId, bool group)
+    CAnalyzeThread(CMainUI* window, CMusicLink* link);
+    // Set before start (GUI thread): the run, whether this pass groups a folder duplicate run's
+    // finder results instead of scoring the engine's tracks, and the report view it clears and
+    // counts into (the window builds it on first use, so it is handed over here).
+    void Prepare(int runId, bool group, CAnalyReportBase* report)
     {
         m_iRunId = runId;
         m_bGroup = group;
+        m_pReport = report;
     }
 
     // Items per queued hand-over; the scoring's progress at most once per interval (and for its
@@ -129,8 +130,7 @@ private:
     void Flush(std::vector<tagRunItem>& batch);
 
     CMainUI* m_pWindow;
-    CAnalyReportBase* m_pReport;
-    CDuplicateBase* m_pDuplicate;
+    CAnalyReportBase* m_pReport = nullptr;
     CMusicLink* m_pLink;
     int m_iRunId = 0;
     bool m_bGroup = false;
@@ -139,12 +139,15 @@ private:
 class CApplyThread : public CJoinableThread {
     Q_OBJECT
 public:
-    CApplyThread(CMainUI* window, CAnalyReportBase* report, CDuplicateBase* duplicate);
-    // Set before start (GUI thread): the run and whether this is a removal of duplicates.
-    void Prepare(int runId, bool removal)
+    explicit CApplyThread(CMainUI* window);
+    // Set before start (GUI thread): the run, and the view whose loop runs: the report's apply,
+    // or the duplicates view's removal when duplicate is given.
+    void Prepare(int runId, CAnalyReportBase* report, CDuplicateBase* duplicate)
     {
         m_iRunId = runId;
-        m_bRemoval = removal;
+        m_bRemoval = duplicate != nullptr;
+        m_pReport = report;
+        m_pDuplicate = duplicate;
     }
 
 Q_SIGNALS:
@@ -155,8 +158,8 @@ protected:
 
 private:
     CMainUI* m_pWindow;
-    CAnalyReportBase* m_pReport;
-    CDuplicateBase* m_pDuplicate;
+    CAnalyReportBase* m_pReport = nullptr;
+    CDuplicateBase* m_pDuplicate = nullptr;
     int m_iRunId = 0;
     bool m_bRemoval = false;
 };

@@ -1,8 +1,9 @@
 // CAnalyWidget: the overlay the main window lays over its page stack while a run phase works: a
 // darkening mask with, in its middle, the loading animation (working) or the done picture.
 //
-// Thread: GUI thread. Owns its label, mask, animation and picture; the covered widget is not
-// owned.
+// Thread: GUI thread. Owns its label, mask, animation and picture (the mask and the picture are
+// decoded when first drawn: a window that never shows the overlay never pays for them); the
+// covered widget is not owned.
 #pragma once
 
 #include <QWidget>
@@ -28,9 +29,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& Mask();
+    const QPixmap& Done();
+
     QWidget* m_pCovered;
     QLabel* m_pLabel;
-    QImage* m_pMask;
+    QImage* m_pMask = nullptr;
     QMovie* m_pMovie;
-    QPixmap* m_pDone;
+    QPixmap* m_pDone = nullptr;
 };
