@@ -180,7 +180,6 @@ public:
     static inline Clock::time_point first;
 };
 
-
 bool MakeMp3(const QString& path, const QString& seconds)
 {
     QProcess ffmpeg;
@@ -242,25 +241,29 @@ bool BenchSnapshotRemoval(const QString& home, CConfig* config)
     tagMusicRunMode mode {};
     ok = ok && MMGetMusicCountAMode(mm, &count, &mode) >= 0 && count == kFiles;
     const double loadMs = msSince(loadStart);
-    std::vector<void*> tracks;
-    for (int i = 0; ok && i < kRemovals; ++i) {
-        void* track = nullptr;
-        int absence = 0, state = 0;
-        long long group = 0;
-        ok = MMGetMusicListMusic(mm, i * (kFiles / kRemovals), &track, &absence, &state, &group) == 0;
-        tracks.push_back(track);
-    }
+    // Each round removes other files of the same list (every tenth, shifted by the round).
+    constexpr int kRounds = 5;
+    std::vector<double> wall, cpu;
     int removed = 0;
-    double wall = 0, cpu = 0;
-    if (ok) {
+    for (int round = 0; ok && round < kRounds; ++round) {
+        std::vector<void*> tracks;
+        for (int i = 0; ok && i < kRemovals; ++i) {
+            void* track = nullptr;
+            int absence = 0, state = 0;
+            long long group = 0;
+            ok = MMGetMusicListMusic(mm, i * (kFiles / kRemovals) + round, &track, &absence, &state, &group) == 0;
+            tracks.push_back(track);
+        }
+        if (!ok)
+            break;
         const long long cpu0 = threadCpuNs();
         const auto start = Clock::now();
         MMDBTransaction(mm, 0);
         for (void* t : tracks)
             removed += MMApplyiTunesMusicInfo(mm, t, 0x4000, 0) == 0 ? 1 : 0;
         MMDBTransaction(mm, 1);
-        wall = msSince(start);
-        cpu = double(threadCpuNs() - cpu0) / 1e6;
+        wall.push_back(msSince(start));
+        cpu.push_back(double(threadCpuNs() - cpu0) / 1e6);
     }
     if (mm)
         MMDestroyManager(mm);
@@ -268,9 +271,10 @@ bool BenchSnapshotRemoval(const QString& home, CConfig* config)
         std::printf("snapshot removal: the run did not load (%d tracks)\n", count);
         return false;
     }
-    std::printf("remove %d of %d files with a snapshot of %d player tracks (load %s): %.1f ms wall, "
-                "%.1f ms CPU, %.0f files/s, %d removed; the load took %.0f ms\n",
-                kRemovals, kFiles, kTracks, loadText().c_str(), wall, cpu, kRemovals / (wall / 1000), removed, loadMs);
+    std::printf("remove %d of %d files with a snapshot of %d player tracks, %d rounds (load %s): median %.1f ms "
+                "wall (%.0f files/s), %.1f ms CPU; %d of %d removed; the load took %.0f ms\n",
+                kRemovals, kFiles, kTracks, kRounds, loadText().c_str(), Median(wall), kRemovals / (Median(wall) / 1000),
+                Median(cpu), removed, kRemovals * kRounds, loadMs);
     return true;
 }
 
