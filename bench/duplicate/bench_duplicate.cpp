@@ -6,8 +6,13 @@
 //    median of alternating rounds;
 //  - the time from Pause to the removal standing still (goal: under 200 ms);
 //  - clearing 100 old day folders of 100 files each;
-//  - the time from Play to the first audio buffer of a 30 s MP3 (goal: under 150 ms).
+//  - the time from Play to the first audio buffer of a 30 s MP3 (goal: under 150 ms);
+//  - in a duplicate run over 10,000 files with a player-library snapshot of 10,000 tracks,
+//    removing 1,000 of the files through the engine, each removal looking its file up in the
+//    track list and the snapshot.
 #include "BenchClock.h"
+#include "LibraryDocuments.h"
+#include "arctic.h"
 #include "cleartrash.h"
 #include "duplicate.h"
 
@@ -24,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -174,6 +180,104 @@ public:
     static inline Clock::time_point first;
 };
 
+bool MakeMp3(const QString& path, const QString& seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                            QStringLiteral("sine=frequency=440:duration=") + seconds, QStringLiteral("-ac"),
+                                            QStringLiteral("2"), QStringLiteral("-b:a"), QStringLiteral("192k"), path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+std::atomic<bool> g_loadEnded {false};
+
+int OnLoad(tagAnaluyzeInfo* info, void*)
+{
+    if (info && info->iType == 1 && info->iProgress >= 10000)
+        g_loadEnded = true;
+    return 0;
+}
+
+// Removing 1,000 of 10,000 files of a duplicate run over files with a player-library snapshot of
+// 10,000 tracks, on the engine directly as the apply thread calls it, in one transaction.
+bool BenchSnapshotRemoval(const QString& home, CConfig* config)
+{
+    constexpr int kFiles = 10000, kTracks = 10000, kRemovals = 1000;
+    const QString music = home + QStringLiteral("/snapshot-run");
+    QDir().mkpath(music);
+    const QString clip = music + QStringLiteral("/clip.mp3");
+    if (!MakeMp3(clip, QStringLiteral("0.2"))) {
+        std::printf("snapshot removal: ffmpeg failed\n");
+        return false;
+    }
+    std::vector<QByteArray> files;   // UTF-8, as the engine takes them
+    for (int i = 0; i < kFiles; ++i) {
+        const QString file = music + QStringLiteral("/f%1.mp3").arg(i);
+        if (!QFile::copy(clip, file))
+            return false;
+        files.push_back(file.toUtf8());
+    }
+    const QString library = home + QStringLiteral("/Music/iTunes/iTunes Music Library.xml");
+    QDir().mkpath(QFileInfo(library).absolutePath());
+    // Player tracks whose files lie elsewhere: none is a file of the run.
+    if (!melodrix::test::writePlayerLibrary(library, kTracks, [](int) { return true; }))
+        return false;
+
+    CMusicManage* mm = MMCreateManager(config->GetLogFile().toUtf8().constData(),
+                                       config->GetDowndImgPath().toUtf8().constData(),
+                                       config->GetTrashPath().toUtf8().constData());
+    const QByteArray db = (config->GetLogFile() + QStringLiteral("/MusicLibrary.db")).toUtf8();
+    const auto loadStart = Clock::now();
+    bool ok = mm && MMLoadMusicLibrary(mm, library.toUtf8().constData(), db.constData(), MM_RUN_FILE_DUPLICATE) == 0;
+    std::vector<const char*> paths;
+    for (const QByteArray& f : files)
+        paths.push_back(f.constData());
+    tagCtlCmdParam load {MM_CMD_LOAD, &OnLoad, nullptr};
+    ok = ok && MMLoadExMusicFiles(mm, int(paths.size()), paths.data()) == 0 && MMLoadiTunesMusic(mm, &load) == 0;
+    if (ok)
+        Wait([] { return g_loadEnded.load(); });
+    int count = 0;
+    tagMusicRunMode mode {};
+    ok = ok && MMGetMusicCountAMode(mm, &count, &mode) >= 0 && count == kFiles;
+    const double loadMs = msSince(loadStart);
+    // Each round removes other files of the same list (every tenth, shifted by the round).
+    constexpr int kRounds = 5;
+    std::vector<double> wall, cpu;
+    int removed = 0;
+    for (int round = 0; ok && round < kRounds; ++round) {
+        std::vector<void*> tracks;
+        for (int i = 0; ok && i < kRemovals; ++i) {
+            void* track = nullptr;
+            int absence = 0, state = 0;
+            long long group = 0;
+            ok = MMGetMusicListMusic(mm, i * (kFiles / kRemovals) + round, &track, &absence, &state, &group) == 0;
+            tracks.push_back(track);
+        }
+        if (!ok)
+            break;
+        const long long cpu0 = threadCpuNs();
+        const auto start = Clock::now();
+        MMDBTransaction(mm, 0);
+        for (void* t : tracks)
+            removed += MMApplyiTunesMusicInfo(mm, t, 0x4000, 0) == 0 ? 1 : 0;
+        MMDBTransaction(mm, 1);
+        wall.push_back(msSince(start));
+        cpu.push_back(double(threadCpuNs() - cpu0) / 1e6);
+    }
+    if (mm)
+        MMDestroyManager(mm);
+    if (!ok) {
+        std::printf("snapshot removal: the run did not load (%d tracks)\n", count);
+        return false;
+    }
+    std::printf("remove %d of %d files with a snapshot of %d player tracks, %d rounds (load %s): median %.1f ms "
+                "wall (%.0f files/s), %.1f ms CPU; %d of %d removed; the load took %.0f ms\n",
+                kRemovals, kFiles, kTracks, kRounds, loadText().c_str(), Median(wall), kRemovals / (Median(wall) / 1000),
+                Median(cpu), removed, kRemovals * kRounds, loadMs);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,6 +306,9 @@ int main(int argc, char** argv)
         std::printf("fill 10000 records in 1000 groups: %.0f ms, peak memory %ld KiB (+%ld KiB)\n",
                     msSince(start), peakRssKiB(), peakRssKiB() - before);
     }
+
+    if (!BenchSnapshotRemoval(home.path(), config))
+        return 1;
 
     Owner owner;
     CMusicLink link(&owner);
@@ -352,12 +459,7 @@ int main(int argc, char** argv)
     // Play to the first buffer.
     {
         const QString mp3 = home.path() + QStringLiteral("/clip.mp3");
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                QStringLiteral("sine=frequency=440:duration=30"), QStringLiteral("-ac"),
-                                                QStringLiteral("2"), QStringLiteral("-b:a"), QStringLiteral("192k"), mp3});
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+        if (!MakeMp3(mp3, QStringLiteral("30"))) {
             std::printf("play: ffmpeg failed\n");
             return 1;
         }

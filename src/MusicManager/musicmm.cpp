@@ -313,6 +313,7 @@ CMusicObj* CMusicManage::AddMusic(CMusicObj* obj)
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     m_vecMusicList.push_back(obj);
     m_setLiveTracks.insert(obj);
+    m_bListedLocationsStale = true;
     return obj;
 }
 
@@ -408,6 +409,8 @@ void CMusicManage::DestroyMusicList()
     m_vecMusicList.clear();
     m_vecCompleteList.clear();
     m_setLiveTracks.clear();
+    m_setListedLocations.clear();
+    m_bListedLocationsStale = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -579,6 +582,7 @@ void CMusicManage::AnalyzeMusicInfo()
                     m_vecCompleteList.push_back(track);
                     m_vecMusicList.erase(static_cast<size_t>(j));
                     m_setLiveTracks.remove(track);
+                    m_bListedLocationsStale = true;
                     --n;
                     continue;
                 }
@@ -1193,12 +1197,7 @@ int CMusicManage::DeletePlayListMusic(void* handle)
         track->SetApplyDelete(true);
 
     if (mode == MM_RUN_FILE_DUPLICATE && m_piTunesZ) {
-        bool listed = false;
-        for (size_t i = 0; i < m_vecMusicList.size() && !listed; ++i) {
-            const CMusicObj* t = m_vecMusicList[i];
-            listed = t && t->m_stMusicInfo.Location == r.Location;
-        }
-        if (listed && m_piTunesZ->FindPID(r.Location.toUtf8().constData()) == 0
+        if (isListedLocation(r.Location) && m_piTunesZ->FindPID(r.Location.toUtf8().constData()) == 0
             && CiTunesCtl::DeleteMusicFromFile(m_piTunesZ->m_strFoundPID, mode) != 0) {
             WriteLog(QStringLiteral("%1 DeleteMusicFromFile Failed; moving it back").arg(r.Location));
             std::lock_guard<std::recursive_mutex> db(m_mutexDB);
@@ -1213,6 +1212,21 @@ int CMusicManage::DeletePlayListMusic(void* handle)
         }
     }
     return 0;
+}
+
+bool CMusicManage::isListedLocation(const QString& location)
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    if (m_bListedLocationsStale) {
+        // A track's Location is set when it is made and never changes afterwards.
+        m_setListedLocations.clear();
+        m_setListedLocations.reserve(static_cast<qsizetype>(m_vecMusicList.size()));
+        for (size_t i = 0; i < m_vecMusicList.size(); ++i)
+            if (const CMusicObj* t = m_vecMusicList[i])
+                m_setListedLocations.insert(t->m_stMusicInfo.Location);
+        m_bListedLocationsStale = false;
+    }
+    return m_setListedLocations.contains(location);
 }
 
 int CMusicManage::RestoreMusic(void* handle)

@@ -235,6 +235,9 @@ private:
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
     QString trashPathFor(const QString& location, bool* ok);
+    // Whether a track of the list has exactly this Location: one look-up instead of a pass over
+    // the list at each removal of a run over files with a snapshot.
+    bool isListedLocation(const QString& location);
 
     CTrackList m_vecMusicList;
     std::vector<CMusicObj*> m_vecCompleteList;
@@ -278,6 +281,10 @@ private:
         bool failed;    // already reported by ApplyMusicInfo
     };
     std::vector<StagedApply> m_vecStagedApply;
+    // The Locations of m_vecMusicList's tracks; remade on the first look-up after the list
+    // changed.
+    QSet<QString> m_setListedLocations;
+    bool m_bListedLocationsStale = true;
     std::recursive_mutex m_mutexDB;
     std::mutex m_mutexThreadDone;
 };

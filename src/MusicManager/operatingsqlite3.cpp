@@ -39,6 +39,12 @@ constexpr const char* kCreateTable =
 constexpr const char* kCreateIndex =
     "create index if not exists TracksByPersistentID on TracksTable(PersistentID, Type)";
 
+// The snapshot is asked for a file path at each removal and each duplicate comparison of a run
+// over files; without an index each question scans the whole player library. Equal locations
+// stay in rowid order in the index, so the first row found is the same.
+constexpr const char* kCreateSnapshotIndex =
+    "create index if not exists TracksByLocation on TracksTable(Location)";
+
 constexpr int kPageRows = 3000;
 // Serialized connections: the engine's threads and its interface calls share one connection.
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
@@ -280,6 +286,9 @@ int OpenSqlite3TempDB(const char* path)
     std::unique_ptr<CSqliteHandle> handle;
     if (const int opened = openHandle(path, handle); opened != 0)
         return opened;
+    const int indexed = execute(handle->db, kCreateSnapshotIndex);
+    if (indexed != SQLITE_OK)
+        qDebug("cannot index the snapshot database %d: %s", indexed, sqlite3_errmsg(handle->db));
     pGlobal = std::move(handle);
     return 0;
 }

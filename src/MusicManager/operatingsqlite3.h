@@ -24,7 +24,8 @@
 // 1 an older table was migrated, 0 otherwise.
 int OpenSqlite3DB(const char* path);
 void CloseSqlite3DB();
-// Opens the temporary (snapshot) database; -1 NULL path, -2 out of memory, -3 cannot open, 0.
+// Opens the temporary (snapshot) database and indexes its rows by Location (a failed index only
+// slows the look-ups); -1 NULL path, -2 out of memory, -3 cannot open, 0.
 int OpenSqlite3TempDB(const char* path);
 void CloseSqlite3TempDB();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AudioTemplates.h"
+#include "LibraryDocuments.h"
 #include "arctic.h"
 #include "iTunesController_mac.h"
 #include "musicmm.h"
@@ -215,10 +216,12 @@ protected:
         return path;
     }
 
-    // Opens a run of mode over these files and loads them; false when the load did not end.
-    bool loadFiles(tagMusicRunMode mode, const QStringList& files)
+    // Opens a run of mode over these files (with the player library document library, when
+    // given) and loads them; false when the load did not end.
+    bool loadFiles(tagMusicRunMode mode, const QStringList& files, const QByteArray& library = {})
     {
-        if (MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), mode) != 0)
+        if (MMLoadMusicLibrary(mm, library.isEmpty() ? nullptr : library.constData(),
+                               dbPath().constData(), mode) != 0)
             return false;
         std::vector<QByteArray> bytes;
         std::vector<const char*> paths;
@@ -265,41 +268,13 @@ protected:
 
 namespace melodrix::test {
 
-// A player library document at the default place under HOME with n tracks of the Music
-// playlist; tracks for which complete(i) is false have no artist. Their files do not exist.
-inline QString writeLibraryDocument(const TempHome& home, int n, const std::function<bool(int)>& complete)
+// A player library document at the default place under HOME (see writePlayerLibrary).
+inline QString writeLibraryDocument(const TempHome& home, int n, const std::function<bool(int)>& complete,
+                                    const std::vector<std::pair<QByteArray, QString>>& placed = {})
 {
     const QString path = home.path(QStringLiteral("Music/iTunes/iTunes Music Library.xml"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        "<key>Major Version</key><integer>1</integer>\n"
-        "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n<key>Tracks</key>\n<dict>\n";
-    for (int i = 0; i < n; ++i) {
-        const QByteArray id = QByteArray::number(i + 100);
-        xml += "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id + "</integer>\n"
-               "<key>Name</key><string>Song " + id + "</string>\n";
-        if (complete(i))
-            xml += "<key>Artist</key><string>Band</string>\n";
-        xml += "<key>Album</key><string>Record</string>\n<key>Genre</key><string>Pop</string>\n"
-               "<key>Year</key><integer>2001</integer>\n<key>Total Time</key><integer>200000</integer>\n"
-               "<key>Bit Rate</key><integer>128</integer>\n<key>Size</key><integer>4000</integer>\n"
-               "<key>Persistent ID</key><string>"
-            + QByteArray::number(0xA000000000000000ULL + static_cast<unsigned>(i), 16).toUpper()
-            + "</string>\n<key>Location</key><string>file:///nonexistent/music/"
-            + id + ".mp3</string>\n</dict>\n";
-    }
-    xml += "</dict>\n<key>Playlists</key>\n<array>\n<dict>\n<key>Name</key><string>Music</string>\n"
-           "<key>Playlist Persistent ID</key><string>00000000000000FF</string>\n"
-           "<key>Distinguished Kind</key><integer>4</integer>\n<key>All Items</key><true/>\n"
-           "<key>Playlist Items</key>\n<array>\n";
-    for (int i = 0; i < n; ++i)
-        xml += "<dict><key>Track ID</key><integer>" + QByteArray::number(i + 100) + "</integer></dict>\n";
-    xml += "</array>\n</dict>\n</array>\n</dict>\n</plist>\n";
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size())
-        return QString();
-    return path;
+    return writePlayerLibrary(path, n, complete, placed) ? path : QString();
 }
 
 } // namespace melodrix::test

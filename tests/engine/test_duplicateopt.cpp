@@ -4,6 +4,7 @@
 
 #include "duplicateopt.h"
 
+#include <QSet>
 #include <QUrl>
 
 using namespace melodrix::test;
@@ -273,6 +274,82 @@ TEST_F(SnapshotTest, PlayerTrackIsKeptAndRemovedFromThePlayerOnlyWhenRemoved)
     ASSERT_EQ(CreateAgent_kvt(lib8.constData()), 0);
     EXPECT_EQ(GetTrackCount_kvt(), 0);
     DestroyAgent_kvt();
+}
+
+// The persistent IDs of the player library's tracks, read afresh from its document.
+QSet<QByteArray> playerTracks(const QByteArray& library)
+{
+    QSet<QByteArray> ids;
+    if (CreateAgent_kvt(library.constData()) != 0)
+        return ids;
+    for (int i = 0, n = GetTrackCount_kvt(); i < n; ++i) {
+        const char* id = nullptr;
+        if (FindAttributeValue_kvt(&id, "PersistentID", i) == 0 && id)
+            ids.insert(QByteArray(id));
+    }
+    DestroyAgent_kvt();
+    return ids;
+}
+
+// Removal in a run over files with a snapshot of many player tracks: a removed file leaves the
+// player only when a track of the run's list has exactly its location (the name's case counts),
+// and then only the first player track of that location goes.
+TEST_F(SnapshotTest, RemovalTakesOutThePlayerTrackOfAListedFileOnly)
+{
+    const auto tags = [](const char* name) { return Tags{QString::fromLatin1(name), QStringLiteral("Band"), {}, {}, 0}; };
+    const QString a = makeTrack(QStringLiteral("a.mp3"), tags("A"), false);
+    const QString b = makeTrack(QStringLiteral("b.mp3"), tags("B"), false);
+    const QString d = makeTrack(QStringLiteral("d.mp3"), tags("D"), false);
+    const QString e = makeTrack(QStringLiteral("e.mp3"), tags("E"), false);
+    // Files that are no track of the run: removed as records, as a run over folders hands them.
+    const QString c = makeTrack(QStringLiteral("c.mp3"), tags("C"), false);
+    const QString upperE = makeTrack(QStringLiteral("E.mp3"), tags("E"), false);
+
+    constexpr int kOthers = 500;
+    const QString library = writeLibraryDocument(home, kOthers, [](int) { return true; },
+                                                 {{"00000000000000A1", a},
+                                                  {"00000000000000B1", b},
+                                                  {"00000000000000B2", b},
+                                                  {"00000000000000C1", c},
+                                                  {"00000000000000E1", upperE}});
+    ASSERT_FALSE(library.isEmpty());
+    const QByteArray lib8 = library.toUtf8();
+    // b is listed twice: two tracks of one location.
+    ASSERT_TRUE(loadFiles(MM_RUN_FILE_DUPLICATE, {a, b, d, e, b}, lib8));
+    int count = 0;
+    tagMusicRunMode mode{};
+    ASSERT_GE(MMGetMusicCountAMode(mm, &count, &mode), 0);
+    ASSERT_EQ(count, 5);
+    const QSet<QByteArray> before = playerTracks(lib8);
+    ASSERT_EQ(before.size(), kOthers + 5);
+
+    tagMMusicInfo recordC, recordUpperE;
+    recordC.Location = c;
+    recordUpperE.Location = upperE;
+    struct Row {
+        const char* name;
+        void* handle;
+        int rc;
+        QSet<QByteArray> leaves;   // the player tracks that this removal takes out
+    };
+    const Row rows[] = {
+        {"listedAndInThePlayer", listed(0).track, 0, {"00000000000000A1"}},
+        {"twoPlayerTracksOfOneLocation", listed(1).track, 0, {"00000000000000B1"}},
+        {"secondTrackOfTheMovedFile", listed(4).track, -1, {}},
+        {"absentFromTheSnapshot", listed(2).track, 0, {}},
+        {"notATrackOfTheRun", &recordC, 0, {}},
+        {"caseDiffersFromATrack", &recordUpperE, 0, {}},
+    };
+    QSet<QByteArray> expected = before;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(MMApplyiTunesMusicInfo(mm, r.handle, 0x4000, 0), r.rc);
+        expected.subtract(r.leaves);
+        EXPECT_EQ(playerTracks(lib8), expected);
+    }
+    EXPECT_TRUE(QFileInfo::exists(datedTrash() + QStringLiteral("/c.mp3")));
+    EXPECT_TRUE(QFileInfo::exists(datedTrash() + QStringLiteral("/E.mp3")));
+    EXPECT_TRUE(QFileInfo::exists(e));
 }
 
 TEST(SnapshotPath, NeverTheWorkingDatabase)
