@@ -102,6 +102,7 @@ void RegThread::run()
 void g_InitReg(tagInfo info)
 {
     waitForRunningJob();
+    AllowUpdateJobs();
     g_regInfo = info;
     char block[REG_BLOCK_SIZE] = {};
     putSlot(block, REG_OFS_PRODUCT, REG_LEN_PRODUCT, info.productName);
@@ -122,6 +123,8 @@ void g_InitReg(tagInfo info)
 
 void g_UnitReg()
 {
+    // The program is closing: a job stuck on a silent service is cut short, not waited out.
+    StopUpdateJob();
     waitForRunningJob();
     ClearReg();
     g_RegSetting = false;

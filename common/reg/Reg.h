@@ -5,7 +5,8 @@
 //
 // Thread: every g_ function is called on the GUI thread; RegThread::run and the callback run on
 // the worker thread. One job at a time: g_Update refuses (-1) while a job runs, a proxy passed
-// meanwhile is applied before the next job, and g_InitReg / g_UnitReg wait for a running job.
+// meanwhile is applied before the next job, and g_InitReg / g_UnitReg wait for a running job
+// (g_UnitReg stops it first: it ends soon as a failure; g_InitReg lets jobs run again).
 //
 //   g_InitReg(info);
 //   g_SetRegProxy(QNetworkProxy(QNetworkProxy::NoProxy));
@@ -62,7 +63,8 @@ extern tagInfo g_regInfo;
 extern bool g_RegSetting;
 
 void g_InitReg(tagInfo info);
-// Waits for a running job, then closes and re-creates the connection handle.
+// Stops a running job and waits for it (it ends as a failed check), then closes and re-creates
+// the connection handle. Jobs stay stopped until the next g_InitReg.
 void g_UnitReg();
 void g_SetRegProxy(QNetworkProxy proxy);
 // Without a callback: the job's result (-1 when not configured, the list is empty or a job is

@@ -45,6 +45,10 @@ void SetRegLanguage(const char* code);
 void SetObjectProxy(int type, const char* host, int port, const char* user, const char* password);
 int ClearReg();
 int RunUpdateJob();
+// Asks a running job to end soon as a failed GET, and makes every later job fail the same way
+// without sending anything until AllowUpdateJobs. Unlike the rest, callable while a job runs.
+void StopUpdateJob();
+void AllowUpdateJobs();
 // 0 description, 1 new version, 2 download address; other indexes give "". The text stays valid
 // until the next call.
 const char* GetCombineRegUpdateInfo(int index);

@@ -219,6 +219,16 @@ int RunUpdateJob()
     return g_reghandle.RunUpdateJob();
 }
 
+void StopUpdateJob()
+{
+    g_reghandle.StopUpdateJob();
+}
+
+void AllowUpdateJobs()
+{
+    g_reghandle.AllowUpdateJobs();
+}
+
 const char* GetCombineRegUpdateInfo(int index)
 {
     return g_reghandle.GetCombineRegUpdateInfo(index);

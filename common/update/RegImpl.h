@@ -69,6 +69,8 @@ public:
     void SetObjectProxy(int type, const char* host, int port, const char* user, const char* password);
     int Clear();
     int RunUpdateJob();
+    void StopUpdateJob() { m_net.RequestStop(); }
+    void AllowUpdateJobs() { m_net.ResetStop(); }
     const char* GetCombineRegUpdateInfo(int index) { return m_data->GetCombineRegUpdateInfo(index); }
 
     CRegNet& Net() { return m_net; }

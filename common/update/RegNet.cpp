@@ -28,6 +28,12 @@ size_t Curl_Write_Func(char* data, size_t size, size_t count, void* target)
     return bytes;
 }
 
+int Curl_Progress_Func(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* flag = static_cast<const std::atomic<bool>*>(stop);
+    return flag != nullptr && flag->load() ? 1 : 0;
+}
+
 CRegNet::~CRegNet()
 {
     close();
@@ -63,6 +69,10 @@ int CRegNet::Init()
     m_headers.reset(list);
     melodrix::net::easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers.get());
     melodrix::net::easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &Curl_Write_Func);
+    // Called at least about once a second even while the peer is silent, so a stop is seen.
+    melodrix::net::easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &Curl_Progress_Func);
+    melodrix::net::easy_setopt(m_curl, CURLOPT_XFERINFODATA, static_cast<void*>(&m_stop));
+    melodrix::net::easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     melodrix::net::easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
     melodrix::net::easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
     melodrix::net::easy_setopt(m_curl, CURLOPT_FRESH_CONNECT, 0L);
@@ -141,6 +151,9 @@ int CRegNet::HttpGet(const std::string& url, std::string& body)
 {
     if (m_curl == nullptr)
         return CURLE_FAILED_INIT;
+    body.clear();
+    if (m_stop)
+        return CURLE_ABORTED_BY_CALLBACK;
     RefrushProxy();
     melodrix::net::easy_setopt(m_curl, CURLOPT_CAINFO, m_caFile.empty() ? nullptr : m_caFile.c_str());
 
@@ -157,11 +170,13 @@ int CRegNet::HttpGet(const std::string& url, std::string& body)
     if (rc == CURLE_OK)
         return 0;
     DisplayError("RegNet.cpp", "HttpGet", __LINE__, "first attempt: %s", melodrix::net::easy_strerror(rc));
-    if (m_timer.cal() > m_timeouts.slowFirstMs)
+    if (m_stop || m_timer.cal() > m_timeouts.slowFirstMs) {
+        body.clear();
         return rc;
+    }
 
     melodrix::net::easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, m_timeouts.retryTotalMs);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2 && !m_stop; ++attempt) {
         body.clear();
         rc = melodrix::net::easy_perform(m_curl);
         if (rc == CURLE_OK)

@@ -5,7 +5,8 @@
 //
 // Thread: no lock. The owner (CRegImpl) runs Init, Clear and HttpGet on the update worker thread
 // and must not let a proxy change or a second job overlap a running one (the bridge refuses a
-// second check and holds a proxy change back while a job runs).
+// second check and holds a proxy change back while a job runs). RequestStop and ResetStop may
+// come from any thread.
 //
 // Safety: only https is spoken (redirects too), the peer's certificate and host name are always
 // verified (an extra CA file may be named, verification is never turned off), "no proxy" is set
@@ -15,6 +16,7 @@
 
 #include "ostools.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +29,10 @@ class CRegData;
 // libcurl's write callback: appends size * count bytes to the target (a CRegNet::WriteTarget);
 // returns 0, which ends the transfer, when the body would grow past the target's limit.
 size_t Curl_Write_Func(char* data, size_t size, size_t count, void* target);
+
+// libcurl's progress callback: non-zero, which aborts the transfer, once the stop flag (a
+// std::atomic<bool>) is set.
+int Curl_Progress_Func(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
 class CRegNet {
 public:
@@ -67,7 +73,13 @@ public:
                   const char* password);
     void RefrushProxy();
     // 0 success, else libcurl's code of the last attempt. The body comes from one attempt only.
+    // Once stopped: CURLE_ABORTED_BY_CALLBACK, with no further attempt.
     int HttpGet(const std::string& url, std::string& body);
+    // Ends a transfer in progress within about a second and keeps HttpGet from sending anything
+    // until ResetStop.
+    void RequestStop() { m_stop = true; }
+    void ResetStop() { m_stop = false; }
+    bool StopRequested() const { return m_stop; }
     std::string PercentUrl(const std::string& text);
     static std::string GetErrInfo(int code);
 
@@ -93,4 +105,5 @@ private:
     std::unique_ptr<curl_slist, SlistFree> m_headers;   // lives as long as the handle
     std::string m_caFile;
     Timeouts m_timeouts;
+    std::atomic<bool> m_stop {false};
 };

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,9 +126,13 @@ TEST_F(BridgeTest, CallbackGetsModeAndResultOnTheWorker)
     EXPECT_TRUE(probe.onWorker);
 }
 
-TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitWaitsForTheRunningOne)
+TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitStopsTheRunningOne)
 {
-    // The first request stalls until its time-out, so the job is surely still running.
+    // The first request stalls, and only a time-out far away could end it: the job is surely
+    // still running, and only the stop can end it early.
+    CRegNet::Timeouts slow = shortTimeouts();
+    slow.connectMs = slow.firstTotalMs = slow.retryTotalMs = 30000;
+    g_reghandle.Net().SetTimeouts(slow);
     auto server = serve([](const Request&, int index) {
         return index == 0 ? Reply::stall() : Reply::answer(kNewer);
     });
@@ -141,14 +146,19 @@ TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitWaitsForTheRunningOne)
     ConnectProxy proxy;
     QNetworkProxy p(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port());
     g_SetRegProxy(p);
+    ASSERT_TRUE(melodrix::test::waitUntil([&] { return !server->requests().isEmpty(); }, 10000));
 
+    QElapsedTimer clock;
+    clock.start();
     {
         Watchdog watchdog(30);
         g_UnitReg();
     }
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(g_IsUpdateRunning());
     EXPECT_EQ(probe.calls, 1);
-    EXPECT_EQ(probe.result, 12);
-    EXPECT_EQ(server->requests().size(), 2);
+    EXPECT_EQ(probe.result, REG_STATE_GET_FAILED);
+    EXPECT_EQ(server->requests().size(), 1);   // stopped: no retry
     EXPECT_TRUE(proxy.connects().isEmpty());
 
     g_InitReg(info());

@@ -1,10 +1,16 @@
 // The update HTTP client against real peers on loopback: retries and their bodies, TLS trust,
-// proxies (credentials, switching, none while the environment names one), escaping, size limit.
+// proxies (credentials, switching, none while the environment names one), escaping, size limit,
+// and a stop that cuts a transfer short.
 #include "RegNet.h"
 
 #include "UpdateFixture.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace updtest;
 
@@ -53,6 +59,46 @@ TEST_F(RegNetTest, ThreeAttemptsThenTheLastCodeUnlessTheFirstWasSlow)
         EXPECT_TRUE(body.empty());
     }
     EXPECT_FALSE(CRegNet::GetErrInfo(CURLE_OPERATION_TIMEDOUT).empty());
+}
+
+TEST_F(RegNetTest, StopEndsAStalledTransferWithoutRetryUntilReset)
+{
+    // Time-outs far away: only the stop can end the stalled request early.
+    CRegNet::Timeouts t = shortTimeouts();
+    t.connectMs = t.firstTotalMs = t.retryTotalMs = 30000;
+    net.SetTimeouts(t);
+    auto server = serve([](const Request&, int index) {
+        return index == 0 ? Reply::stall() : Reply::answer("GOOD");
+    });
+    ASSERT_EQ(net.Init(), 0);
+    std::string body = "stale";
+    std::atomic<int> rc {-1};
+    std::atomic<bool> ended {false};
+    QElapsedTimer clock;
+    {
+        Watchdog watchdog(30);
+        std::thread worker([&] {
+            rc = net.HttpGet(url(*server), body);
+            ended = true;
+        });
+        const bool asked = melodrix::test::waitUntil([&] { return !server->requests().isEmpty(); }, 10000);
+        clock.start();
+        net.RequestStop();
+        worker.join();
+        ASSERT_TRUE(asked);
+    }
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(rc, CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_TRUE(body.empty());
+    EXPECT_EQ(server->requests().size(), 1);
+
+    // Still stopped: nothing is sent. Reset: the next request works as ever.
+    EXPECT_EQ(net.HttpGet(url(*server), body), CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_EQ(server->requests().size(), 1);
+    net.ResetStop();
+    EXPECT_EQ(net.HttpGet(url(*server), body), 0);
+    EXPECT_EQ(body, "GOOD");
 }
 
 TEST_F(RegNetTest, PeerMustBeTrustedAndMatchTheHost)
