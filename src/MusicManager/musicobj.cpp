@@ -2,21 +2,24 @@
 
 namespace {
 
-// The loader's record holds nothing but the five load-time values.
-bool OnlyFiveValues(const tagMMusicInfo& r)
+// The loader's record holds only the current record's Name, Artist, Album, Genre and Year.
+bool SameAsCurrent(const tagMMusicInfo& r, const tagMMusicInfo* current)
 {
-    return r.PersistentID.isEmpty() && r.TrackID.isEmpty() && r.TotalTime.isEmpty()
-        && r.Size.isEmpty() && r.Location.isEmpty() && r.TrashPath.isEmpty() && r.Bitrate.isEmpty()
-        && r.Purchased.isEmpty();
+    if (!r.PersistentID.isEmpty() || !r.TrackID.isEmpty() || !r.TotalTime.isEmpty() || !r.Size.isEmpty()
+        || !r.Location.isEmpty() || !r.TrashPath.isEmpty() || !r.Bitrate.isEmpty() || !r.Purchased.isEmpty())
+        return false;
+    if (!current)
+        return r.Name.isEmpty() && r.Artist.isEmpty() && r.Album.isEmpty() && r.Genre.isEmpty()
+            && r.Year.isEmpty();
+    return r.Name == current->Name && r.Artist == current->Artist && r.Album == current->Album
+        && r.Genre == current->Genre && r.Year == current->Year;
 }
 
 } // namespace
 
 CMusicObj::CMusicObj(const tagMMusicInfo* current, const tagMMusicInfo& loadTime)
 {
-    if (OnlyFiveValues(loadTime))
-        m_stLoadValues = {loadTime.Name, loadTime.Artist, loadTime.Album, loadTime.Genre, loadTime.Year};
-    else
+    if (!SameAsCurrent(loadTime, current))
         m_pLoadInfo = std::make_unique<tagMMusicInfo>(loadTime);
     if (!current)
         return;
@@ -40,17 +43,21 @@ int CMusicObj::GetMusicInfo(const tagMMusicInfo** out) const
     return 0;
 }
 
+void CMusicObj::KeepLoadValues() const
+{
+    if (m_pLoadInfo)
+        return;
+    m_pLoadInfo = std::make_unique<tagMMusicInfo>();
+    m_pLoadInfo->Name = m_stMusicInfo.Name;
+    m_pLoadInfo->Artist = m_stMusicInfo.Artist;
+    m_pLoadInfo->Album = m_stMusicInfo.Album;
+    m_pLoadInfo->Genre = m_stMusicInfo.Genre;
+    m_pLoadInfo->Year = m_stMusicInfo.Year;
+}
+
 int CMusicObj::GetiTunesMusicInfo(const tagMMusicInfo** out) const
 {
-    if (!m_pLoadInfo) {
-        m_pLoadInfo = std::make_unique<tagMMusicInfo>();
-        m_pLoadInfo->Name = m_stLoadValues.Name;
-        m_pLoadInfo->Artist = m_stLoadValues.Artist;
-        m_pLoadInfo->Album = m_stLoadValues.Album;
-        m_pLoadInfo->Genre = m_stLoadValues.Genre;
-        m_pLoadInfo->Year = m_stLoadValues.Year;
-        m_stLoadValues = {};
-    }
+    KeepLoadValues();
     if (out)
         *out = m_pLoadInfo.get();
     return 0;
@@ -60,6 +67,7 @@ void CMusicObj::SetAWSMusicInfo(const tagMMusicInfo* values)
 {
     if (!values)
         return;
+    KeepLoadValues();
     auto take = [](QString& field, const QString& value) {
         if (!value.isEmpty())
             field = value;
@@ -76,25 +84,35 @@ void CMusicObj::ChangedMusicPID(const QString& id)
     m_stMusicInfo.PersistentID = id;
 }
 
+QStringList& CMusicObj::PixPathList()
+{
+    if (!m_pPictures)
+        m_pPictures = std::make_unique<Pictures>();
+    return m_pPictures->candidates;
+}
+
 QString CMusicObj::GetNetPixPathList(int i) const
 {
-    if (i < 0 || i >= m_listPixPath.size())
+    if (!m_pPictures || i < 0 || i >= m_pPictures->candidates.size())
         return QString();
-    return m_listPixPath.at(i);
+    return m_pPictures->candidates.at(i);
 }
 
 QString CMusicObj::GetCurPixPath()
 {
-    if (m_strCurPixPath.isEmpty() && !m_listPixPath.isEmpty())
-        m_strCurPixPath = m_listPixPath.first();
-    return m_strCurPixPath;
+    if (!m_pPictures)
+        return QString();
+    if (m_pPictures->current.isEmpty() && !m_pPictures->candidates.isEmpty())
+        m_pPictures->current = m_pPictures->candidates.first();
+    return m_pPictures->current;
 }
 
 void CMusicObj::SetCurPixPath(const QString& path)
 {
-    if (!m_listPixPath.contains(path, Qt::CaseSensitive))
-        m_listPixPath.append(path);
-    m_strCurPixPath = path;
+    QStringList& candidates = PixPathList();
+    if (!candidates.contains(path, Qt::CaseSensitive))
+        candidates.append(path);
+    m_pPictures->current = path;
 }
 
 CMusicObj* CreateMuisicObj(const tagMMusicInfo* current, const tagMMusicInfo& loadTime)

@@ -37,38 +37,46 @@ public:
     void SetMusicArtwork(int has) { m_bHasArtwork = (has != 0); }
     int GetiTunesMusicArtwork() const { return m_bHasArtwork ? 1 : 0; }
 
-    int GetPixCount() const { return static_cast<int>(m_listPixPath.size()); }
+    int GetPixCount() const { return m_pPictures ? static_cast<int>(m_pPictures->candidates.size()) : 0; }
     QString GetNetPixPathList(int i) const;
     // With none current, the first candidate becomes current (stored, not only returned).
     QString GetCurPixPath();
     // Adds the path to the candidates unless held already, then makes it current.
     void SetCurPixPath(const QString& path);
+    // The candidates as held, made on first use.
+    QStringList& PixPathList();
+    // The current picture as stored (GetCurPixPath may first choose one).
+    QString StoredCurPixPath() const { return m_pPictures ? m_pPictures->current : QString(); }
 
     bool isApplyDelete() const { return m_bApplyDelete; }
     void SetApplyDelete(bool on) { m_bApplyDelete = on; }
 
+    // The current record. Its Name, Artist, Album, Genre and Year change only through
+    // SetAWSMusicInfo, which keeps the values as loaded first.
+    tagMMusicInfo m_stMusicInfo;
+    int64_t m_llRepeatID = 0;                   // duplicate group, 0: none
     int m_iGNInfoState = MM_DOWNLOAD_NONE;
     int m_iArtworkState = MM_DOWNLOAD_NONE;
     tagMusicRunMode m_eRunMode = MM_RUN_NONE;   // written by the loader
-    QStringList m_listPixPath;
-    QString m_strCurPixPath;
-    tagMMusicInfo m_stMusicInfo;
     int m_iAbsenceType = 0;
-    int64_t m_llRepeatID = 0;                   // duplicate group, 0: none
     int m_iState = 0;                           // the user's State mask
     bool m_bHasArtwork = false;
     bool m_bApplyDelete = false;
     bool m_bChanged = false;                    // the save thread writes such tracks back
 
 private:
-    // The record as loaded holds only Name, Artist, Album, Genre and Year (their texts shared
-    // with the current record's until those change): the five are kept, and the whole record
-    // is made only when it is asked for (under the manager's track lock, like every access), or
-    // at once when the loader gave more.
-    struct LoadValues {
-        QString Name, Artist, Album, Genre, Year;
+    // Keeps the five values as loaded before the current record's change them.
+    void KeepLoadValues() const;
+
+    // Few tracks ever get a picture: the candidates are held apart, made on first use.
+    struct Pictures {
+        QStringList candidates;
+        QString current;
     };
-    mutable LoadValues m_stLoadValues;   // moved into m_pLoadInfo when that is made
+    std::unique_ptr<Pictures> m_pPictures;
+    // The record as loaded. Without one, the values as loaded are the current record's Name,
+    // Artist, Album, Genre and Year (a large library holds every track, so no copy is kept until
+    // those change or the record is asked for; always under the manager's track lock).
     mutable std::unique_ptr<tagMMusicInfo> m_pLoadInfo;
 };
 

@@ -377,7 +377,7 @@ int CMusicLink::DeduplicationCallBack(const void* value, int step, const char* p
 
 void CMusicLink::Link_LoadInfo(const tagAnaluyzeInfo& info)
 {
-    Post({Report::Load, info.pMusic, info.iProgress}, info.pPath);
+    PostTrack({Report::Load, info.pMusic, info.iProgress}, info.pPath);
     if (info.iProgress >= 10000)
         Post({Report::LoadOK});
 }
@@ -389,7 +389,7 @@ void CMusicLink::Link_AnalyzeInfo(const tagAnaluyzeInfo& info)
         Post({Report::AnalysisEnd});
         return;
     }
-    Post({Report::Load, info.pMusic, info.iProgress}, info.pPath);
+    PostTrack({Report::Load, info.pMusic, info.iProgress}, info.pPath);
 }
 
 void CMusicLink::Link_LoadInfo(const void* value, int step, const char* path)
@@ -413,11 +413,14 @@ void CMusicLink::Link_LoadInfo(const void* value, int step, const char* path)
         Post({Report::LoadOK});
 }
 
-void CMusicLink::Post(Report report, const char* path)
+void CMusicLink::Post(Report report, const char* path, const QString* text)
 {
     report.run = m_iRun.load();
     std::lock_guard<std::mutex> lock(m_mutexQueue);
-    if (path) {
+    if (text) {
+        report.textAt = static_cast<int>(m_queue.texts.size());
+        m_queue.texts.push_back(*text);
+    } else if (path) {
         report.pathAt = m_queue.paths.size();
         report.pathLength = std::strlen(path);
         m_queue.paths.append(path, report.pathLength);
@@ -430,6 +433,19 @@ void CMusicLink::Post(Report report, const char* path)
     }
 }
 
+void CMusicLink::PostTrack(Report report, const char* path)
+{
+    // On the engine's thread that reports the track: it lives at least until the report is
+    // sent, and its location never changes.
+    const tagMMusicInfo* record = nullptr;
+    if (path && report.handle && m_pHandle
+        && MMGetMusicInfo(m_pHandle, report.handle, &record, MM_INFO_CURRENT) == 0 && record
+        && QAnyStringView::equal(QUtf8StringView(path), record->Location))
+        Post(report, nullptr, &record->Location);
+    else
+        Post(report, path);
+}
+
 void CMusicLink::DeliverQueued()
 {
     ++m_lDeliveries;
@@ -440,6 +456,7 @@ void CMusicLink::DeliverQueued()
             m_delivering = Batch();
         m_delivering.reports.clear();
         m_delivering.paths.clear();
+        m_delivering.texts.clear();
         m_iDelivered = 0;
         std::lock_guard<std::mutex> lock(m_mutexQueue);
         std::swap(m_delivering, m_queue);
@@ -448,7 +465,7 @@ void CMusicLink::DeliverQueued()
     QElapsedTimer budget;
     budget.start();
     while (m_iDelivered < m_delivering.reports.size() && !budget.hasExpired(kDeliverBudgetMs))
-        Emit(m_delivering.reports[m_iDelivered++], m_delivering.paths);
+        Emit(m_delivering.reports[m_iDelivered++], m_delivering);
     std::lock_guard<std::mutex> lock(m_mutexQueue);
     if (m_iDelivered < m_delivering.reports.size()) {
         // Over budget: the rest goes first, after the event loop has had its turn. Through a
@@ -463,12 +480,14 @@ void CMusicLink::DeliverQueued()
     }
 }
 
-void CMusicLink::Emit(const Report& report, const std::string& paths)
+void CMusicLink::Emit(const Report& report, const Batch& batch)
 {
     if (report.run != m_iRun.load())
         return;   // queued by a run that has been stopped
     const auto path = [&] {
-        return QString::fromUtf8(paths.data() + report.pathAt, static_cast<qsizetype>(report.pathLength));
+        if (report.textAt >= 0)
+            return batch.texts[static_cast<size_t>(report.textAt)];
+        return QString::fromUtf8(batch.paths.data() + report.pathAt, static_cast<qsizetype>(report.pathLength));
     };
     switch (report.kind) {
     case Report::Load:

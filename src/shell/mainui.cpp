@@ -614,8 +614,8 @@ void CMainUI::LoadWidgetScrollChanged(int value)
 {
     const QString kind = tr("Library Music");
     for (int r = 0; r < m_pLoadTree->topLevelItemCount(); ++r) {
-        const qsizetype entry = 2 * qsizetype(value + r) + 1;
-        if (value + r < 0 || entry >= m_strLoadName.size())
+        const qsizetype entry = qsizetype(value) + r;
+        if (entry < 0 || entry >= m_strLoadName.size())
             break;
         QTreeWidgetItem* item = m_pLoadTree->topLevelItem(r);
         item->setText(1, kind);
@@ -634,14 +634,13 @@ void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
     }
     if (!pID || strName.isEmpty())
         return;
-    // Every entry shares one label text, translated at the first track the process reports.
-    static const QString label = tr("Library Music");
-    m_strLoadName << label;
+    // One entry per track, its path: every row's kind is the same text, so it is not kept per
+    // track (a large library's list would hold it 100,000 times and more).
     const int n = g_iMusicNum++;
     if (m_iRunPhase == 2 && m_iNamesBeforeAnalysis < 0)
         m_iNamesBeforeAnalysis = n;
-    const qsizetype same = m_iRunPhase == 2 ? 2 * qsizetype(n - m_iNamesBeforeAnalysis) + 1 : -1;
-    if (same > 0 && same < 2 * qsizetype(m_iNamesBeforeAnalysis) && m_strLoadName.at(same) == strName)
+    const qsizetype same = m_iRunPhase == 2 ? qsizetype(n) - m_iNamesBeforeAnalysis : -1;
+    if (same >= 0 && same < m_iNamesBeforeAnalysis && m_strLoadName.at(same) == strName)
         m_strLoadName << QString(m_strLoadName.at(same));   // the loaded track's path, shared
     else
         m_strLoadName << strName;
@@ -726,7 +725,7 @@ void CMainUI::resizeEvent(QResizeEvent* event)
         return;   // the list is not full: nothing to add or take away
     if (rows > previous) {
         const int added = rows - previous;
-        const int tracks = int(m_strLoadName.size() / 2);
+        const int tracks = int(m_strLoadName.size());
         if (m_pLoadScrollBar->value() + rows >= tracks)
             m_pLoadScrollBar->setValue(std::max(0, m_pLoadScrollBar->value() - added));
         AddLoadRows(added);

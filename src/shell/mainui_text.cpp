@@ -203,7 +203,7 @@ void CMainUI::loadLanguage()
     const QString kind = tr("Library Music");
     const int first = m_pLoadScrollBar->value();
     for (int r = 0; r < m_pLoadTree->topLevelItemCount(); ++r) {
-        const qsizetype entry = 2 * qsizetype(first + r) + 1;
+        const qsizetype entry = qsizetype(first) + r;
         if (entry >= m_strLoadName.size())
             break;
         m_pLoadTree->topLevelItem(r)->setText(1, kind);

@@ -58,14 +58,12 @@ TEST_P(Eligibility, WritesOnlyWhatIsOpen)
         CMusicObj* t = object(track);
         t->m_iAbsenceType = r.absence | kAnalysed;
         t->m_iState = r.state;
-        auto set = [](QString& field, const char* v) {
-            if (*v)
-                field = QString::fromUtf8(v);
-        };
-        set(t->m_stMusicInfo.Name, r.newName);
-        set(t->m_stMusicInfo.Artist, r.newArtist);
-        set(t->m_stMusicInfo.Album, r.newAlbum);
-        set(t->m_stMusicInfo.Year, r.newYear);
+        tagMMusicInfo edits;   // empty values leave the field as it is
+        edits.Name = QString::fromUtf8(r.newName);
+        edits.Artist = QString::fromUtf8(r.newArtist);
+        edits.Album = QString::fromUtf8(r.newAlbum);
+        edits.Year = QString::fromUtf8(r.newYear);
+        t->SetAWSMusicInfo(&edits);
     }
     EXPECT_EQ(MMApplyMusicInfo(mm, 0, r.replace), r.expected);
     EXPECT_EQ(listed(0).absence, r.absenceAfter | kAnalysed);

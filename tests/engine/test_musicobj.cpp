@@ -87,18 +87,52 @@ TEST(MusicObj, SetAWSMusicInfoTakesOnlyNonEmptyValues)
     EXPECT_EQ(m->PersistentID, QStringLiteral("00000000000000FF"));
 }
 
+// A loader that gives the current values as loaded: they stay as loaded through later changes,
+// whether the record as loaded was asked for before or not.
+TEST(MusicObj, ValuesAsLoadedOutliveChanges)
+{
+    const tagMMusicInfo cur = fullRecord();
+    tagMMusicInfo loaded;
+    loaded.Name = cur.Name;
+    loaded.Artist = cur.Artist;
+    loaded.Album = cur.Album;
+    loaded.Genre = cur.Genre;
+    loaded.Year = cur.Year;
+    tagMMusicInfo values;
+    values.Name = QStringLiteral("New name");
+    values.Year = QStringLiteral("2001");
+    for (const bool askedFirst : {false, true}) {
+        CMusicObj obj(&cur, loaded);
+        const tagMMusicInfo* l = nullptr;
+        if (askedFirst)
+            obj.GetiTunesMusicInfo(&l);
+        obj.SetAWSMusicInfo(&values);
+        obj.GetiTunesMusicInfo(&l);
+        const tagMMusicInfo* m = nullptr;
+        obj.GetMusicInfo(&m);
+        EXPECT_EQ(m->Name, values.Name);
+        EXPECT_EQ(m->Year, values.Year);
+        EXPECT_EQ(l->Name, cur.Name) << askedFirst;
+        EXPECT_EQ(l->Year, cur.Year) << askedFirst;
+        EXPECT_EQ(l->Artist, cur.Artist) << askedFirst;
+        EXPECT_EQ(l->Album, cur.Album) << askedFirst;
+        EXPECT_EQ(l->Genre, cur.Genre) << askedFirst;
+        EXPECT_TRUE(l->Location.isEmpty());
+    }
+}
+
 TEST(MusicObj, PictureCandidates)
 {
     CMusicObj obj(nullptr, tagMMusicInfo());
     EXPECT_TRUE(obj.GetNetPixPathList(0).isEmpty());
-    obj.m_listPixPath << QStringLiteral("/p/one.jpg") << QStringLiteral("/p/two.jpg");
+    obj.PixPathList() << QStringLiteral("/p/one.jpg") << QStringLiteral("/p/two.jpg");
     EXPECT_TRUE(obj.GetNetPixPathList(-1).isEmpty());
     EXPECT_TRUE(obj.GetNetPixPathList(obj.GetPixCount()).isEmpty());
     EXPECT_EQ(obj.GetNetPixPathList(1), QStringLiteral("/p/two.jpg"));
 
     // The first candidate becomes current and stays current.
     EXPECT_EQ(obj.GetCurPixPath(), QStringLiteral("/p/one.jpg"));
-    EXPECT_EQ(obj.m_strCurPixPath, QStringLiteral("/p/one.jpg"));
+    EXPECT_EQ(obj.StoredCurPixPath(), QStringLiteral("/p/one.jpg"));
 
     obj.SetCurPixPath(QStringLiteral("/p/two.jpg"));
     EXPECT_EQ(obj.GetPixCount(), 2);

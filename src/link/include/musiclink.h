@@ -190,16 +190,22 @@ private:
         void* handle;
         int a, b, c;
         size_t pathAt = 0, pathLength = 0;   // the path's UTF-8 bytes in the batch's text
+        int textAt = -1;                     // or the path as the engine's track holds it
     };
     // Reports in order and the UTF-8 of their paths, one buffer for all: a report costs the
     // reporting thread no allocation of its own, and the GUI thread frees a batch at once
     // instead of text by text that another thread allocated.
+    // A track's report carries the path text the engine's track holds (shared, not copied):
+    // the loading list keeps every reported path, and a large library's would otherwise be a
+    // second copy of all its locations.
     struct Batch {
         std::vector<Report> reports;
         std::string paths;
+        std::vector<QString> texts;
     };
-    void Post(Report report, const char* path = nullptr);
-    void Emit(const Report& report, const std::string& paths);
+    void Post(Report report, const char* path = nullptr, const QString* text = nullptr);
+    void PostTrack(Report report, const char* path);
+    void Emit(const Report& report, const Batch& batch);
 
     void Link_LoadInfo(const tagAnaluyzeInfo& info);
     void Link_AnalyzeInfo(const tagAnaluyzeInfo& info);

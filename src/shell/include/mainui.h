@@ -101,7 +101,8 @@ public:
     // The start-up update check (services), once the event loop runs.
     bool AutoUpdate();
 
-    // Loaded-name list: two entries per loaded track (kind text, path); rows the list shows.
+    // Loaded-name list: the path of every loaded track (the kind text is one for all); rows the
+    // list shows.
     static QStringList m_strLoadName;
     static int m_iLoadItemFixNum;
 
