@@ -14,12 +14,22 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 CMusicManage* g_pManag = nullptr;
 
 namespace {
+
+// A load parses the whole document and writes every track to the database: the memory its
+// temporaries leave free goes back to the system before the run's next phase grows.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Database writes of the save thread are grouped into transactions of this many rows.
 constexpr size_t kSaveChunk = 500;
@@ -452,6 +462,7 @@ void CMusicManage::LoadMusicListThreadProc()
     // The controller lives until the library is freed, which first waits for this thread.
     if (ctl)
         ctl->LoadMusicList(m_strDowndImgPath, m_pLoadCallBack, m_pLoadUserData);
+    ReturnFreedMemory();
 }
 
 int CMusicManage::AnalyzeMusicList(const tagCtlCmdParam* param, int options)

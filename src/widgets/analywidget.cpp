@@ -50,13 +50,42 @@ CAnalyWidget::~CAnalyWidget()
     delete m_pDone;
 }
 
-const QImage& CAnalyWidget::Mask()
+namespace {
+
+// The colour of a picture all of whose pixels are the same, or an invalid colour.
+QColor OneColour(const QImage& image)
 {
-    if (!m_pMask)
-        m_pMask = new QImage(QImage(QStringLiteral(":/res/res/mac/label/blackmask.png"))
-                                 .scaled(scaled(798), scaled(431), Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation));
-    return *m_pMask;
+    if (image.isNull())
+        return QColor();
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = argb.pixel(0, 0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (line[x] != first)
+                return QColor();
+    }
+    return QColor::fromRgba(first);
+}
+
+} // namespace
+
+void CAnalyWidget::PaintMask(QPainter& painter)
+{
+    // The mask is one translucent colour: painted as that colour it costs no picture of the
+    // overlay's size for as long as the window lives.
+    if (!m_pMask && !m_maskColour.isValid()) {
+        const QImage picture(QStringLiteral(":/res/res/mac/label/blackmask.png"));
+        m_maskColour = OneColour(picture);
+        if (!m_maskColour.isValid())
+            m_pMask = new QImage(picture.scaled(scaled(798), scaled(431), Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation));
+    }
+    const QRect all(0, 0, width(), height());
+    if (m_pMask)
+        painter.drawImage(all, *m_pMask);
+    else
+        painter.fillRect(all, m_maskColour);
 }
 
 const QPixmap& CAnalyWidget::Done()
@@ -97,5 +126,5 @@ void CAnalyWidget::Stop()
 void CAnalyWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, width(), height()), Mask());
+    PaintMask(painter);
 }

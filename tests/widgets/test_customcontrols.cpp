@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <cstdlib>
 #include <map>
 #include <thread>
 #include <vector>
@@ -386,6 +388,29 @@ TEST_F(Overlay, FollowsTheCoveredWidgetAndPauses)
     overlay->Start();
     EXPECT_EQ(movie()->state(), QMovie::Running);
     EXPECT_EQ(overlay->geometry(), QRect(0, 30, 780, 450));
+}
+
+// The overlay's background looks as the mask picture drawn over it does.
+TEST_F(Overlay, PaintsTheMaskPicture)
+{
+    overlay->SetFash(false);
+    QImage shot(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::white);
+    overlay->render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());
+    QImage expected(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(expected.rect(), QImage(QStringLiteral(":/res/res/mac/label/blackmask.png")));
+    }
+    for (const QPoint& at : {QPoint(1, 1), QPoint(overlay->width() - 2, overlay->height() - 2)}) {
+        const QRgb got = shot.pixel(at);
+        const QRgb want = expected.pixel(at);
+        EXPECT_NE(want, qRgb(255, 255, 255));   // the picture darkens what lies below
+        EXPECT_LE(std::abs(qRed(got) - qRed(want)), 1) << at.x();
+        EXPECT_LE(std::abs(qGreen(got) - qGreen(want)), 1) << at.x();
+        EXPECT_LE(std::abs(qBlue(got) - qBlue(want)), 1) << at.x();
+    }
 }
 
 // ---- image cache

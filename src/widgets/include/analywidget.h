@@ -6,6 +6,7 @@
 // covered widget is not owned.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QImage;
@@ -29,12 +30,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& Mask();
+    // Paints the mask picture over the whole overlay.
+    void PaintMask(QPainter& painter);
     const QPixmap& Done();
 
     QWidget* m_pCovered;
     QLabel* m_pLabel;
-    QImage* m_pMask = nullptr;
+    QImage* m_pMask = nullptr;   // kept only when the picture is not of one colour
+    QColor m_maskColour;         // the picture's one colour, once read
     QMovie* m_pMovie;
     QPixmap* m_pDone = nullptr;
 };
