@@ -637,12 +637,8 @@ void CMainUI::LoadMusic(void* pID, int iTotalPross, QString strName)
     // One entry per track, its path: every row's kind is the same text, so it is not kept per
     // track (a large library's list would hold it 100,000 times and more).
     const int n = g_iMusicNum++;
-    if (m_iRunPhase == 2 && m_iNamesBeforeAnalysis < 0) {
+    if (m_iRunPhase == 2 && m_iNamesBeforeAnalysis < 0)
         m_iNamesBeforeAnalysis = n;
-        // The analysis reports the loaded tracks once more: room for them at once, not the
-        // slack of growing step by step.
-        m_strLoadName.reserve(2 * qsizetype(n));
-    }
     const qsizetype same = m_iRunPhase == 2 ? qsizetype(n) - m_iNamesBeforeAnalysis : -1;
     if (same >= 0 && same < m_iNamesBeforeAnalysis && m_strLoadName.at(same) == strName)
         m_strLoadName << QString(m_strLoadName.at(same));   // the loaded track's path, shared
