@@ -212,6 +212,11 @@ TEST_F(MusicLinkTest, EngineLoadOfTheEighteenTrackDocument)
         EXPECT_NE(a.handle, 0);
         EXPECT_LT(a.a, 10000);
         EXPECT_FALSE(a.path.isEmpty());
+        // The path is the track's own location text, not a copy of it.
+        const tagMMusicInfo* record = nullptr;
+        ASSERT_EQ(link->GetMusicInfo(reinterpret_cast<void*>(a.handle), &record, MM_INFO_CURRENT), 0);
+        EXPECT_EQ(a.path, record->Location);
+        EXPECT_EQ(a.path.constData(), record->Location.constData());
         handles.insert(a.handle);
     }
     EXPECT_EQ(handles.size(), 18);

@@ -194,10 +194,9 @@ private:
     };
     // Reports in order and the UTF-8 of their paths, one buffer for all: a report costs the
     // reporting thread no allocation of its own, and the GUI thread frees a batch at once
-    // instead of text by text that another thread allocated.
-    // A track's report carries the path text the engine's track holds (shared, not copied):
-    // the loading list keeps every reported path, and a large library's would otherwise be a
-    // second copy of all its locations.
+    // instead of text by text that another thread allocated. A track's report instead carries
+    // the location text the engine's track holds (shared, not copied): the loading list keeps
+    // every reported path, and a large library's would otherwise be a second copy of them all.
     struct Batch {
         std::vector<Report> reports;
         std::string paths;
