@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,6 +44,8 @@ constexpr int kRemoveFlag = 0x4000;
 constexpr int kRestoreFlag = 0x40000;
 // Item data: the copy index (copies) or -1 - the group index (group rows).
 constexpr int kRowRole = Qt::UserRole + 1;
+// Column widths before scaling; a fixed column with a title grows to fit it (FitColumnsToTitles).
+constexpr int kColumnWidths[CDuplicate::ColumnCount] = {110, 140, 100, 80, 270, 25, 25, 25, 40, 80};
 
 const QColor kBlue(0, 150, 255);
 const QColor kBlack(0, 0, 0);
@@ -84,9 +87,8 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     m_pTree->setAlternatingRowColors(true);
     m_pTree->setColumnCount(ColumnCount);
     QHeaderView* header = m_pTree->header();
-    const int widths[ColumnCount] = {110, 140, 100, 80, 270, 25, 25, 25, 40, 80};
     for (int c = 0; c < ColumnCount; ++c) {
-        m_pTree->setColumnWidth(c, px(widths[c]));
+        m_pTree->setColumnWidth(c, px(kColumnWidths[c]));
         header->setSectionResizeMode(c, c == ColPath ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
     // The icon columns are narrower than the usual minimum of 40.
@@ -135,9 +137,23 @@ void CDuplicate::loadLanguage()
     m_pTree->setHeaderLabels({tr("    Remove File"), tr("Name"), tr("Size"), tr("Time"), tr("Path"),
                               QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                               QStringLiteral(" "), tr("Bitrate")});
+    FitColumnsToTitles();
     m_pDuplicateWidget->loadLanguage();
     m_pDuptOptWidget->loadLanguage();
     m_pTree->loadLanguage();
+}
+
+// Several languages' titles are longer than the column: "Remove File" is cut in most of them.
+// Room for the sort arrow is kept in every titled column, since a click on any title sorts by it.
+void CDuplicate::FitColumnsToTitles()
+{
+    QHeaderView* header = m_pTree->header();
+    header->ensurePolished();   // the style sheet's font is the one the titles are drawn in
+    const bool arrow = header->isSortIndicatorShown();
+    header->setSortIndicatorShown(true);
+    for (int c : {ColCheck, ColName, ColSize, ColTime, ColBitrate})
+        m_pTree->setColumnWidth(c, std::max(px(kColumnWidths[c]), header->sectionSizeHint(c)));
+    header->setSortIndicatorShown(arrow);
 }
 
 QTreeWidget* CDuplicate::Tree() const

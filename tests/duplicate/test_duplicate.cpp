@@ -1,11 +1,13 @@
 // The duplicates view over a real folder run: the finder groups generated files, the view shows
 // the groups with the copies to remove checked, Remove moves them into today's trash folder on a
 // worker thread (never overwriting), pause holds and Home stops the removal, undo brings a copy
-// back and refuses a location that is taken again; the check rules and the preview.
+// back and refuses a location that is taken again; the check rules and the preview; in every
+// language, the group list's columns and titles fit at the main window's smallest width.
 #include "duplicate.h"
 
 #include "AudioTemplates.h"
 #include "ModalAnswer.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 #include "commonui.h"
 #include "config.h"
@@ -19,15 +21,19 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 
 using namespace melodrix::test;
@@ -423,5 +429,70 @@ TEST_F(DuplicateViewTest, PreviewStartsStopsAndFails)
     EXPECT_FALSE(view->IsPlaying());
     melodrix::audio::SetAudioOutputFactory({});
 }
+
+// The group list in each language and direction, with the program's style, at the smallest width
+// the main window gives it: every column lies inside the list (right to left too) and every
+// title is drawn whole beside the sort arrow, which any titled column shows once sorted by it.
+class DuplicateColumnsTest : public HomeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+        melodrix::shot::applyStyle();
+        CreateImage();
+    }
+    void TearDown() override
+    {
+        melodrix::shot::setLanguage(QStringLiteral("en"));
+        qApp->setStyleSheet(QString());
+        DestroyImage();
+        CConfig::Destroy();
+        CConfig::SetCredentialStore(nullptr);
+    }
+};
+
+TEST_P(DuplicateColumnsTest, EveryColumnAndTitleFitsAtTheWindowsSmallestWidth)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    ASSERT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
+    CDuplicate view(nullptr, nullptr);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(int(920 * g_dscale), int(463 * g_dscale));
+    view.ShowDuplicate(1);
+    view.Calculate();   // sorting on: the arrow is in the first column
+    view.show();
+    waitUntil([] { return false; }, 20);
+
+    QTreeWidget* tree = view.Tree();
+    QHeaderView* header = tree->header();
+    ASSERT_EQ(header->isRightToLeft(), code == QLatin1String("ar"));
+    const int width = tree->viewport()->width();
+    for (int c = 0; c < CDuplicate::ColumnCount; ++c) {
+        const int left = header->sectionViewportPosition(c);
+        EXPECT_GE(left, 0) << "column " << c;
+        EXPECT_LE(left + header->sectionSize(c), width) << "column " << c;
+
+        const QString title = tree->headerItem()->text(c);
+        if (title.trimmed().isEmpty())
+            continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.state |= QStyle::State_Horizontal;
+        opt.orientation = Qt::Horizontal;
+        opt.rect = QRect(0, 0, header->sectionSize(c), header->height());
+        opt.section = c;
+        opt.text = title;
+        opt.textAlignment = header->defaultAlignment();
+        opt.sortIndicator = QStyleOptionHeader::SortDown;
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+        // The header elides a title wider than its label's room less 4 pixels.
+        EXPECT_LE(opt.fontMetrics.horizontalAdvance(title), label.width() - 4)
+            << "column " << c << " \"" << title.toStdString() << "\" in " << header->sectionSize(c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DuplicateColumnsTest,
+                         ::testing::Values("en", "de", "fr", "jp", "es", "br", "ru", "ar"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 } // namespace

@@ -73,7 +73,10 @@ QString grab(QWidget* widget, const QString& name, const QString& code, const QS
     widget->setAttribute(Qt::WA_DontShowOnScreen);
     widget->show();
     QApplication::processEvents();
-    widget->adjustSize();
+    // A size the program set is the picture's size; only a widget left to its own size follows
+    // what its texts need once laid out.
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->adjustSize();
     QApplication::processEvents();
     const QString path = dir + QLatin1Char('/') + name + QLatin1Char('_') + code + QStringLiteral(".png");
     if (!widget->grab().save(path))
