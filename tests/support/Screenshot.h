@@ -40,7 +40,8 @@ int setLanguage(const QString& code);
 void applyStyle();
 
 // Shows the widget offscreen, lets it lay out, and saves QWidget::grab() as
-// <dir>/<name>_<code>.png. Returns the file's path, or an empty text when it could not be saved.
+// <dir>/<name>_<code>.png, at the size the program gave the widget (resize) or, when it gave
+// none, at the widget's size hint. Returns the file's path, or an empty text when it could not be saved.
 QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir);
 
 // A screenshot program's whole work. Arguments: [output folder] [language codes...]; the folder
