@@ -67,8 +67,8 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     m_pSplitter->setOpaqueResize(true);
     m_pSplitter->setHandleWidth(1);
     m_pDuplicateWidget = new CDuplicateWidget(m_pSplitter);
-    m_pDuplicateWidget->setMinimumWidth(px(250));
-    m_pDuplicateWidget->setMaximumWidth(px(250));
+    m_pDuplicateWidget->setMinimumWidth(px(CDuplicateWidget::kWidth));
+    m_pDuplicateWidget->setMaximumWidth(px(CDuplicateWidget::kWidth));
     m_pDuptOptWidget = new CDuptOptWidget(m_pSplitter);
     m_pSplitter->addWidget(m_pDuplicateWidget);
     m_pSplitter->addWidget(m_pDuptOptWidget);

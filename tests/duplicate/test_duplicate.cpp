@@ -2,7 +2,7 @@
 // the groups with the copies to remove checked, Remove moves them into today's trash folder on a
 // worker thread (never overwriting), pause holds and Home stops the removal, undo brings a copy
 // back and refuses a location that is taken again; the check rules and the preview; in every
-// language, the group list's columns and titles fit at the main window's smallest width.
+// language, nothing of either page is cut at the main window's smallest width.
 #include "duplicate.h"
 
 #include "AudioTemplates.h"
@@ -12,12 +12,15 @@
 #include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
+#include "dupoptions.h"
 #include "musiclink.h"
 #include "playunit.h"
 
 #include <twinseek.h>
 
+#include <QAbstractButton>
 #include <QAudioFormat>
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeWidget>
@@ -430,10 +434,9 @@ TEST_F(DuplicateViewTest, PreviewStartsStopsAndFails)
     melodrix::audio::SetAudioOutputFactory({});
 }
 
-// The group list in each language and direction, with the program's style, at the smallest width
-// the main window gives it: every column lies inside the list (right to left too) and every
-// title is drawn whole beside the sort arrow, which any titled column shows once sorted by it.
-class DuplicateColumnsTest : public HomeTest, public ::testing::WithParamInterface<const char*> {
+// The view in each language and direction, with the program's style, at the smallest size the
+// main window gives it.
+class DuplicateLayoutTest : public HomeTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
@@ -449,21 +452,29 @@ protected:
         CConfig::Destroy();
         CConfig::SetCredentialStore(nullptr);
     }
+    // The view in the test's language on `page`, shown and laid out.
+    std::unique_ptr<CDuplicate> Show(int page)
+    {
+        const QString code = QString::fromLatin1(GetParam());
+        EXPECT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
+        auto view = std::make_unique<CDuplicate>(nullptr, nullptr);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(int(920 * g_dscale), int(463 * g_dscale));
+        view->ShowDuplicate(page);
+        view->Calculate();   // sorting on: the arrow is in the first column
+        view->show();
+        waitUntil([] { return false; }, 20);
+        return view;
+    }
 };
 
-TEST_P(DuplicateColumnsTest, EveryColumnAndTitleFitsAtTheWindowsSmallestWidth)
+// Every column lies inside the list (right to left too) and every title is drawn whole beside the
+// sort arrow, which any titled column shows once sorted by it.
+TEST_P(DuplicateLayoutTest, EveryColumnAndTitleOfTheGroupListFits)
 {
     const QString code = QString::fromLatin1(GetParam());
-    ASSERT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
-    CDuplicate view(nullptr, nullptr);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(int(920 * g_dscale), int(463 * g_dscale));
-    view.ShowDuplicate(1);
-    view.Calculate();   // sorting on: the arrow is in the first column
-    view.show();
-    waitUntil([] { return false; }, 20);
-
-    QTreeWidget* tree = view.Tree();
+    const auto view = Show(1);
+    QTreeWidget* tree = view->Tree();
     QHeaderView* header = tree->header();
     ASSERT_EQ(header->isRightToLeft(), code == QLatin1String("ar"));
     const int width = tree->viewport()->width();
@@ -491,7 +502,38 @@ TEST_P(DuplicateColumnsTest, EveryColumnAndTitleFitsAtTheWindowsSmallestWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DuplicateColumnsTest,
+// Every text of the options panel is whole inside it, and the history button's title fits beside
+// the clock at the left of its picture.
+TEST_P(DuplicateLayoutTest, EveryTextOfTheOptionsPanelFits)
+{
+    const auto view = Show(0);
+    CDuplicateWidget* panel = view->Options();
+    ASSERT_EQ(panel->width(), int(CDuplicateWidget::kWidth * g_dscale));
+    int texts = 0;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if ((!label && !button) || !w->isVisible())
+            continue;
+        const QString text = label ? label->text() : button->text();
+        texts += !text.isEmpty();
+        const QRect box(w->mapTo(panel, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(panel->rect().contains(box)) << text.toStdString();
+        if (label && label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
+        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+            EXPECT_LE(w->sizeHint().width(), w->width()) << text.toStdString();
+        else if (!text.isEmpty()) {   // the skinned history button
+            const int clockAndEdge = int(28 * g_dscale);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text.trimmed()), w->width() - clockAndEdge)
+                << text.toStdString() << " at " << button->font().pixelSize() << " px";
+            EXPECT_GE(button->font().pixelSize(), int(8 * g_dscale));
+        }
+    }
+    EXPECT_GE(texts, 11);   // intro, two modes, five fields, degree, note, history
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DuplicateLayoutTest,
                          ::testing::Values("en", "de", "fr", "jp", "es", "br", "ru", "ar"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
