@@ -143,8 +143,9 @@ void CDuplicate::loadLanguage()
     m_pTree->loadLanguage();
 }
 
-// Several languages' titles are longer than the column: "Remove File" is cut in most of them.
-// Room for the sort arrow is kept in every titled column, since a click on any title sorts by it.
+// A translated title can be wider than its column ("Remove File" is in most languages): the fixed
+// titled columns grow to their titles, with room for the sort arrow that a click on any of them
+// brings.
 void CDuplicate::FitColumnsToTitles()
 {
     QHeaderView* header = m_pTree->header();

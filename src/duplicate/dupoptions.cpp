@@ -233,8 +233,8 @@ void CDuplicateWidget::FitHistoryTitle()
     const double edge = 4 * g_dscale;
     QFont font = m_pHistory->font();
     font.setBold(true);
-    double size = 12;
-    for (; size > 8; size -= 1) {
+    int size = 12;
+    for (; size > 8; --size) {
         font.setPixelSize(qRound(size * g_dscale));
         const QFontMetricsF metrics(font);
         const double all = metrics.horizontalAdvance(text);
