@@ -5,6 +5,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "dupoptions.h"
+#include "pathdelegate.h"
 #include "playrelay.h"
 #include "treeobj.h"
 #include "warnmessage.h"
@@ -95,6 +96,7 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     header->setMinimumSectionSize(px(25));
     header->setStretchLastSection(false);
     header->moveSection(header->visualIndex(ColBitrate), 3);
+    CPathDelegate::Install(m_pTree, ColPath);
 
     m_pStackLayout->addWidget(m_pSplitter);
     m_pStackLayout->addWidget(m_pTree);

@@ -4,6 +4,7 @@
 #include "cleartrash.h"
 #include "commonui.h"
 #include "config.h"
+#include "pathdelegate.h"
 #include "stylesheet.h"
 
 #include <QAction>
@@ -279,6 +280,7 @@ CDuptOptWidget::CDuptOptWidget(QWidget* parent) : QWidget(parent)
     m_pTree->setColumnWidth(0, px(200));
     m_pTree->setColumnWidth(1, px(350));
     m_pTree->setColumnWidth(2, px(120));
+    CPathDelegate::Install(m_pTree, 1);
     m_pTree->setSortingEnabled(true);
     m_pTree->sortByColumn(0, Qt::AscendingOrder);
     ShowEmptyPicture(true);

@@ -2,7 +2,8 @@
 // the groups with the copies to remove checked, Remove moves them into today's trash folder on a
 // worker thread (never overwriting), pause holds and Home stops the removal, undo brings a copy
 // back and refuses a location that is taken again; the check rules and the preview; in every
-// language, nothing of either page is cut at the main window's smallest width.
+// language, nothing of either page is cut at the main window's smallest width and paths read left
+// to right.
 #include "duplicate.h"
 
 #include "AudioTemplates.h"
@@ -19,6 +20,7 @@
 #include <twinseek.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAudioFormat>
 #include <QCheckBox>
 #include <QDate>
@@ -531,6 +533,42 @@ TEST_P(DuplicateLayoutTest, EveryTextOfTheOptionsPanelFits)
         }
     }
     EXPECT_GE(texts, 11);   // intro, two modes, five fields, degree, note, history
+}
+
+// A path reads left to right in every language ("/nova/rum", not "nova/rum/"), on the side of
+// the column the language puts text: the group list's path column and the source list's.
+TEST_P(DuplicateLayoutTest, PathsReadLeftToRightOnTheLanguagesSide)
+{
+    const bool rtl = QString::fromLatin1(GetParam()) == QLatin1String("ar");
+    const QString path = QStringLiteral("/nova/rum");   // no other glyph rises as high as "/"
+    struct Place {
+        const char* name;
+        int page;
+        int column;
+    };
+    for (const Place& place : {Place{"group list", 1, CDuplicate::ColPath}, Place{"source list", 0, 1}}) {
+        SCOPED_TRACE(place.name);
+        const auto view = Show(place.page);
+        QTreeWidget* list = view->Tree();
+        if (place.page == 0) {
+            view->Sources()->AddNewItems({path});
+            list = view->Sources()->findChild<QTreeWidget*>();
+        } else {
+            (new QTreeWidgetItem(list))->setText(place.column, path);
+        }
+        ASSERT_NE(list, nullptr);
+        QApplication::processEvents();
+        const QModelIndex index = list->model()->index(0, place.column);
+        ASSERT_EQ(index.data().toString(), path);   // the stored text stays the bare path
+        const QRect cell = list->visualRect(index);
+        const melodrix::shot::TextInk ink = melodrix::shot::textInk(list, index);
+        ASSERT_GE(ink.left, 0);
+        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
+        if (rtl)
+            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
+        else
+            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DuplicateLayoutTest,
