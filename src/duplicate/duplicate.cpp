@@ -5,6 +5,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "dupoptions.h"
+#include "pathdelegate.h"
 #include "playrelay.h"
 #include "treeobj.h"
 #include "warnmessage.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,6 +45,8 @@ constexpr int kRemoveFlag = 0x4000;
 constexpr int kRestoreFlag = 0x40000;
 // Item data: the copy index (copies) or -1 - the group index (group rows).
 constexpr int kRowRole = Qt::UserRole + 1;
+// Column widths before scaling; a fixed column with a title grows to fit it (FitColumnsToTitles).
+constexpr int kColumnWidths[CDuplicate::ColumnCount] = {110, 140, 100, 80, 270, 25, 25, 25, 40, 80};
 
 const QColor kBlue(0, 150, 255);
 const QColor kBlack(0, 0, 0);
@@ -64,8 +68,8 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     m_pSplitter->setOpaqueResize(true);
     m_pSplitter->setHandleWidth(1);
     m_pDuplicateWidget = new CDuplicateWidget(m_pSplitter);
-    m_pDuplicateWidget->setMinimumWidth(px(250));
-    m_pDuplicateWidget->setMaximumWidth(px(250));
+    m_pDuplicateWidget->setMinimumWidth(px(CDuplicateWidget::kWidth));
+    m_pDuplicateWidget->setMaximumWidth(px(CDuplicateWidget::kWidth));
     m_pDuptOptWidget = new CDuptOptWidget(m_pSplitter);
     m_pSplitter->addWidget(m_pDuplicateWidget);
     m_pSplitter->addWidget(m_pDuptOptWidget);
@@ -84,15 +88,15 @@ CDuplicate::CDuplicate(CMusicLink* link, QWidget* parent) : CDuplicateBase(paren
     m_pTree->setAlternatingRowColors(true);
     m_pTree->setColumnCount(ColumnCount);
     QHeaderView* header = m_pTree->header();
-    const int widths[ColumnCount] = {110, 140, 100, 80, 270, 25, 25, 25, 40, 80};
     for (int c = 0; c < ColumnCount; ++c) {
-        m_pTree->setColumnWidth(c, px(widths[c]));
+        m_pTree->setColumnWidth(c, px(kColumnWidths[c]));
         header->setSectionResizeMode(c, c == ColPath ? QHeaderView::Stretch : QHeaderView::Fixed);
     }
     // The icon columns are narrower than the usual minimum of 40.
     header->setMinimumSectionSize(px(25));
     header->setStretchLastSection(false);
     header->moveSection(header->visualIndex(ColBitrate), 3);
+    CPathDelegate::Install(m_pTree, ColPath);
 
     m_pStackLayout->addWidget(m_pSplitter);
     m_pStackLayout->addWidget(m_pTree);
@@ -135,9 +139,24 @@ void CDuplicate::loadLanguage()
     m_pTree->setHeaderLabels({tr("    Remove File"), tr("Name"), tr("Size"), tr("Time"), tr("Path"),
                               QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                               QStringLiteral(" "), tr("Bitrate")});
+    FitColumnsToTitles();
     m_pDuplicateWidget->loadLanguage();
     m_pDuptOptWidget->loadLanguage();
     m_pTree->loadLanguage();
+}
+
+// A translated title can be wider than its column ("Remove File" is in most languages): the fixed
+// titled columns grow to their titles, with room for the sort arrow that a click on any of them
+// brings.
+void CDuplicate::FitColumnsToTitles()
+{
+    QHeaderView* header = m_pTree->header();
+    header->ensurePolished();   // the style sheet's font is the one the titles are drawn in
+    const bool arrow = header->isSortIndicatorShown();
+    header->setSortIndicatorShown(true);
+    for (int c : {ColCheck, ColName, ColSize, ColTime, ColBitrate})
+        m_pTree->setColumnWidth(c, std::max(px(kColumnWidths[c]), header->sectionSizeHint(c)));
+    header->setSortIndicatorShown(arrow);
 }
 
 QTreeWidget* CDuplicate::Tree() const

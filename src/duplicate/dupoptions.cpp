@@ -4,6 +4,7 @@
 #include "cleartrash.h"
 #include "commonui.h"
 #include "config.h"
+#include "pathdelegate.h"
 #include "stylesheet.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +26,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,11 +71,12 @@ CDuplicateWidget::CDuplicateWidget(QWidget* parent) : QWidget(parent)
     const QString small = QStringLiteral("QLabel{font:%1px;color:#333333;}").arg(11 * g_dscale);
     m_pNote->setStyleSheet(small);
     m_pDegreeLabel->setStyleSheet(small);
+    // The panel has a fixed width: a translation longer than a line of it wraps instead of being cut.
+    for (QLabel* label : {m_pIntro, m_pDegreeLabel, m_pNote})
+        label->setWordWrap(true);
 
     m_pHistory = new QPushButton(this);
     m_pHistory->setObjectName(QStringLiteral("duprembtn"));
-    m_pHistory->setStyleSheet(PushButtonStyle(QStringLiteral("duprembtn"), QStringLiteral("removehistory"),
-                                              173 * g_dscale, 26 * g_dscale, QStringLiteral("#000000"), 12 * g_dscale));
     m_pHistoryOpt = new QPushButton(this);
     m_pHistoryOpt->setObjectName(QStringLiteral("dupremoptbtn"));
     m_pHistoryOpt->setStyleSheet(PushButtonStyle(QStringLiteral("dupremoptbtn"), QStringLiteral("removeoption"),
@@ -207,10 +212,41 @@ void CDuplicateWidget::loadLanguage()
     m_pSize->setText(tr("File size"));
     m_pTime->setText(tr("Time"));
     m_pDegreeLabel->setText(tr("Match Degree: "));
+    // A wrapping label asks for two short lines; it keeps one while that fits beside the box.
+    m_pDegreeLabel->ensurePolished();
+    const int room = px(kWidth) - px(25) - 10 - m_pDegree->minimumWidth();
+    m_pDegreeLabel->setMinimumWidth(
+        std::min(m_pDegreeLabel->fontMetrics().horizontalAdvance(m_pDegreeLabel->text()) + 1, room));
     m_pDegree->setItemText(0, tr("Low"));
     m_pDegree->setItemText(1, tr("Medium"));
     m_pDegree->setItemText(2, tr("High"));
     m_pHistory->setText(tr("   Show Remove History"));
+    FitHistoryTitle();
+}
+
+// The button's picture has a clock at its left. At bold 12 px the centred title runs over it in
+// most languages (and in English in a wide font): it is drawn smaller, down to 8 px, until it fits.
+void CDuplicateWidget::FitHistoryTitle()
+{
+    const QString text = m_pHistory->text();
+    const double width = 173 * g_dscale;
+    const double clock = 24 * g_dscale;   // the clock and the gap after it
+    const double edge = 4 * g_dscale;
+    QFont font = m_pHistory->font();
+    font.setBold(true);
+    int size = 12;
+    for (; size > 8; --size) {
+        font.setPixelSize(qRound(size * g_dscale));
+        const QFontMetricsF metrics(font);
+        const double all = metrics.horizontalAdvance(text);
+        const double words = metrics.horizontalAdvance(text.trimmed());
+        // The leading spaces stand before the words: on their left, or on their right in Arabic.
+        const double left = (width - all) / 2 + (m_pHistory->isRightToLeft() ? 0 : all - words);
+        if (left >= clock && left + words <= width - edge)
+            break;
+    }
+    m_pHistory->setStyleSheet(PushButtonStyle(QStringLiteral("duprembtn"), QStringLiteral("removehistory"), width,
+                                              26 * g_dscale, QStringLiteral("#000000"), size * g_dscale));
 }
 
 void CDuplicateWidget::paintEvent(QPaintEvent*)
@@ -244,6 +280,7 @@ CDuptOptWidget::CDuptOptWidget(QWidget* parent) : QWidget(parent)
     m_pTree->setColumnWidth(0, px(200));
     m_pTree->setColumnWidth(1, px(350));
     m_pTree->setColumnWidth(2, px(120));
+    CPathDelegate::Install(m_pTree, 1);
     m_pTree->setSortingEnabled(true);
     m_pTree->sortByColumn(0, Qt::AscendingOrder);
     ShowEmptyPicture(true);

@@ -27,6 +27,9 @@ public:
     explicit CDuplicateWidget(QWidget* parent);
     ~CDuplicateWidget() override;
 
+    // The panel's width in the duplicates view, before scaling.
+    static constexpr int kWidth = 250;
+
     void loadLanguage();
 
 public Q_SLOTS:
@@ -43,6 +46,7 @@ protected:
 
 private:
     void Load();
+    void FitHistoryTitle();
 
     QLabel* m_pIntro;
     QRadioButton* m_pQuick;

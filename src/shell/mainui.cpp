@@ -8,6 +8,7 @@
 #include "config.h"
 #include "customcontrols.h"
 #include "guiinbox.h"
+#include "pathdelegate.h"
 #include "startui.h"
 #include "stylesheet.h"
 #include "treewidget.h"
@@ -408,6 +409,7 @@ void CMainUI::CreateCentralPages()
     m_pLoadTree->header()->setVisible(false);
     m_pLoadTree->setFocusPolicy(Qt::NoFocus);
     m_pLoadTree->setTextElideMode(Qt::ElideMiddle);
+    CPathDelegate::Install(m_pLoadTree, 2);
     m_pLoadTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pLoadScrollBar = new QScrollBar(Qt::Vertical, m_pLoadPage);
     m_pLoadScrollBar->setFixedWidth(S(15));
@@ -680,6 +682,17 @@ void CMainUI::PendHeaderUpdate()
     QMetaObject::invokeMethod(this, &CMainUI::ShowHeaderUpdate, Qt::QueuedConnection);
 }
 
+// In a right-to-left window the name is isolated as left-to-right text (LRI ... PDI): laid out
+// with the Arabic around it, "01 - Song.mp3" would show its number and dash at the wrong end.
+// The status line's text is only shown, never read back as a file name.
+QString CMainUI::StatusFileName() const
+{
+    QString name = m_strLastLoadName.mid(m_strLastLoadName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (m_pStatusLabel->isRightToLeft())
+        name = QChar(0x2066) + name + QChar(0x2069);
+    return name;
+}
+
 void CMainUI::ShowHeaderUpdate()
 {
     const tagHeaderUpdate pending = m_header;
@@ -687,10 +700,9 @@ void CMainUI::ShowHeaderUpdate()
     if (pending.run != m_iRunId || pending.phase != m_iRunPhase || pending.state != m_iPhaseState)
         return;   // the run, its phase or its state moved on: their own texts stand
     if (pending.status) {
-        const QString& name = m_strLastLoadName;
         m_pStatusLabel->setText(tr("%1  %2  %3")
                                     .arg(m_iRunPhase == 2 ? tr("Analyzing Library: ") : tr("Scanning Library: "),
-                                         tr("Library Music"), name.mid(name.lastIndexOf(QLatin1Char('/')) + 1)));
+                                         tr("Library Music"), StatusFileName()));
     }
     if (pending.score)
         m_pScore->setText(QString::number(int(m_dScore / 100)));

@@ -286,7 +286,7 @@ void CMainUI::SetHeaderTexts()
         }
         break;
     case 0: {   // Pause
-        const QString file = m_strLastLoadName.mid(m_strLastLoadName.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString file = StatusFileName();
         switch (m_iRunPhase) {
         case 1:
             if (running && m_bLoadingText)

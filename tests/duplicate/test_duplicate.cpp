@@ -1,33 +1,45 @@
 // The duplicates view over a real folder run: the finder groups generated files, the view shows
 // the groups with the copies to remove checked, Remove moves them into today's trash folder on a
 // worker thread (never overwriting), pause holds and Home stops the removal, undo brings a copy
-// back and refuses a location that is taken again; the check rules and the preview.
+// back and refuses a location that is taken again; the check rules and the preview; in every
+// language, nothing of either page is cut at the main window's smallest width and paths read left
+// to right.
 #include "duplicate.h"
 
 #include "AudioTemplates.h"
 #include "ModalAnswer.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 #include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
+#include "dupoptions.h"
 #include "musiclink.h"
 #include "playunit.h"
 
 #include <twinseek.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QAudioFormat>
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 
 using namespace melodrix::test;
@@ -423,5 +435,144 @@ TEST_F(DuplicateViewTest, PreviewStartsStopsAndFails)
     EXPECT_FALSE(view->IsPlaying());
     melodrix::audio::SetAudioOutputFactory({});
 }
+
+// The view in each language and direction, with the program's style, at the smallest size the
+// main window gives it.
+class DuplicateLayoutTest : public HomeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        CConfig::SetCredentialStore(std::make_shared<melodrix::MemoryCredentialStore>());
+        melodrix::shot::applyStyle();
+        CreateImage();
+    }
+    void TearDown() override
+    {
+        melodrix::shot::setLanguage(QStringLiteral("en"));
+        qApp->setStyleSheet(QString());
+        DestroyImage();
+        CConfig::Destroy();
+        CConfig::SetCredentialStore(nullptr);
+    }
+    // The view in the test's language on `page`, shown and laid out.
+    std::unique_ptr<CDuplicate> Show(int page)
+    {
+        const QString code = QString::fromLatin1(GetParam());
+        EXPECT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
+        auto view = std::make_unique<CDuplicate>(nullptr, nullptr);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(int(920 * g_dscale), int(463 * g_dscale));
+        view->ShowDuplicate(page);
+        view->Calculate();   // sorting on: the arrow is in the first column
+        view->show();
+        waitUntil([] { return false; }, 20);
+        return view;
+    }
+};
+
+// Every column lies inside the list (right to left too) and every title is drawn whole beside the
+// sort arrow, which any titled column shows once sorted by it.
+TEST_P(DuplicateLayoutTest, EveryColumnAndTitleOfTheGroupListFits)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    const auto view = Show(1);
+    QTreeWidget* tree = view->Tree();
+    QHeaderView* header = tree->header();
+    ASSERT_EQ(header->isRightToLeft(), code == QLatin1String("ar"));
+    const int width = tree->viewport()->width();
+    for (int c = 0; c < CDuplicate::ColumnCount; ++c) {
+        const int left = header->sectionViewportPosition(c);
+        EXPECT_GE(left, 0) << "column " << c;
+        EXPECT_LE(left + header->sectionSize(c), width) << "column " << c;
+
+        const QString title = tree->headerItem()->text(c);
+        if (title.trimmed().isEmpty())
+            continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.state |= QStyle::State_Horizontal;
+        opt.orientation = Qt::Horizontal;
+        opt.rect = QRect(0, 0, header->sectionSize(c), header->height());
+        opt.section = c;
+        opt.text = title;
+        opt.textAlignment = header->defaultAlignment();
+        opt.sortIndicator = QStyleOptionHeader::SortDown;
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+        // The header elides a title wider than its label's room less 4 pixels.
+        EXPECT_LE(opt.fontMetrics.horizontalAdvance(title), label.width() - 4)
+            << "column " << c << " \"" << title.toStdString() << "\" in " << header->sectionSize(c);
+    }
+}
+
+// Every text of the options panel is whole inside it, and the history button's title fits beside
+// the clock at the left of its picture.
+TEST_P(DuplicateLayoutTest, EveryTextOfTheOptionsPanelFits)
+{
+    const auto view = Show(0);
+    CDuplicateWidget* panel = view->Options();
+    ASSERT_EQ(panel->width(), int(CDuplicateWidget::kWidth * g_dscale));
+    int texts = 0;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if ((!label && !button) || !w->isVisible())
+            continue;
+        const QString text = label ? label->text() : button->text();
+        texts += !text.isEmpty();
+        const QRect box(w->mapTo(panel, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(panel->rect().contains(box)) << text.toStdString();
+        if (label && label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
+        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+            EXPECT_LE(w->sizeHint().width(), w->width()) << text.toStdString();
+        else if (!text.isEmpty()) {   // the skinned history button
+            const int clockAndEdge = int(28 * g_dscale);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(text.trimmed()), w->width() - clockAndEdge)
+                << text.toStdString() << " at " << button->font().pixelSize() << " px";
+            EXPECT_GE(button->font().pixelSize(), int(8 * g_dscale));
+        }
+    }
+    EXPECT_GE(texts, 11);   // intro, two modes, five fields, degree, note, history
+}
+
+// A path reads left to right in every language ("/nova/rum", not "nova/rum/"), on the side of
+// the column the language puts text: the group list's path column and the source list's.
+TEST_P(DuplicateLayoutTest, PathsReadLeftToRightOnTheLanguagesSide)
+{
+    const bool rtl = QString::fromLatin1(GetParam()) == QLatin1String("ar");
+    const QString path = QStringLiteral("/nova/rum");   // no other glyph rises as high as "/"
+    struct Place {
+        const char* name;
+        int page;
+        int column;
+    };
+    for (const Place& place : {Place{"group list", 1, CDuplicate::ColPath}, Place{"source list", 0, 1}}) {
+        SCOPED_TRACE(place.name);
+        const auto view = Show(place.page);
+        QTreeWidget* list = view->Tree();
+        if (place.page == 0) {
+            view->Sources()->AddNewItems({path});
+            list = view->Sources()->findChild<QTreeWidget*>();
+        } else {
+            (new QTreeWidgetItem(list))->setText(place.column, path);
+        }
+        ASSERT_NE(list, nullptr);
+        QApplication::processEvents();
+        const QModelIndex index = list->model()->index(0, place.column);
+        ASSERT_EQ(index.data().toString(), path);   // the stored text stays the bare path
+        const QRect cell = list->visualRect(index);
+        const melodrix::shot::TextInk ink = melodrix::shot::textInk(list, index);
+        ASSERT_GE(ink.left, 0);
+        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
+        if (rtl)
+            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
+        else
+            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DuplicateLayoutTest,
+                         ::testing::Values("en", "de", "fr", "jp", "es", "br", "ru", "ar"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 } // namespace

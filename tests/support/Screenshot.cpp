@@ -7,14 +7,17 @@
 #include "language.h"
 #include "stylesheet.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -73,7 +76,10 @@ QString grab(QWidget* widget, const QString& name, const QString& code, const QS
     widget->setAttribute(Qt::WA_DontShowOnScreen);
     widget->show();
     QApplication::processEvents();
-    widget->adjustSize();
+    // A size the program set is the picture's size; only a widget left to its own size follows
+    // what its texts need once laid out.
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->adjustSize();
     QApplication::processEvents();
     const QString path = dir + QLatin1Char('/') + name + QLatin1Char('_') + code + QStringLiteral(".png");
     if (!widget->grab().save(path))
@@ -110,6 +116,30 @@ int run(int argc, char** argv, const QString& name, const std::function<QWidget*
     CConfig::Destroy();
     CConfig::SetCredentialStore(nullptr);
     return failures == 0 ? 0 : 1;
+}
+
+TextInk textInk(QAbstractItemView* view, const QModelIndex& index)
+{
+    TextInk ink;
+    const QRect cell = view->visualRect(index);
+    const QImage image = view->viewport()->grab(cell).toImage();
+    const qreal ratio = image.devicePixelRatio();
+    int topRow = image.height();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 128)
+                continue;
+            const int at = cell.left() + int(x / ratio);
+            if (ink.left < 0 || at < ink.left)
+                ink.left = at;
+            ink.right = std::max(ink.right, at);
+            if (y < topRow) {
+                topRow = y;
+                ink.top = at;
+            }
+        }
+    }
+    return ink;
 }
 
 } // namespace melodrix::shot

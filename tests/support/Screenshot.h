@@ -21,6 +21,8 @@
 
 #include <functional>
 
+class QAbstractItemView;
+class QModelIndex;
 class QWidget;
 
 namespace melodrix::shot {
@@ -40,7 +42,8 @@ int setLanguage(const QString& code);
 void applyStyle();
 
 // Shows the widget offscreen, lets it lay out, and saves QWidget::grab() as
-// <dir>/<name>_<code>.png. Returns the file's path, or an empty text when it could not be saved.
+// <dir>/<name>_<code>.png, at the size the program gave the widget (resize) or, when it gave
+// none, at the widget's size hint. Returns the file's path, or an empty text when it could not be saved.
 QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir);
 
 // A screenshot program's whole work. Arguments: [output folder] [language codes...]; the folder
@@ -48,5 +51,16 @@ QString grab(QWidget* widget, const QString& name, const QString& code, const QS
 // make() builds a new widget, SetRTL, grab, delete. HOME and XDG_* point at a temporary folder
 // for the run. Returns 0 when every picture was written.
 int run(int argc, char** argv, const QString& name, const std::function<QWidget*()>& make);
+
+// Where a cell of a shown list draws its dark text (viewport pixels, -1 when nothing is drawn):
+// the ink's left and right edges, and the left edge of its highest ink. In "/var/run" only the
+// slashes rise above the lower-case letters, so `top` lies near `left` when the text reads left
+// to right and near the middle when its leading slash went to the far end ("var/run/").
+struct TextInk {
+    int left = -1;
+    int right = -1;
+    int top = -1;
+};
+TextInk textInk(QAbstractItemView* view, const QModelIndex& index);
 
 } // namespace melodrix::shot

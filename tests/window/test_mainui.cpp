@@ -2,6 +2,7 @@
 // header page in English and Arabic, the Help menu's pages, About, the cache clearing and the
 // virtual loading list.
 #include "MainUITest.h"
+#include "Screenshot.h"
 
 #include "about.h"
 #include "startui.h"
@@ -523,6 +524,41 @@ TEST_F(LoadListTest, ALanguageChangeKeepsTheTracksTheRowsShow)
     window->loadLanguage();
     EXPECT_EQ(shown(), tracks(40, 59));
     EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(1), QStringLiteral("Library Music"));
+}
+
+// A track's path reads left to right in both directions ("/nova/rum", not "nova/rum/"), on the
+// side of the list the language puts text; in Arabic the status line isolates the file name as
+// left-to-right text, while the row keeps the bare path.
+TEST_F(LoadListTest, APathReadsLeftToRightInEitherDirection)
+{
+    static int handle = 0;
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_ar.qm")));
+    const QString path = QStringLiteral("/nova/rum");   // no other glyph rises as high as "/"
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "ar" : "en");
+        if (rtl)
+            switchArabic(window.get(), arabic, true);
+        window->DelelteLoadTreeItem();
+        t->setRun(1, 1, 4200);
+        window->LoadMusic(&handle, 5000, path);
+        QApplication::processEvents();
+        QTreeWidget* list = t->loadTree();
+        const QModelIndex index = list->model()->index(0, 2);
+        ASSERT_EQ(index.data().toString(), path);
+        const QRect cell = list->visualRect(index);
+        const melodrix::shot::TextInk ink = melodrix::shot::textInk(list, index);
+        ASSERT_GE(ink.left, 0);
+        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
+        if (rtl)
+            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
+        else
+            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
+        const QString isolated = QChar(0x2066) + QStringLiteral("rum") + QChar(0x2069);
+        EXPECT_EQ(t->status()->text().contains(isolated), rtl) << t->status()->text().toStdString();
+        EXPECT_TRUE(t->status()->text().contains(QStringLiteral("rum")));
+    }
+    switchArabic(window.get(), arabic, false);
 }
 
 TEST_F(LoadListTest, TheHeaderShowsADeliverysLastTrackOnceTheDeliveryIsThrough)

@@ -116,6 +116,7 @@ private:
     void Undo(int copy);
     void SetStateBit(void* handle, int bit, bool on);
     bool LibraryRun() const;
+    void FitColumnsToTitles();
 
     CMusicLink* m_pMusicLink;
     CClearTrashThread* m_pClearTrashThread;

@@ -341,6 +341,8 @@ private:
     };
     void PendHeaderUpdate();
     void ShowHeaderUpdate();
+    // The last loaded track's file name as the status line shows it.
+    QString StatusFileName() const;
     tagHeaderUpdate m_header;
     // Emptied loading lists whose texts are still being freed, a slice per turn of the loop.
     void RetireLoadNames();
