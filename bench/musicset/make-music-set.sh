@@ -74,6 +74,9 @@ make_one() {
     filter="aresample=44100,asetrate=44100*$ratio,aresample=44100,$(awk -v t="$d" -v r="$ratio" \
       'BEGIN { f = t / r; if (f < 0.5) printf "atempo=%.6f,atempo=%.6f", sqrt(f), sqrt(f);
                else printf "atempo=%.6f", f }')"
+    # The source loops without end, so the track is cut inside the filter chain: a reversal
+    # buffers what reaches it, and must see only the track's own length.
+    filter="$filter,atrim=end=$f"
     [[ $e == 1 ]] && filter="$filter,areverse"
     ffmpeg -nostdin -v error -y -stream_loop -1 -i "$b" -t "$f" -af "$filter" -ac 2 \
       -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 "$a.part.mp3"
