@@ -66,6 +66,7 @@ done
 make_one() {
   IFS=$'\t' read -r kind a b c d e f <<<"$1"
   cd "$OUT"
+  # A file takes its name only once its encoder ended well: a stopped encoder's part stays behind.
   if [[ $kind == new ]]; then
     [[ -s $a ]] && return 0
     local ratio filter
@@ -79,14 +80,13 @@ make_one() {
     filter="$filter,atrim=end=$f"
     [[ $e == 1 ]] && filter="$filter,areverse"
     ffmpeg -nostdin -v error -y -stream_loop -1 -i "$b" -t "$f" -af "$filter" -ac 2 \
-      -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 "$a.part.mp3"
-    mv "$a.part.mp3" "$a"
+      -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 \
+      "$a.part.mp3" && mv "$a.part.mp3" "$a"
   else
     [[ -s $b ]] && return 0
     while [[ ! -s $a ]]; do sleep 1; done  # the original is made by another job
     ffmpeg -nostdin -v error -y -i "$a" -c:a libmp3lame -b:a 128k -compression_level 9 \
-      -map_metadata -1 "$b.part.mp3"
-    mv "$b.part.mp3" "$b"
+      -map_metadata -1 "$b.part.mp3" && mv "$b.part.mp3" "$b"
   fi
 }
 export -f make_one
