@@ -66,6 +66,7 @@ done
 make_one() {
   IFS=$'\t' read -r kind a b c d e f <<<"$1"
   cd "$OUT"
+  # A file takes its name only once its encoder ended well: a stopped encoder's part stays behind.
   if [[ $kind == new ]]; then
     [[ -s $a ]] && return 0
     local ratio filter
@@ -74,16 +75,18 @@ make_one() {
     filter="aresample=44100,asetrate=44100*$ratio,aresample=44100,$(awk -v t="$d" -v r="$ratio" \
       'BEGIN { f = t / r; if (f < 0.5) printf "atempo=%.6f,atempo=%.6f", sqrt(f), sqrt(f);
                else printf "atempo=%.6f", f }')"
+    # The source loops without end, so the track is cut inside the filter chain: a reversal
+    # buffers what reaches it, and must see only the track's own length.
+    filter="$filter,atrim=end=$f"
     [[ $e == 1 ]] && filter="$filter,areverse"
     ffmpeg -nostdin -v error -y -stream_loop -1 -i "$b" -t "$f" -af "$filter" -ac 2 \
-      -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 "$a.part.mp3"
-    mv "$a.part.mp3" "$a"
+      -c:a libmp3lame -b:a 192k -compression_level 9 -map_metadata -1 \
+      "$a.part.mp3" && mv "$a.part.mp3" "$a"
   else
     [[ -s $b ]] && return 0
     while [[ ! -s $a ]]; do sleep 1; done  # the original is made by another job
     ffmpeg -nostdin -v error -y -i "$a" -c:a libmp3lame -b:a 128k -compression_level 9 \
-      -map_metadata -1 "$b.part.mp3"
-    mv "$b.part.mp3" "$b"
+      -map_metadata -1 "$b.part.mp3" && mv "$b.part.mp3" "$b"
   fi
 }
 export -f make_one
