@@ -7,7 +7,8 @@
 //     longest frame after the first screen (goal under 16 ms) and the GUI event loop's largest
 //     gap (a 10 ms timer);
 //   - apply throughput (every track given an artist) against TagLib's own write of the same
-//     change to the same files (goal: within 1.5 times its cost).
+//     change to the same files (goal: within 1.5 times its cost), and beside it TagLib's save
+//     followed by one flush of the file system, which makes its writes durable as the apply's are.
 // The files are made by a child run of this program (--make) so that their making does not
 // count in this process's memory.
 #include "BenchClock.h"
