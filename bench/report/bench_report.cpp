@@ -7,7 +7,8 @@
 //     longest frame after the first screen (goal under 16 ms) and the GUI event loop's largest
 //     gap (a 10 ms timer);
 //   - apply throughput (every track given an artist) against TagLib's own write of the same
-//     change to the same files (goal: within 1.5 times its cost).
+//     change to the same files (goal: within 1.5 times its cost), and beside it TagLib's save
+//     followed by one flush of the file system, which makes its writes durable as the apply's are.
 // The files are made by a child run of this program (--make) so that their making does not
 // count in this process's memory.
 #include "BenchClock.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 #include <thread>
 #include <vector>
@@ -84,6 +86,13 @@ int makeFiles(const QString& root)
     return 0;
 }
 
+long long processCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
 long long threadCpuNs()
 {
     timespec t {};
@@ -134,6 +143,7 @@ int main(int argc, char** argv)
         if (type != QtDebugMsg && type != QtInfoMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // each figure shows as soon as it is measured
     if (argc == 3 && qstrcmp(argv[1], "--make") == 0) {
         QCoreApplication app(argc, argv);
         return makeFiles(QString::fromLocal8Bit(argv[2]));
@@ -275,7 +285,8 @@ int main(int argc, char** argv)
     }
     std::printf("  peak memory after scrolling: %.1f MiB (goal < 300 MiB)\n", peakRssKiB() / 1024.0);
 
-    // Apply: every track gets an artist, as a fix would give it.
+    // Apply: every track gets an artist, as a fix would give it (one database commit for all).
+    link->DBTransaction(false);
     for (int i = 0; i < link->GetMusicCountAMode(nullptr, nullptr); ++i) {
         void* track = nullptr;
         int absence = 0, state = 0;
@@ -285,28 +296,61 @@ int main(int argc, char** argv)
         const char* values[] = {artist.constData()};
         link->SetUserMusicInfo(track, 0x400, values);
     }
+    link->DBTransaction(true);
     report->PrepareApply();
+    // Each side starts with nothing of the earlier steps left to write out, so that neither pays
+    // for the other's (or the copy's) dirty pages.
+    const int musicDir = ::open(QFile::encodeName(home.path() + QStringLiteral("/music")).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto settle = [&] {
+        if (musicDir >= 0)
+            ::syncfs(musicDir);
+    };
+    settle();
+    std::printf("  applying...\n");
+    const long long applyCpu0 = processCpuNs();
     clock.restart();
     std::thread apply([&] { report->AppleyiTunes(); });
     apply.join();
     const double applyMs = ms(clock);
+    const double applyCpuMs = (processCpuNs() - applyCpu0) / 1e6;
     QCoreApplication::processEvents();
 
-    clock.restart();
-    int written = 0;
-    for (const QString& path : paths) {
-        TagLib::FileRef ref(QFile::encodeName(path).constData());
-        if (ref.isNull() || !ref.tag())
-            continue;
-        ref.tag()->setArtist(TagLib::String("Someone else", TagLib::String::UTF8));
-        written += ref.save() ? 1 : 0;
-    }
-    const double taglibMs = ms(clock);
+    // TagLib's own in-place save of a new artist into the same files: plain (its writes are left
+    // in the page cache), then again with one flush of the file system at the end.
+    const auto taglibSave = [&](const char* artist, bool flushAtEnd, double& wallMs, double& cpuMs) {
+        settle();
+        const long long cpu0 = processCpuNs();
+        QElapsedTimer t;
+        t.start();
+        int written = 0;
+        for (const QString& path : paths) {
+            TagLib::FileRef ref(QFile::encodeName(path).constData());
+            if (ref.isNull() || !ref.tag())
+                continue;
+            ref.tag()->setArtist(TagLib::String(artist, TagLib::String::UTF8));
+            written += ref.save() ? 1 : 0;
+        }
+        if (flushAtEnd)
+            settle();
+        wallMs = ms(t);
+        cpuMs = (processCpuNs() - cpu0) / 1e6;
+        return written;
+    };
+    double taglibMs = 0, taglibCpuMs = 0, syncedMs = 0, syncedCpuMs = 0;
+    const int written = taglibSave("Someone else", false, taglibMs, taglibCpuMs);
+    const int writtenSynced = taglibSave("Someone other", true, syncedMs, syncedCpuMs);
     const double applyRate = kTracks / (applyMs / 1000);
     const double taglibRate = written / (taglibMs / 1000);
-    std::printf("  apply: %.0f tracks/s (%.1f s, %d failed); TagLib's own write of the same files: "
-                "%.0f tracks/s; cost ratio %.2f (goal <= 1.5)\n",
-                applyRate, applyMs / 1000, report->ApplyFailures(), taglibRate, taglibRate / applyRate);
+    const double syncedRate = writtenSynced / (syncedMs / 1000);
+    std::printf("  apply: %.0f tracks/s (%.1f s, %.1f s CPU, %d failed); TagLib's own write of the same "
+                "files: %.0f tracks/s (%.1f s CPU); cost ratio %.2f (goal <= 1.5)\n",
+                applyRate, applyMs / 1000, applyCpuMs / 1000, report->ApplyFailures(), taglibRate,
+                taglibCpuMs / 1000, taglibRate / applyRate);
+    std::printf("  TagLib's save with one syncfs at the end: %.0f tracks/s (%.1f s CPU); cost ratio %.2f\n",
+                syncedRate, syncedCpuMs / 1000, syncedRate / applyRate);
+    if (musicDir >= 0)
+        ::close(musicDir);
     // What making each saved file durable costs on this disk (TagLib's in-place write has no such
     // step): the same bytes written to a new file and renamed, with and without a flush.
     const auto rewrite = [&](bool flush) {

@@ -257,6 +257,13 @@ int MMCommitApplyBatch(CMusicManage* mm)
     return guarded(-1, [&] { return mm->CommitApplyBatch(); });
 }
 
+int MMHandOverApplyBatch(CMusicManage* mm)
+{
+    if (!engine(mm))
+        return -1;
+    return guarded(-1, [&] { return mm->HandOverApplyBatch(); });
+}
+
 int MMSetExitState(CMusicManage* mm, int s)
 {
     if (!engine(mm))

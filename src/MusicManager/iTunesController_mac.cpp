@@ -714,6 +714,14 @@ QStringList CiTunesCtl::CommitWriteBatch()
     return failed;
 }
 
+QStringList CiTunesCtl::HandOverWriteBatch()
+{
+    QStringList failed;
+    for (const std::string& location : HandOverTagSaves())
+        failed << QString::fromStdString(location);
+    return failed;
+}
+
 int CiTunesCtl::SaveMusicInfo(const tagMMusicInfo* record, tagMusicRunMode mode, int /*unused*/)
 {
     if (!record)

@@ -76,6 +76,9 @@ public:
     static bool WriteBatchOpen();
     // Closes the batch; the locations whose staged write did not land.
     static QStringList CommitWriteBatch();
+    // Hands the batch to a helper that commits it and opens the next; the locations of the batch
+    // handed over before whose staged write did not land.
+    static QStringList HandOverWriteBatch();
     static int SaveMusicInfo(const tagMMusicInfo* record, tagMusicRunMode mode, int unused);
     static int SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, const char** columns,
                              const char** values, int count);

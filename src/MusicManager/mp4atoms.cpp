@@ -40,6 +40,7 @@ uint64_t be64(const unsigned char* p)
 class Walker {
 public:
     Walker(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
+    Walker(const unsigned char* data, uint64_t size) : m_data(data), m_size(size) {}
 
     OffsetTables walk(uint64_t begin, uint64_t end, int depth)
     {
@@ -108,6 +109,10 @@ private:
     {
         if (pos > m_size || n > m_size - pos)
             return false;
+        if (m_data) {
+            std::memcpy(out, m_data + pos, n);
+            return true;
+        }
         size_t done = 0;
         while (done < n) {
             const ssize_t r = ::pread(m_fd, out + done, n - done, static_cast<off_t>(pos + done));
@@ -118,7 +123,8 @@ private:
         return true;
     }
 
-    int m_fd;
+    int m_fd = -1;
+    const unsigned char* m_data = nullptr;   // the file's bytes, when they are in memory
     uint64_t m_size;
     int m_atoms = 0;
     bool m_stopped = false;
@@ -131,6 +137,13 @@ OffsetTables CheckOffsetTables(int fd, uint64_t size)
     if (fd < 0)
         return OffsetTables::Unreadable;
     return Walker(fd, size).walk(0, size, 0);
+}
+
+OffsetTables CheckOffsetTables(const void* data, uint64_t size)
+{
+    if (!data)
+        return OffsetTables::Unreadable;
+    return Walker(static_cast<const unsigned char*>(data), size).walk(0, size, 0);
 }
 
 OffsetTables CheckOffsetTables(const char* path)

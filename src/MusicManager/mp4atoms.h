@@ -22,6 +22,8 @@ enum class OffsetTables {
 
 // Checks the open file descriptor fd (size bytes long).
 OffsetTables CheckOffsetTables(int fd, uint64_t size);
+// Checks a file's size bytes held in memory at data.
+OffsetTables CheckOffsetTables(const void* data, uint64_t size);
 // Checks the file at path.
 OffsetTables CheckOffsetTables(const char* path);
 

@@ -1013,6 +1013,11 @@ int CMusicManage::updateAbsence(CMusicObj* track, int absence)
                                      absence);
 }
 
+namespace {
+// The calling thread's apply batch: the tracks it stages are settled with it.
+thread_local unsigned t_uApplyBatch = 0;
+} // namespace
+
 int CMusicManage::ApplyMusicInfo(int index, int replace)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
@@ -1056,7 +1061,8 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
     const int rc = writeBack(track, w, &written);
     if (CiTunesCtl::WriteBatchOpen()) {
         m_vecStagedApply.push_back(StagedApply {std::this_thread::get_id(), track,
-                                                track->m_stMusicInfo.Location, written, rc != 0});
+                                                track->m_stMusicInfo.Location, written, rc != 0,
+                                                t_uApplyBatch});
         return rc != 0 ? rc : 1;
     }
     // Only what was actually written clears its problem bits, also after a failure.
@@ -1076,12 +1082,24 @@ int CMusicManage::CommitApplyBatch()
 {
     // The disk work runs without the track lock, so that readers of the tracks never wait for it.
     const QStringList failed = CiTunesCtl::CommitWriteBatch();
+    return settleStagedApply(failed, ++t_uApplyBatch);
+}
+
+int CMusicManage::HandOverApplyBatch()
+{
+    const unsigned handed = t_uApplyBatch++;
+    const QStringList failed = CiTunesCtl::HandOverWriteBatch();
+    return settleStagedApply(failed, handed);
+}
+
+int CMusicManage::settleStagedApply(const QStringList& failed, unsigned before)
+{
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
     const std::thread::id self = std::this_thread::get_id();
     int failures = 0;
     std::vector<StagedApply> others;
     for (const StagedApply& staged : m_vecStagedApply) {
-        if (staged.thread != self) {
+        if (staged.thread != self || staged.batch >= before) {
             others.push_back(staged);
             continue;
         }

@@ -208,6 +208,9 @@ public:
     // failed at the commit that ApplyMusicInfo had not already reported as failed.
     int OpenApplyBatch();
     int CommitApplyBatch();
+    // Hands the batch over to be committed while the next one is staged; counts as
+    // CommitApplyBatch does, for the batch handed over before this one.
+    int HandOverApplyBatch();
     // handle: a live track object of the engine, or else a record of a folder duplicate run.
     int ApplyiTunesMusicInfo(void* handle, int flags, int replace);
     int SetMusicInfoToMusic(CMusicObj* track, int flags, int replace);
@@ -279,7 +282,11 @@ private:
         QString location;
         int written;    // the bits whose writes were staged
         bool failed;    // already reported by ApplyMusicInfo
+        unsigned batch; // the thread's batch it was staged in
     };
+    // Settles the calling thread's staged tracks of batches before before: a track whose location
+    // is in failed keeps its problem bits. Returns the failures not reported before.
+    int settleStagedApply(const QStringList& failed, unsigned before);
     std::vector<StagedApply> m_vecStagedApply;
     // The Locations of m_vecMusicList's tracks; remade on the first look-up after the list
     // changed.

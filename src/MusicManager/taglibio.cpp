@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <unistd.h>
 #include <vector>
@@ -549,7 +550,8 @@ private:
 // thread's checked copies are written but neither flushed nor renamed; the commit flushes them
 // all, then renames each over its original, then flushes again (once per file system each time).
 // Until a copy's rename its original stays whole and every renamed copy is complete on disk, so a
-// crash during a batch can lose the batch's new tags, never a file.
+// crash during a batch can lose the batch's new tags, never a file. A batch handed over is
+// committed the same way on a helper thread while its thread stages the next batch.
 
 struct StagedSave {
     std::string real;                     // the file the copy replaces
@@ -559,23 +561,78 @@ struct StagedSave {
 
 struct SaveBatch {
     std::vector<StagedSave> saves;
+    std::unordered_map<std::string, size_t> index;   // real -> its place in saves
     StagedSave* find(const std::string& real)
     {
-        for (StagedSave& s : saves)
-            if (s.real == real)
-                return &s;
-        return nullptr;
+        const auto it = index.find(real);
+        return it == index.end() ? nullptr : &saves[it->second];
+    }
+    StagedSave& add(const std::string& real)
+    {
+        index.emplace(real, saves.size());
+        saves.push_back(StagedSave {real, {}, nullptr});
+        return saves.back();
     }
 };
 
 thread_local std::unique_ptr<SaveBatch> t_pBatch;
 
-// The file that holds real's content for the next edit: its staged copy, or real itself.
+std::vector<std::string> commitBatch(std::vector<StagedSave>& saves);
+
+// A batch handed over to a helper thread that commits it while its thread stages the next one.
+class BatchInFlight {
+public:
+    explicit BatchInFlight(std::unique_ptr<SaveBatch> batch) : m_pBatch(std::move(batch))
+    {
+        try {
+            m_worker = std::thread([this] { m_failed = commitBatch(m_pBatch->saves); });
+        } catch (const std::system_error&) {
+            m_failed = commitBatch(m_pBatch->saves);   // no thread to hand it to: committed here
+        }
+    }
+    BatchInFlight(const BatchInFlight&) = delete;
+    BatchInFlight& operator=(const BatchInFlight&) = delete;
+    ~BatchInFlight() { settle(); }
+    bool holds(const std::string& real) const { return m_pBatch->find(real) != nullptr; }
+    // Waits until every file of the batch is in place or has failed.
+    void settle()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+    std::vector<std::string> failed()
+    {
+        settle();
+        return std::move(m_failed);
+    }
+
+private:
+    std::unique_ptr<SaveBatch> m_pBatch;
+    std::vector<std::string> m_failed;
+    std::thread m_worker;   // declared last: it starts once the members it uses exist
+};
+
+thread_local std::unique_ptr<BatchInFlight> t_pInFlight;
+
+// The failed paths of the batch this thread handed over last (waited for); empty without one.
+std::vector<std::string> collectInFlight()
+{
+    if (!t_pInFlight)
+        return {};
+    std::vector<std::string> failed = t_pInFlight->failed();
+    t_pInFlight.reset();
+    return failed;
+}
+
+// The file that holds real's content for the next edit: its staged copy, or real itself. A file
+// of the batch in flight is edited once that batch has put it in place.
 std::string currentContent(const std::string& real)
 {
     if (t_pBatch)
         if (const StagedSave* staged = t_pBatch->find(real))
             return staged->copy->path();
+    if (t_pInFlight && t_pInFlight->holds(real))
+        t_pInFlight->settle();
     return real;
 }
 
@@ -584,13 +641,10 @@ int finishSave(SaveCopy& copy, const char* location, const std::string& real)
 {
     if (!t_pBatch)
         return copy.replace(real) ? 0 : -5;
-    copy.startWriteback();
     auto next = std::make_unique<SaveCopy>(std::move(copy));
     StagedSave* staged = t_pBatch->find(real);
-    if (!staged) {
-        t_pBatch->saves.push_back(StagedSave {real, {}, nullptr});
-        staged = &t_pBatch->saves.back();
-    }
+    if (!staged)
+        staged = &t_pBatch->add(real);
     staged->copy = std::move(next);   // an earlier copy of the same file goes
     if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
         staged->locations.emplace_back(location);
@@ -731,6 +785,67 @@ struct ReadDescriptor {
     const int fd;
 };
 
+bool isMp3Path(const char* path)
+{
+    std::string ext;
+    return extensionOf(path, ext) && ext == "MP3";
+}
+
+// The size of the ID3v2 tag at the start of the bytes (header, body, footer); 0 without one.
+uint64_t id3v2SizeAt(const TagLib::ByteVector& bytes)
+{
+    if (bytes.size() < 10 || !bytes.startsWith("ID3"))
+        return 0;
+    uint64_t body = 0;
+    for (unsigned i = 6; i < 10; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b & 0x80)
+            return 0;
+        body = (body << 7) | b;
+    }
+    const bool footer = (static_cast<unsigned char>(bytes[5]) & 0x10) != 0;
+    return 10 + body + (footer ? 10 : 0);
+}
+
+// The bytes after an MPEG stream's last frame that TagLib reads as an ID3v1 tag (0 or 128); -1
+// when an APE tag sits there as well.
+long long mp3TrailerSize(const TagLib::ByteVector& bytes, uint64_t start)
+{
+    const uint64_t size = bytes.size();
+    uint64_t end = size;
+    if (size >= start + 128 && std::memcmp(bytes.data() + size - 128, "TAG", 3) == 0)
+        end -= 128;
+    if (end >= start + 32 && std::memcmp(bytes.data() + end - 32, "APETAGEX", 8) == 0)
+        return -1;
+    return static_cast<long long>(size - end);
+}
+
+// What an ID3v2 save can break, checked without reading the whole result again: the saved bytes
+// are a new ID3v2 tag that holds what the edit wrote, then the original's audio byte for byte,
+// then at most an ID3v1 tag. False when that does not hold or the layout is one this does not
+// know (a tag after other data, an APE tag): the caller then reads the whole file back.
+bool id3v2SaveChecked(const std::string& name, const TagLib::ByteVector& original,
+                      const TagLib::ByteVector& saved, const TagCheck& check)
+{
+    const uint64_t oldTag = id3v2SizeAt(original);
+    const uint64_t newTag = id3v2SizeAt(saved);
+    if (newTag == 0 || newTag > saved.size() || oldTag > original.size())
+        return false;
+    const long long oldTrailer = mp3TrailerSize(original, oldTag);
+    const long long newTrailer = mp3TrailerSize(saved, newTag);
+    if (oldTrailer < 0 || newTrailer < 0)
+        return false;
+    const uint64_t audio = original.size() - oldTag - static_cast<uint64_t>(oldTrailer);
+    if (saved.size() - newTag - static_cast<uint64_t>(newTrailer) != audio
+        || std::memcmp(saved.data() + newTag, original.data() + oldTag, audio) != 0)
+        return false;
+    // The tag alone, read as TagLib reads it from the file.
+    NamedByteStream tagOnly(name, TagLib::ByteVector(saved.data(), static_cast<unsigned int>(newTag)));
+    TagLib::MPEG::File file(&tagOnly, TagLib::ID3v2::FrameFactory::instance(), false);
+    TagLib::ID3v2::Tag* tag = file.isValid() ? file.ID3v2Tag(false) : nullptr;
+    return tag && check(KIND_ID3V2, tag);
+}
+
 // Larger files are edited through a copy on disk rather than in memory.
 std::atomic<long long> g_llInMemoryLimit {128LL * 1024 * 1024};
 
@@ -799,8 +914,9 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     // A file the user may not write stays as it is, even where its folder would allow a rename.
     if (::access(real.c_str(), W_OK) != 0)
         return -5;
+    const TagLib::ByteVector& original = bytes;
     if (isMp4Path(path)
-        && melodrix::mp4::CheckOffsetTables(fd, static_cast<uint64_t>(st.st_size))
+        && melodrix::mp4::CheckOffsetTables(original.data(), original.size())
                != melodrix::mp4::OffsetTables::Fit)
         return -5;
     if (!ref.save())
@@ -808,17 +924,17 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     const TagLib::ByteVector& saved = *stream.data();
     if (static_cast<off_t>(saved.size()) > st.st_size + added + kSaveMargin)
         return -5;
-    {
+    if (!isMp3Path(path) || !id3v2SaveChecked(real, bytes, saved, check)) {
         NamedByteStream again(real, saved);
         TagLib::FileRef reread(&again, false);
         if (!readsBack(path, reread, check))
             return -5;
     }
+    if (isMp4Path(path)
+        && melodrix::mp4::CheckOffsetTables(saved.data(), saved.size()) != melodrix::mp4::OffsetTables::Fit)
+        return -5;
     SaveCopy copy;
     if (!copy.create(real, st) || !copy.write(saved.data(), saved.size()))
-        return -5;
-    if (isMp4Path(path)
-        && melodrix::mp4::CheckOffsetTables(copy.fd(), saved.size()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
     return finishSave(copy, path, real);
 }
@@ -838,14 +954,38 @@ bool TagSaveBatchOpen()
 
 std::vector<std::string> CommitTagSaves()
 {
+    std::vector<std::string> failed = collectInFlight();
     const std::unique_ptr<SaveBatch> batch = std::move(t_pBatch);
-    std::vector<std::string> failed;
     if (!batch)
         return failed;
-    std::vector<StagedSave>& saves = batch->saves;
+    std::vector<std::string> more = commitBatch(batch->saves);
+    failed.insert(failed.end(), more.begin(), more.end());
+    return failed;
+}
+
+std::vector<std::string> HandOverTagSaves()
+{
+    std::vector<std::string> failed = collectInFlight();
+    if (!t_pBatch)
+        return failed;
+    std::unique_ptr<SaveBatch> batch = std::move(t_pBatch);
+    t_pBatch = std::make_unique<SaveBatch>();
+    if (!batch->saves.empty())
+        t_pInFlight = std::make_unique<BatchInFlight>(std::move(batch));
+    return failed;
+}
+
+namespace {
+
+std::vector<std::string> commitBatch(std::vector<StagedSave>& saves)
+{
+    std::vector<std::string> failed;
     std::vector<char> placed(saves.size(), 0);
-    // Each copy's data is written out (a write error shows here, per file); then one flush per
-    // file system makes every copy, with its size, durable before any takes its original's name.
+    // Each copy's data is written out (a write error shows here, per file), every write started
+    // before the first is waited for; then one flush per file system makes every copy, with its
+    // size, durable before any takes its original's name.
+    for (const StagedSave& save : saves)
+        save.copy->startWriteback();
     for (size_t i = 0; i < saves.size(); ++i)
         placed[i] = saves[i].copy->writeOut();
     flushFileSystems(saves, placed);
@@ -868,6 +1008,8 @@ std::vector<std::string> CommitTagSaves()
             failed.insert(failed.end(), saves[i].locations.begin(), saves[i].locations.end());
     return failed;
 }
+
+} // namespace
 
 long long SetTagSaveInMemoryLimit(long long bytes)
 {

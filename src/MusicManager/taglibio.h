@@ -68,12 +68,18 @@ int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE 
 // and a later save of the same file in the batch edits the staged file.
 void OpenTagSaveBatch();
 bool TagSaveBatchOpen();
-// Closes the calling thread's batch: writes every staged file out, flushes each file system they
+// Closes the calling thread's batch (after the batch it handed over, if any): writes every staged file out, flushes each file system they
 // are on once, renames each over its original and flushes again. Returns the paths (as the saves
 // named them) whose change did not land: the original is as it was, or (a file system that could
 // not be flushed after the renames) the new file is in place but may not survive a crash. A
 // thread that ends with its batch open loses the staged changes; the originals stay.
 std::vector<std::string> CommitTagSaves();
+// Hands the calling thread's batch to a helper thread that commits it as CommitTagSaves does,
+// and opens a new batch at once, so that the thread stages the next files while the disk works.
+// At most one batch is in a helper's hands per thread: the hand-over first waits for the one
+// before and returns its paths whose change did not land. A later save of a file in the handed
+// batch, CommitTagSaves and the thread's end wait for it as well. Nothing when no batch is open.
+std::vector<std::string> HandOverTagSaves();
 
 // Files up to this size (bytes) are edited in memory; larger ones through a copy on disk. For
 // tests; the default is 128 MiB. Returns the previous limit.

@@ -338,6 +338,11 @@ int CMusicLink::CommitApplyBatch()
     return MMCommitApplyBatch(m_pHandle);
 }
 
+int CMusicLink::HandOverApplyBatch()
+{
+    return MMHandOverApplyBatch(m_pHandle);
+}
+
 void CMusicLink::CallPlayState(uint time, int state, int flag)
 {
     if (flag == 0)

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 melodrix::PauseGate& g_ApplePause()
 {
@@ -53,8 +54,12 @@ constexpr int kReplaceOn = 0x80000;
 
 // The status code of the message that counts failed writes of an apply.
 constexpr int kApplyFailedCode = -13;
-// Tracks whose files an apply makes durable together.
-constexpr int kApplyBatch = 32;
+// An apply makes its files durable a batch at a time: a batch closes at this many tracks or
+// once this long has passed since its first write, whichever comes first, and is committed (two
+// flushes of the file system) while the next one is written. A crash loses at most the batch
+// being committed and the one being written: 256 tracks, or half a second's work.
+constexpr int kApplyBatch = 128;
+constexpr std::chrono::milliseconds kApplyBatchTime {250};
 
 const char* const kTypeIcons[5] = {
     ":res/res/mac/list/type/unrecognized.png", ":res/res/mac/list/type/artwork.png",
@@ -1667,6 +1672,7 @@ void CAnalyReport::AppleyiTunes()
         // per file; a pause, a stop and the end put what is staged in place first.
         m_pLink->OpenApplyBatch();
         int staged = 0;
+        std::chrono::steady_clock::time_point batchStart;
         const int n = m_pLink->GetMusicCountAMode(nullptr, nullptr);
         for (int j = 0; j < n && !stopped; ++j) {
             if (IsExiting() || !WaitWhilePaused(failures)) {
@@ -1677,8 +1683,14 @@ void CAnalyReport::AppleyiTunes()
             // 1 written, 0 nothing eligible, -1 nothing to write; anything else failed.
             if (rc != 0 && rc != 1 && rc != -1)
                 ++failures;
-            if (rc != 0 && rc != -1 && ++staged == kApplyBatch) {
-                failures += std::max(0, m_pLink->CommitApplyBatch());
+            if (rc != 0 && rc != -1 && ++staged == 1)
+                batchStart = std::chrono::steady_clock::now();
+            if (staged > 0
+                && (staged >= kApplyBatch
+                    || std::chrono::steady_clock::now() - batchStart >= kApplyBatchTime)) {
+                // Committed while the next batch is written; a pause, a stop and the end wait
+                // for it.
+                failures += std::max(0, m_pLink->HandOverApplyBatch());
                 m_pLink->OpenApplyBatch();
                 staged = 0;
             }

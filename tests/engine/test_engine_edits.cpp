@@ -25,11 +25,33 @@ protected:
         return listed(0).track;
     }
     CMusicObj* object(void* track) { return static_cast<CMusicObj*>(track); }
+    // Files without an artist, loaded and analysed, each track given "Artist <i>" in the working
+    // database; the files in list order.
+    QStringList artistless(std::initializer_list<const char*> names);
     QString file;
 };
 
 const Tags kFull{QStringLiteral("Name"), QStringLiteral("Artist"), QStringLiteral("Album"),
                  QStringLiteral("Pop"), 2001};
+
+QStringList EditsTest::artistless(std::initializer_list<const char*> names)
+{
+    QStringList files;
+    for (const char* name : names)
+        files << makeTrack(QLatin1String(name), {QLatin1String(name), {}, kFull.album, kFull.genre, kFull.year}, false);
+    EXPECT_TRUE(loadFiles(MM_RUN_FILES, files));
+    EXPECT_TRUE(analyse(kArtist));
+    EXPECT_TRUE(mm->WaitForThreads(60000));
+    QStringList order;
+    for (int i = 0; i < files.size(); ++i) {
+        void* track = listed(i).track;
+        order << location(track);
+        const QByteArray artist = "Artist " + QByteArray::number(i);
+        const char* values[] = {artist.constData()};
+        EXPECT_EQ(MMSetUserMusicInfo(mm, track, kArtist, values), 0);
+    }
+    return order;
+}
 
 struct ApplyRow {
     const char* name;
@@ -93,27 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Artist", "Name"}),
     [](const ::testing::TestParamInfo<ApplyRow>& i) { return std::string(i.param.name); });
 
+QString artistOnDisk(const QString& path)
+{
+    tagMMusicInfo disk;
+    GetMusicInfo_tag(path.toUtf8().constData(), &disk);
+    return disk.Artist;
+}
+
 TEST_F(EditsTest, BatchClearsBitsOnlyOfTracksPutInPlace)
 {
-    QStringList files;
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
-        files << makeTrack(QLatin1String(name), {QLatin1String(name), {}, kFull.album, kFull.genre, kFull.year}, false);
-    ASSERT_TRUE(loadFiles(MM_RUN_FILES, files));
-    ASSERT_TRUE(analyse(kArtist));
-    ASSERT_TRUE(mm->WaitForThreads(60000));
-    QStringList order;   // the files in list order
-    for (int i = 0; i < 3; ++i) {
-        void* track = listed(i).track;
-        order << location(track);
-        const QByteArray artist = "Artist " + QByteArray::number(i);
-        const char* values[] = {artist.constData()};
-        ASSERT_EQ(MMSetUserMusicInfo(mm, track, kArtist, values), 0);
-    }
-    const auto artistOnDisk = [](const QString& path) {
-        tagMMusicInfo disk;
-        GetMusicInfo_tag(path.toUtf8().constData(), &disk);
-        return disk.Artist;
-    };
+    const QStringList order = artistless({"a.mp3", "b.mp3", "c.mp3"});
+    ASSERT_EQ(order.size(), 3);
 
     ASSERT_EQ(MMOpenApplyBatch(mm), 0);
     for (int i = 0; i < 3; ++i)
@@ -133,6 +145,34 @@ TEST_F(EditsTest, BatchClearsBitsOnlyOfTracksPutInPlace)
     EXPECT_TRUE(listed(1).absence & kArtist);
     EXPECT_FALSE(listed(2).absence & kArtist);
     EXPECT_EQ(MMCommitApplyBatch(mm), 0);   // nothing is left staged
+}
+
+// A batch handed over is committed while the next one is staged; its tracks are settled by the
+// next hand-over or commit, and only those whose file was put in place lose their bits.
+TEST_F(EditsTest, HandedOverBatchSettlesAtTheNextHandOver)
+{
+    const QStringList order = artistless({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    ASSERT_EQ(order.size(), 4);
+    const auto open = [&](int i) { return (listed(i).absence & kArtist) != 0; };
+
+    ASSERT_EQ(MMOpenApplyBatch(mm), 0);
+    EXPECT_EQ(MMApplyMusicInfo(mm, 0, 0), 1);
+    EXPECT_EQ(MMApplyMusicInfo(mm, 1, 0), 1);
+    // The second file cannot be replaced any more: a folder took its name.
+    ASSERT_TRUE(QFile::remove(order[1]));
+    ASSERT_TRUE(QDir().mkdir(order[1]));
+    EXPECT_EQ(MMHandOverApplyBatch(mm), 0);   // nothing was handed over before
+    EXPECT_TRUE(open(0) && open(1));
+    EXPECT_EQ(MMApplyMusicInfo(mm, 2, 0), 1);
+    EXPECT_EQ(MMApplyMusicInfo(mm, 3, 0), 1);
+    EXPECT_EQ(MMHandOverApplyBatch(mm), 1);   // the first batch, with its failed file
+    EXPECT_FALSE(open(0));
+    EXPECT_TRUE(open(1));
+    EXPECT_TRUE(open(2) && open(3));          // handed over, not settled yet
+    EXPECT_EQ(MMCommitApplyBatch(mm), 0);
+    EXPECT_FALSE(open(2) || open(3));
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(artistOnDisk(order[i]), QStringLiteral("Artist %1").arg(i));
 }
 
 TEST_F(EditsTest, UserValuesFollowTheBitOrder)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <taglib/apetag.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
@@ -662,6 +663,34 @@ TEST_P(TagSave, BatchPutsEveryFileInPlaceAtTheCommit)
     EXPECT_EQ(entriesOf(home.path(QStringLiteral("batch"))), names);
 }
 
+TEST_P(TagSave, HandedOverBatchLandsAndALaterSaveOfItsFileBuildsOnIt)
+{
+    const std::string a = fixture(QStringLiteral("handed/a.mp3"));
+    const std::string b = fixture(QStringLiteral("handed/b.m4a"));
+    EXPECT_TRUE(HandOverTagSaves().empty());   // no batch open: nothing happens
+    EXPECT_FALSE(TagSaveBatchOpen());
+    OpenTagSaveBatch();
+    for (const std::string& path : {a, b}) {
+        const tagMMusicInfo in = fields(path);
+        EXPECT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    }
+    EXPECT_TRUE(HandOverTagSaves().empty());
+    EXPECT_TRUE(TagSaveBatchOpen());   // the next batch is open at once
+    // A file of the batch in the helper's hands is edited once it is in place.
+    std::string jpeg = kJpeg;
+    EXPECT_EQ(SetMusicArtwork_tag(b.c_str(), jpeg.data(), static_cast<int>(jpeg.size()), CPICTURE_JPEG), 0);
+    EXPECT_EQ(HasMusicArtwork_tag(b.c_str()), 0);   // staged in the new batch
+    EXPECT_TRUE(CommitTagSaves().empty());
+    EXPECT_FALSE(TagSaveBatchOpen());
+    for (const std::string& path : {a, b}) {
+        tagMMusicInfo r;
+        EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), path == b ? 1 : 0);
+        EXPECT_EQ(r.Artist, QStringLiteral("Artist"));
+    }
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("handed"))),
+              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.m4a")}));
+}
+
 TEST_P(TagSave, AWriteFailingInABatchLeavesItsOriginalAndTheOthers)
 {
     // The middle file is larger than a full disk lets a process write.
@@ -697,6 +726,51 @@ TEST_P(TagSave, AWriteFailingInABatchLeavesItsOriginalAndTheOthers)
     }
     EXPECT_EQ(entriesOf(home.path(QStringLiteral("full"))),
               (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
+}
+
+// An MP3 save changes the tags and never the audio frames, whatever tags the file held before:
+// each row prepares the file's tags with TagLib, then all fields and a picture are saved.
+TEST_P(TagSave, Mp3SaveKeepsTheAudioFramesInEveryTagLayout)
+{
+    const struct {
+        const char* name;
+        int tags;   // what TagLib writes before the save under test; 0 leaves ffmpeg's file
+    } rows[] = {
+        {"as made", 0},
+        {"id3v2", TagLib::MPEG::File::ID3v2},
+        {"id3v1 only", TagLib::MPEG::File::ID3v1},
+        {"ape and id3v1", TagLib::MPEG::File::APE | TagLib::MPEG::File::ID3v1},
+        {"all three", TagLib::MPEG::File::AllTags},
+    };
+    const auto frames = [](const std::string& path) {
+        TagLib::MPEG::File f(path.c_str(), false);
+        const long first = f.firstFrameOffset();
+        const long last = f.lastFrameOffset();
+        return first >= 0 && last > first ? readBytes(path).mid(first, last - first) : QByteArray();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = fixture(QStringLiteral("layouts/%1.mp3").arg(QString::fromLatin1(row.name)));
+        if (row.tags) {
+            TagLib::MPEG::File f(path.c_str(), false);
+            for (TagLib::Tag* t : {static_cast<TagLib::Tag*>(f.ID3v2Tag(true)), static_cast<TagLib::Tag*>(f.ID3v1Tag(true)),
+                                   static_cast<TagLib::Tag*>(f.APETag(true))})
+                t->setComment("before");
+            ASSERT_TRUE(f.save(row.tags, TagLib::File::StripOthers, TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate));
+        }
+        const QByteArray audio = frames(path);
+        ASSERT_GT(audio.size(), 1000);
+        const tagMMusicInfo in = fields(path);
+        ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+        std::string jpeg = kJpeg;
+        ASSERT_EQ(SetMusicArtwork_tag(path.c_str(), jpeg.data(), static_cast<int>(jpeg.size()), CPICTURE_JPEG), 0);
+        EXPECT_EQ(frames(path), audio);
+        tagMMusicInfo r;
+        EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 1);
+        EXPECT_EQ(r.Name, in.Name);
+        EXPECT_EQ(r.Artist, in.Artist);
+        EXPECT_EQ(r.Year, in.Year);
+    }
 }
 
 // Atom layouts built by hand: each row is a file and whether its offset tables fit.
@@ -752,6 +826,10 @@ TEST_F(TagIo, OffsetTablesMustFitTheirAtoms)
         ASSERT_EQ(ftruncate(fd, 0), 0);
         ASSERT_EQ(pwrite(fd, row.file.constData(), static_cast<size_t>(row.file.size()), 0), row.file.size());
         EXPECT_EQ(melodrix::mp4::CheckOffsetTables(fd, static_cast<uint64_t>(row.file.size())), row.expected);
+        // The same bytes held in memory.
+        EXPECT_EQ(melodrix::mp4::CheckOffsetTables(static_cast<const void*>(row.file.constData()),
+                                                   static_cast<uint64_t>(row.file.size())),
+                  row.expected);
     }
     close(fd);
     EXPECT_EQ(melodrix::mp4::CheckOffsetTables(-1, 0), OffsetTables::Unreadable);

@@ -111,6 +111,10 @@ MM_EXPORT int MMApplyMusicInfo(CMusicManage* mm, int index, int replace);
 // already reported, or -1.
 MM_EXPORT int MMOpenApplyBatch(CMusicManage* mm);
 MM_EXPORT int MMCommitApplyBatch(CMusicManage* mm);
+// Hands the batch over to be committed while MMApplyMusicInfo stages the next one; returns, as
+// MMCommitApplyBatch does, the failures of the batch handed over before (or -1). A later
+// MMCommitApplyBatch waits for the batch handed over.
+MM_EXPORT int MMHandOverApplyBatch(CMusicManage* mm);
 MM_EXPORT int MMSetExitState(CMusicManage* mm, int s);
 MM_EXPORT long long MMGetMusicRepeatID(CMusicManage* mm, void* track);
 MM_EXPORT int MMGetMusicState(CMusicManage* mm, void* track);

@@ -129,9 +129,11 @@ public:
     // Writing back.
     int ApplyiTunesMusicInfo_Temp(void* track, int flags);
     int ApplyMusicInfo(int index, int replace);
-    // The engine's apply batch on the calling thread (MMOpenApplyBatch, MMCommitApplyBatch).
+    // The engine's apply batch on the calling thread (MMOpenApplyBatch, MMCommitApplyBatch,
+    // MMHandOverApplyBatch).
     int OpenApplyBatch();
     int CommitApplyBatch();
+    int HandOverApplyBatch();
 
     // Network and player.
     void SetNetworkProxy();
