@@ -560,14 +560,7 @@ TEST_P(DuplicateLayoutTest, PathsReadLeftToRightOnTheLanguagesSide)
         QApplication::processEvents();
         const QModelIndex index = list->model()->index(0, place.column);
         ASSERT_EQ(index.data().toString(), path);   // the stored text stays the bare path
-        const QRect cell = list->visualRect(index);
-        const melodrix::shot::TextInk ink = melodrix::shot::textInk(list, index);
-        ASSERT_GE(ink.left, 0);
-        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
-        if (rtl)
-            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
-        else
-            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
+        EXPECT_EQ(melodrix::shot::pathInkProblem(list, index, rtl), "");
     }
 }
 

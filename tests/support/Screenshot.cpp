@@ -142,4 +142,24 @@ TextInk textInk(QAbstractItemView* view, const QModelIndex& index)
     return ink;
 }
 
+std::string pathInkProblem(QAbstractItemView* view, const QModelIndex& index, bool rightToLeft)
+{
+    const QRect cell = view->visualRect(index);
+    const TextInk ink = textInk(view, index);
+    const std::string at = " (ink " + std::to_string(ink.left) + ".." + std::to_string(ink.right)
+        + ", highest at " + std::to_string(ink.top) + ", cell " + std::to_string(cell.left())
+        + ".." + std::to_string(cell.right()) + ")";
+    if (ink.left < 0)
+        return "nothing drawn" + at;
+    if (ink.top - ink.left >= (ink.right - ink.left) / 4)
+        return "the leading slash is not drawn first" + at;
+    const int before = ink.left - cell.left();
+    const int after = cell.right() - ink.right;
+    if (rightToLeft ? after >= before : before >= after)
+        return "the text is not on its direction's side" + at;
+    if (ink.right - ink.left > cell.width())
+        return "the text runs out of its cell" + at;
+    return {};
+}
+
 } // namespace melodrix::shot

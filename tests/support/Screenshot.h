@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 class QAbstractItemView;
 class QModelIndex;
@@ -62,5 +63,9 @@ struct TextInk {
     int top = -1;
 };
 TextInk textInk(QAbstractItemView* view, const QModelIndex& index);
+
+// Empty when the cell's path reads left to right (its leading slash drawn first), sits on the
+// side of the cell its direction starts from and stays within the cell; else what is wrong.
+std::string pathInkProblem(QAbstractItemView* view, const QModelIndex& index, bool rightToLeft);
 
 } // namespace melodrix::shot

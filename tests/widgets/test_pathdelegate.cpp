@@ -43,15 +43,7 @@ TEST_F(PathDelegateTest, ThePathReadsLeftToRightOnTheDirectionsSide)
         QApplication::processEvents();
 
         const QModelIndex index = list.model()->index(0, 0);
-        const QRect cell = list.visualRect(index);
-        const melodrix::shot::TextInk ink = melodrix::shot::textInk(&list, index);
-        ASSERT_GE(ink.left, 0);
-        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
-        if (row.direction == Qt::RightToLeft)
-            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
-        else
-            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
-        EXPECT_LE(ink.right - ink.left, cell.width());   // elided within the cell
+        EXPECT_EQ(melodrix::shot::pathInkProblem(&list, index, row.direction == Qt::RightToLeft), "");
         EXPECT_EQ(index.data().toString(), row.path);
     }
 }

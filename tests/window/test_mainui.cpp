@@ -546,14 +546,7 @@ TEST_F(LoadListTest, APathReadsLeftToRightInEitherDirection)
         QTreeWidget* list = t->loadTree();
         const QModelIndex index = list->model()->index(0, 2);
         ASSERT_EQ(index.data().toString(), path);
-        const QRect cell = list->visualRect(index);
-        const melodrix::shot::TextInk ink = melodrix::shot::textInk(list, index);
-        ASSERT_GE(ink.left, 0);
-        EXPECT_LT(ink.top - ink.left, (ink.right - ink.left) / 4) << ink.left << ".." << ink.right;
-        if (rtl)
-            EXPECT_LT(cell.right() - ink.right, ink.left - cell.left());
-        else
-            EXPECT_LT(ink.left - cell.left(), cell.right() - ink.right);
+        EXPECT_EQ(melodrix::shot::pathInkProblem(list, index, rtl), "");
         const QString isolated = QChar(0x2066) + QStringLiteral("rum") + QChar(0x2069);
         EXPECT_EQ(t->status()->text().contains(isolated), rtl) << t->status()->text().toStdString();
         EXPECT_TRUE(t->status()->text().contains(QStringLiteral("rum")));
