@@ -768,6 +768,17 @@ public:
     }
     TagLib::FileName name() const override { return m_name.c_str(); }
 
+    // TagLib's in-memory insert moves a negative count of bytes when the span it replaces runs
+    // past the end (a damaged tag header claiming more bytes than the file holds). A file on disk
+    // simply ends there, so the span is cut at the end the same way.
+    void insert(const TagLib::ByteVector& data, unsigned long start, unsigned long replace) override
+    {
+        const auto size = static_cast<unsigned long>(length());
+        start = std::min(start, size);
+        replace = std::min(replace, size - start);
+        TagLib::ByteVectorStream::insert(data, start, replace);
+    }
+
 private:
     std::string m_name;
 };
@@ -836,8 +847,9 @@ bool id3v2SaveChecked(const std::string& name, const TagLib::ByteVector& origina
     if (oldTrailer < 0 || newTrailer < 0)
         return false;
     const uint64_t audio = original.size() - oldTag - static_cast<uint64_t>(oldTrailer);
+    // An empty original has no bytes to point at: memcmp may not be handed its null data.
     if (saved.size() - newTag - static_cast<uint64_t>(newTrailer) != audio
-        || std::memcmp(saved.data() + newTag, original.data() + oldTag, audio) != 0)
+        || (audio > 0 && std::memcmp(saved.data() + newTag, original.data() + oldTag, audio) != 0))
         return false;
     // The tag alone, read as TagLib reads it from the file.
     NamedByteStream tagOnly(name, TagLib::ByteVector(saved.data(), static_cast<unsigned int>(newTag)));

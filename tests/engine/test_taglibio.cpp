@@ -571,6 +571,35 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// An ID3v2 header claiming more bytes than the file holds, not at the file's start: the save
+// must neither write outside its buffers nor change the file unless the result reads back.
+TEST_P(TagSave, TagClaimingMoreBytesThanTheFileHoldsIsSavedSafely)
+{
+    const QByteArray cases[] = {
+        QByteArray("9b ID3\0Mb\n\xff\xfb", 12),
+        QByteArray("fLaC\0\0\0co@RIFF\x01\x16\x01\xf4" "co64\0\xf0/ID3\x04\0\0zzz", 34),
+    };
+    const QString folder = home.path(QStringLiteral("claims"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = u8(folder) + "/track.mp3";
+    for (const QByteArray& bytes : cases) {
+        ASSERT_TRUE(writeBytes(path, bytes));
+        tagMMusicInfo read;
+        GetMusicInfo_tag(path.c_str(), &read);
+        tagMMusicInfo in = fields(path);
+        in.Name = QStringLiteral("Tïtle ") + read.Name.left(64);
+        in.Artist = QStringLiteral("Артист");
+        in.Album = QStringLiteral("アルバム");
+        const int rc = bounded([&] { return SetMusicInfo_tag(&in, kAllFields); });
+        // One of the save's own results; a sanitizer's report ends the child with another.
+        EXPECT_TRUE(rc >= -5 && rc <= 0) << "the save ended with " << rc;
+        if (rc != 0) {
+            EXPECT_EQ(readBytes(path), bytes);
+        }
+        EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("track.mp3")});
+    }
+}
+
 TEST_P(TagSave, DamagedChunkOffsetTableIsRefusedAndTheFileUntouched)
 {
     const std::string path = fixture(QStringLiteral("damaged/song.m4a"));
