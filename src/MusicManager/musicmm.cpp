@@ -4,6 +4,7 @@
 #include "fingerprintsession.h"
 #include "logfile.h"
 #include "operatingsqlite3.h"
+#include "taglibio.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -97,6 +98,13 @@ CMusicManage::CMusicManage(const QString& logPath, const QString& downImagePath,
     : m_strLogPath(logPath), m_strDowndImgPath(downImagePath)
 {
     CreateLog(m_strLogPath);
+    // Size-keeping tag edits of a write-back are journalled in the program's folder; what a
+    // crash left half written is completed before anything else touches the files.
+    if (!m_strLogPath.isEmpty()) {
+        const int completed = SetTagSaveJournalFolder(QFile::encodeName(m_strLogPath + QStringLiteral("/tagsaves")).toStdString());
+        if (completed > 0)
+            WriteLog(QStringLiteral("Completed %1 tag saves a crash had interrupted").arg(completed));
+    }
     CiTunesCtl::SetTrashRoot(trashPath);
     m_strTrashPath = trashPath;
     if (!m_strTrashPath.endsWith(QLatin1Char('/')))
@@ -136,6 +144,8 @@ CMusicManage::~CMusicManage()
         delete slot.pThread;
         slot.pThread = nullptr;
     }
+    if (!m_strLogPath.isEmpty())
+        SetTagSaveJournalFolder(std::string());
     if (g_pManag == this)
         g_pManag = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "mp4atoms.h"
+#include "tagjournal.h"
 
 #include <taglib/aifffile.h>
 #include <taglib/apetag.h>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <iconv.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -506,6 +508,18 @@ public:
         }
         return true;
     }
+    bool writeAt(const char* data, size_t n, off_t at)
+    {
+        for (size_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(m_fd, data + done, n - done, at + static_cast<off_t>(done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            done += static_cast<size_t>(w);
+        }
+        return true;
+    }
     int fd() const { return m_fd; }
     const std::string& path() const { return m_path; }
     off_t size() const
@@ -553,10 +567,19 @@ private:
 // crash during a batch can lose the batch's new tags, never a file. A batch handed over is
 // committed the same way on a helper thread while its thread stages the next batch.
 
+// An edit that keeps the file's size, staged as the bytes to write into the file itself.
+struct InPlaceSave {
+    melodrix::tagjournal::Patch patch;
+    timespec modified {};   // the file's time when it was read: a file changed since is not written
+};
+
+// A staged file: the copy that replaces it, or the bytes written into it (or neither: its edits
+// came back to what it holds).
 struct StagedSave {
     std::string real;                     // the file the copy replaces
     std::vector<std::string> locations;   // the paths the saves named it by
     std::unique_ptr<SaveCopy> copy;
+    std::unique_ptr<InPlaceSave> inPlace;
 };
 
 struct SaveBatch {
@@ -570,14 +593,15 @@ struct SaveBatch {
     StagedSave& add(const std::string& real)
     {
         index.emplace(real, saves.size());
-        saves.push_back(StagedSave {real, {}, nullptr});
+        saves.push_back(StagedSave {real, {}, nullptr, nullptr});
         return saves.back();
     }
+    std::string journalFolder;   // where its in-place writes are journalled; empty: none staged
 };
 
 thread_local std::unique_ptr<SaveBatch> t_pBatch;
 
-std::vector<std::string> commitBatch(std::vector<StagedSave>& saves);
+std::vector<std::string> commitBatch(SaveBatch& batch);
 
 // A batch handed over to a helper thread that commits it while its thread stages the next one.
 class BatchInFlight {
@@ -585,9 +609,9 @@ public:
     explicit BatchInFlight(std::unique_ptr<SaveBatch> batch) : m_pBatch(std::move(batch))
     {
         try {
-            m_worker = std::thread([this] { m_failed = commitBatch(m_pBatch->saves); });
+            m_worker = std::thread([this] { m_failed = commitBatch(*m_pBatch); });
         } catch (const std::system_error&) {
-            m_failed = commitBatch(m_pBatch->saves);   // no thread to hand it to: committed here
+            m_failed = commitBatch(*m_pBatch);   // no thread to hand it to: committed here
         }
     }
     BatchInFlight(const BatchInFlight&) = delete;
@@ -629,7 +653,7 @@ std::vector<std::string> collectInFlight()
 std::string currentContent(const std::string& real)
 {
     if (t_pBatch)
-        if (const StagedSave* staged = t_pBatch->find(real))
+        if (const StagedSave* staged = t_pBatch->find(real); staged && staged->copy)
             return staged->copy->path();
     if (t_pInFlight && t_pInFlight->holds(real))
         t_pInFlight->settle();
@@ -645,23 +669,101 @@ int finishSave(SaveCopy& copy, const char* location, const std::string& real)
     StagedSave* staged = t_pBatch->find(real);
     if (!staged)
         staged = &t_pBatch->add(real);
-    staged->copy = std::move(next);   // an earlier copy of the same file goes
+    staged->copy = std::move(next);   // an earlier copy or in-place edit of the same file goes
+    staged->inPlace.reset();
     if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
         staged->locations.emplace_back(location);
     return 0;
 }
 
-// Flushes each file system holding a placed copy once; a failed flush unplaces its copies.
-void flushFileSystems(const std::vector<StagedSave>& saves, std::vector<char>& placed)
+// The journal folder in-place edits are staged for; empty: every save writes a new file.
+std::mutex g_journalMutex;
+std::string g_strJournalFolder;
+
+std::string journalFolder()
+{
+    const std::lock_guard<std::mutex> lock(g_journalMutex);
+    return g_strJournalFolder;
+}
+
+// A size-keeping edit writes at most this many bytes in place; a larger one writes a new file.
+constexpr size_t kMaxInPlace = 256 * 1024;
+
+InPlaceSave* stagedInPlace(const std::string& real)
+{
+    StagedSave* staged = t_pBatch ? t_pBatch->find(real) : nullptr;
+    return staged ? staged->inPlace.get() : nullptr;
+}
+
+// True when st is still the file an in-place edit was staged over.
+bool sameFile(const struct stat& st, const InPlaceSave& save)
+{
+    const melodrix::tagjournal::Patch& p = save.patch;
+    return static_cast<uint64_t>(st.st_dev) == p.device && static_cast<uint64_t>(st.st_ino) == p.inode
+           && static_cast<uint64_t>(st.st_size) == p.size && st.st_mtim.tv_sec == save.modified.tv_sec
+           && st.st_mtim.tv_nsec == save.modified.tv_nsec;
+}
+
+// Stages the saved bytes as an edit written into the file itself when they keep its size:
+// onDisk is the file as it is (st), saved what it becomes. False when the edit needs a new file.
+bool stageInPlace(const char* location, const std::string& real, const struct stat& st,
+                  const TagLib::ByteVector& onDisk, const TagLib::ByteVector& saved)
+{
+    if (!t_pBatch || saved.size() != onDisk.size())
+        return false;
+    const std::string folder = journalFolder();
+    if (folder.empty() || (!t_pBatch->journalFolder.empty() && t_pBatch->journalFolder != folder))
+        return false;
+    const char* a = onDisk.data();
+    const char* b = saved.data();
+    const size_t n = saved.size();
+    size_t first = 0;
+    while (first < n && a[first] == b[first])
+        ++first;
+    size_t end = n;
+    while (end > first && a[end - 1] == b[end - 1])
+        --end;
+    if (end - first > kMaxInPlace)
+        return false;
+    StagedSave* staged = t_pBatch->find(real);
+    if (!staged)
+        staged = &t_pBatch->add(real);
+    if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
+        staged->locations.emplace_back(location);
+    if (first == end) {   // the file already holds it
+        staged->inPlace.reset();
+        return true;
+    }
+    auto save = std::make_unique<InPlaceSave>();
+    save->patch.path = real;
+    save->patch.device = static_cast<uint64_t>(st.st_dev);
+    save->patch.inode = static_cast<uint64_t>(st.st_ino);
+    save->patch.size = static_cast<uint64_t>(st.st_size);
+    save->patch.offset = first;
+    save->patch.before.assign(a + first, end - first);
+    save->patch.after.assign(b + first, end - first);
+    save->modified = st.st_mtim;
+    staged->inPlace = std::move(save);
+    t_pBatch->journalFolder = folder;
+    return true;
+}
+
+// Flushes each file system holding a placed file once (fds[i] open on it); a failed flush
+// unplaces its files.
+void flushFileSystems(const std::vector<int>& fds, std::vector<char>& placed)
 {
     std::vector<std::pair<dev_t, bool>> flushed;
-    for (size_t i = 0; i < saves.size(); ++i) {
-        if (!placed[i])
+    for (size_t i = 0; i < fds.size(); ++i) {
+        if (!placed[i] || fds[i] < 0)
             continue;
-        const dev_t device = saves[i].copy->device();
-        auto it = std::find_if(flushed.begin(), flushed.end(), [&](const auto& f) { return f.first == device; });
+        struct stat st {};
+        if (::fstat(fds[i], &st) != 0) {
+            placed[i] = 0;
+            continue;
+        }
+        auto it = std::find_if(flushed.begin(), flushed.end(), [&](const auto& f) { return f.first == st.st_dev; });
         if (it == flushed.end()) {
-            flushed.emplace_back(device, ::syncfs(saves[i].copy->fd()) == 0);
+            flushed.emplace_back(st.st_dev, ::syncfs(fds[i]) == 0);
             it = flushed.end() - 1;
         }
         placed[i] = it->second;
@@ -740,6 +842,11 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     SaveCopy copy;
     if (!copy.create(real, st) || !copy.fill(content, current))
         return -5;
+    if (const InPlaceSave* staged = content == real ? stagedInPlace(real) : nullptr)
+        if (!sameFile(current, *staged)
+            || !copy.writeAt(staged->patch.after.data(), staged->patch.after.size(),
+                             static_cast<off_t>(staged->patch.offset)))
+            return -5;
     {
         TagFile saved(copy.path().c_str(), true);
         if (applyEdit(copy.path().c_str(), -5, saved.ref, edit) != 1 || !saved.ref.save())
@@ -903,8 +1010,10 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
         return openFailure(path, cannotOpen);
     const std::string real(resolved);
     std::free(resolved);
-    // A file already staged in this thread's batch is edited from its staged copy.
-    const ReadDescriptor in(currentContent(real));
+    // A file already staged in this thread's batch is edited from its staged copy, or from the
+    // file with its staged in-place edit laid over it.
+    const std::string content = currentContent(real);
+    const ReadDescriptor in(content);
     const int fd = in.fd;
     if (fd < 0)
         return openFailure(path, cannotOpen);
@@ -916,6 +1025,14 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     TagLib::ByteVector bytes;
     if (!readAll(fd, bytes, st.st_size))
         return openFailure(path, cannotOpen);
+    const bool ownFile = content == real;
+    TagLib::ByteVector onDisk = bytes;   // shares the bytes until an in-place edit is laid over
+    if (const InPlaceSave* staged = ownFile ? stagedInPlace(real) : nullptr) {
+        if (!sameFile(st, *staged))
+            return -5;   // changed by someone else since: its staged edit cannot land either
+        const melodrix::tagjournal::Patch& p = staged->patch;
+        std::memcpy(bytes.data() + p.offset, p.after.data(), p.after.size());
+    }
 
     NamedByteStream stream(real, bytes);
     TagLib::FileRef ref(&stream, false);
@@ -945,6 +1062,8 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     if (isMp4Path(path)
         && melodrix::mp4::CheckOffsetTables(saved.data(), saved.size()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
+    if (ownFile && stageInPlace(path, real, st, onDisk, saved))
+        return 0;
     SaveCopy copy;
     if (!copy.create(real, st) || !copy.write(saved.data(), saved.size()))
         return -5;
@@ -970,7 +1089,7 @@ std::vector<std::string> CommitTagSaves()
     const std::unique_ptr<SaveBatch> batch = std::move(t_pBatch);
     if (!batch)
         return failed;
-    std::vector<std::string> more = commitBatch(batch->saves);
+    std::vector<std::string> more = commitBatch(*batch);
     failed.insert(failed.end(), more.begin(), more.end());
     return failed;
 }
@@ -989,31 +1108,101 @@ std::vector<std::string> HandOverTagSaves()
 
 namespace {
 
-std::vector<std::string> commitBatch(std::vector<StagedSave>& saves)
+// Opens the file an in-place edit was staged over for writing: -1 when it is no longer that
+// file as it was read (changed, replaced or gone), or cannot be written.
+int openForInPlace(const InPlaceSave& save)
 {
+    const melodrix::tagjournal::Patch& p = save.patch;
+    const int fd = ::open(p.path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    std::string now(p.before.size(), '\0');
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(st, save)
+        && ::pread(fd, now.data(), now.size(), static_cast<off_t>(p.offset)) == static_cast<ssize_t>(now.size())
+        && now == p.before)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+bool writeInPlace(int fd, const melodrix::tagjournal::Patch& p)
+{
+    for (size_t done = 0; done < p.after.size();) {
+        const ssize_t w = ::pwrite(fd, p.after.data() + done, p.after.size() - done,
+                                   static_cast<off_t>(p.offset + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+std::vector<std::string> commitBatch(SaveBatch& batch)
+{
+    std::vector<StagedSave>& saves = batch.saves;
     std::vector<std::string> failed;
     std::vector<char> placed(saves.size(), 0);
+    std::vector<int> fds(saves.size(), -1);   // the file each flush goes through
     // Each copy's data is written out (a write error shows here, per file), every write started
-    // before the first is waited for; then one flush per file system makes every copy, with its
-    // size, durable before any takes its original's name.
+    // before the first is waited for.
     for (const StagedSave& save : saves)
-        save.copy->startWriteback();
+        if (save.copy)
+            save.copy->startWriteback();
+    // The in-place edits: their journal is durable before the first byte goes into a file, so
+    // that a crash part way is completed at the next start instead of leaving a torn tag.
+    std::vector<const melodrix::tagjournal::Patch*> patches;
+    std::vector<int> written;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        if (saves[i].copy) {
+            placed[i] = saves[i].copy->writeOut();
+            fds[i] = saves[i].copy->fd();
+        } else if (!saves[i].inPlace) {
+            placed[i] = 1;   // nothing to write
+        } else if ((fds[i] = openForInPlace(*saves[i].inPlace)) >= 0) {
+            patches.push_back(&saves[i].inPlace->patch);
+            written.push_back(fds[i]);
+        }
+    }
+    const std::string journal = patches.empty() ? std::string()
+                                                : melodrix::tagjournal::Write(batch.journalFolder, patches);
     for (size_t i = 0; i < saves.size(); ++i)
-        placed[i] = saves[i].copy->writeOut();
-    flushFileSystems(saves, placed);
+        if (saves[i].inPlace && fds[i] >= 0)
+            placed[i] = !journal.empty() && writeInPlace(fds[i], saves[i].inPlace->patch);
+    // One flush per file system makes every copy, with its size, and every in-place edit durable
+    // before any copy takes its original's name.
+    flushFileSystems(fds, placed);
+    bool inPlaceLanded = true;
+    for (size_t i = 0; i < saves.size(); ++i)
+        inPlaceLanded = inPlaceLanded && (!saves[i].inPlace || fds[i] < 0 || placed[i]);
     // Each original stays open across its rename: its blocks are freed (on some file systems with
     // a discard the disk waits for) when the last descriptor closes, which a helper thread does.
     std::vector<int> replaced;
+    std::vector<char> renamed(saves.size(), 0);
     for (size_t i = 0; i < saves.size(); ++i) {
-        if (!placed[i])
+        if (!placed[i] || !saves[i].copy)
             continue;
         const int original = ::open(saves[i].real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        placed[i] = saves[i].copy->renameOver(saves[i].real);
+        placed[i] = renamed[i] = saves[i].copy->renameOver(saves[i].real);
         if (original >= 0)
             replaced.push_back(original);
     }
     // The renames reach the disk with one more flush per file system.
-    flushFileSystems(saves, placed);
+    std::vector<int> renamedFds(saves.size(), -1);
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (renamed[i])
+            renamedFds[i] = fds[i];
+    flushFileSystems(renamedFds, renamed);
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (saves[i].copy && !renamed[i])
+            placed[i] = 0;
+    // A journal whose writes did not all reach the disk stays, to be completed at the next start.
+    if (!journal.empty() && inPlaceLanded)
+        melodrix::tagjournal::Remove(journal);
+    for (const int fd : written)
+        ::close(fd);
     closeElsewhere(std::move(replaced));
     for (size_t i = 0; i < saves.size(); ++i)
         if (!placed[i])
@@ -1026,6 +1215,19 @@ std::vector<std::string> commitBatch(std::vector<StagedSave>& saves)
 long long SetTagSaveInMemoryLimit(long long bytes)
 {
     return g_llInMemoryLimit.exchange(bytes);
+}
+
+int SetTagSaveJournalFolder(const std::string& folder)
+{
+    // Without a folder to journal in, saves write new files as they do without one.
+    struct stat st {};
+    const bool usable = !folder.empty() && (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+                        && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    {
+        const std::lock_guard<std::mutex> lock(g_journalMutex);
+        g_strJournalFolder = usable ? folder : std::string();
+    }
+    return usable ? melodrix::tagjournal::Replay(folder) : 0;
 }
 
 int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize)

@@ -6,9 +6,11 @@
 // present; AIF/AIFF, WAV: ID3v2; M4A: MP4). 8-bit tag text is re-decoded from the system's code
 // page (CFStringGetSystemEncoding) through iconv; in a UTF-8 locale it is taken as TagLib reads it.
 //
-// Writes never go into the user's file in place: the file is read once, the change is saved and
-// read back in memory, checked (size bound, reads back what was written), written whole into a new
-// file beside the original (same folder, same permissions) and renamed over it. Files larger than
+// A save never lets TagLib write into the user's file: the file is read once, the change is saved
+// and read back in memory, checked (size bound, reads back what was written), written whole into a
+// new file beside the original (same folder, same permissions) and renamed over it. In a batch
+// with a journal folder set, a change that keeps the file's size writes just its changed bytes
+// into the file instead, journalled first (see tagjournal.h). Files larger than
 // the in-memory limit are saved into a copy on disk that is checked the same way. An M4A whose chunk-offset tables do not fit their atoms is refused before
 // TagLib sees it (TagLib's save would grow such a file without end). A save that fails or is
 // refused (-5) leaves the original byte for byte unchanged.
@@ -63,16 +65,18 @@ int HasMusicArtwork_tag(const char* path);
 int SetMusicArtwork_tag(const char* path, void* data, int length, CPICTURE_TYPE kind);
 
 // Opens a batch on the calling thread (nothing when one is open). Until CommitTagSaves, the
-// thread's saves are checked and written into their new files as usual and return 0, but the
-// new files are neither flushed nor renamed over their originals: reads still see the originals,
-// and a later save of the same file in the batch edits the staged file.
+// thread's saves are checked and written into their new files as usual (or kept as in-place
+// edits) and return 0, but nothing goes over an original: reads still see the originals, and a
+// later save of the same file in the batch edits the staged file.
 void OpenTagSaveBatch();
 bool TagSaveBatchOpen();
-// Closes the calling thread's batch (after the batch it handed over, if any): writes every staged file out, flushes each file system they
-// are on once, renames each over its original and flushes again. Returns the paths (as the saves
-// named them) whose change did not land: the original is as it was, or (a file system that could
-// not be flushed after the renames) the new file is in place but may not survive a crash. A
-// thread that ends with its batch open loses the staged changes; the originals stay.
+// Closes the calling thread's batch (after the batch it handed over, if any): writes every staged
+// file out, journals and writes the in-place edits (each only into a file unchanged since it was
+// read), flushes each file system they are on once, renames each new file over its original and
+// flushes again. Returns the paths (as the saves named them) whose change did not land: the
+// original is as it was, or (a file system that could not be flushed) the change is in place but
+// may not survive a crash. A thread that ends with its batch open loses the staged changes; the
+// originals stay.
 std::vector<std::string> CommitTagSaves();
 // Hands the calling thread's batch to a helper thread that commits it as CommitTagSaves does,
 // and opens a new batch at once, so that the thread stages the next files while the disk works.
@@ -84,6 +88,11 @@ std::vector<std::string> HandOverTagSaves();
 // Files up to this size (bytes) are edited in memory; larger ones through a copy on disk. For
 // tests; the default is 128 MiB. Returns the previous limit.
 long long SetTagSaveInMemoryLimit(long long bytes);
+// Lets batched saves that keep a file's size write just the changed bytes into the file itself,
+// made crash safe by a journal in folder (in the program's own folder, never emptied by it); first
+// completes the writes of any journal a crash left there. Empty: every save writes a new file (the
+// default). Returns the number of files a left journal completed.
+int SetTagSaveJournalFolder(const std::string& folder);
 
 // Re-decodes the NUL-terminated 8-bit text in from the code page of systemEncoding into UTF-8
 // (at most outSize bytes; a terminating NUL follows only when there is room for it). -1 encoding

@@ -3,6 +3,7 @@
 #include "taglibio.h"
 
 #include "mp4atoms.h"
+#include "tagjournal.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -864,5 +865,171 @@ TEST_F(TagIo, OffsetTablesMustFitTheirAtoms)
     EXPECT_EQ(melodrix::mp4::CheckOffsetTables(-1, 0), OffsetTables::Unreadable);
     EXPECT_EQ(melodrix::mp4::CheckOffsetTables(static_cast<const char*>(nullptr)), OffsetTables::Unreadable);
 }
+
+// ---- size-keeping edits written into the file itself ----
+
+class TagSaveInPlace : public TagIo {
+protected:
+    void SetUp() override
+    {
+        journal = home.path(QStringLiteral("data/tagsaves"));
+        ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("data"))));
+        ASSERT_EQ(SetTagSaveJournalFolder(u8(journal)), 0);
+    }
+    void TearDown() override { SetTagSaveJournalFolder(std::string()); }
+    QString journal;
+};
+
+// The size of the ID3v2 tag the bytes start with.
+int id3v2Size(const QByteArray& bytes)
+{
+    int size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = (size << 7) | (static_cast<unsigned char>(bytes[i]) & 0x7F);
+    return 10 + size;
+}
+
+TEST_F(TagSaveInPlace, SizeKeepingEditsGoIntoTheFileAndGrowingOnesIntoANewFile)
+{
+    const std::string kept = fixture(QStringLiteral("music/kept.mp3"));
+    const std::string grown = fixture(QStringLiteral("music/grown.mp3"));
+    for (const std::string& path : {kept, grown}) {   // a tag with room to spare, saved at once
+        const tagMMusicInfo in = fields(path);
+        ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    }
+    const QByteArray before = readBytes(kept);
+    struct stat keptBefore {}, grownBefore {};
+    ASSERT_EQ(::stat(kept.c_str(), &keptBefore), 0);
+    ASSERT_EQ(::stat(grown.c_str(), &grownBefore), 0);
+
+    OpenTagSaveBatch();
+    tagMMusicInfo in = fields(kept);
+    // Longer values: TagLib gives back room beyond 1 KiB, which would change the file's size.
+    in.Name = QStringLiteral("Another title");
+    EXPECT_EQ(SetMusicInfo_tag(&in, MM_ATTR_NAME), 0);
+    in.Album = QStringLiteral("Another album");   // builds on the staged edit
+    EXPECT_EQ(SetMusicInfo_tag(&in, MM_ATTR_ALBUM), 0);
+    std::string cover = kJpeg + std::string(8 * 1024, 'c');   // more than the tag's room
+    EXPECT_EQ(SetMusicArtwork_tag(grown.c_str(), cover.data(), static_cast<int>(cover.size()), CPICTURE_JPEG), 0);
+    EXPECT_EQ(readBytes(kept), before);   // nothing written before the commit
+    EXPECT_TRUE(CommitTagSaves().empty());
+
+    struct stat keptAfter {}, grownAfter {};
+    ASSERT_EQ(::stat(kept.c_str(), &keptAfter), 0);
+    ASSERT_EQ(::stat(grown.c_str(), &grownAfter), 0);
+    EXPECT_EQ(keptAfter.st_ino, keptBefore.st_ino);
+    EXPECT_NE(grownAfter.st_ino, grownBefore.st_ino);
+    const QByteArray after = readBytes(kept);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.mid(id3v2Size(before)), before.mid(id3v2Size(before)));   // the audio untouched
+    tagMMusicInfo r;
+    EXPECT_EQ(GetMusicInfo_tag(kept.c_str(), &r), 0);
+    EXPECT_EQ(r.Name, QStringLiteral("Another title"));
+    EXPECT_EQ(r.Album, QStringLiteral("Another album"));
+    EXPECT_EQ(r.Artist, QStringLiteral("Artist"));
+    EXPECT_EQ(HasMusicArtwork_tag(grown.c_str()), 1);
+    EXPECT_TRUE(entriesOf(journal).isEmpty());
+    EXPECT_EQ(entriesOf(home.path(QStringLiteral("music"))),
+              (QStringList{QStringLiteral("grown.mp3"), QStringLiteral("kept.mp3")}));
+}
+
+TEST_F(TagSaveInPlace, AFileChangedBeforeTheCommitKeepsTheChange)
+{
+    const std::string path = fixture(QStringLiteral("music/song.mp3"));
+    tagMMusicInfo in = fields(path);
+    ASSERT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+    OpenTagSaveBatch();
+    in.Name = QStringLiteral("Our longer title");
+    EXPECT_EQ(SetMusicInfo_tag(&in, MM_ATTR_NAME), 0);
+    {   // another program saves its own title in place meanwhile
+        TagLib::MPEG::File other(path.c_str());
+        ASSERT_TRUE(other.isValid());
+        other.tag()->setTitle("Theirs");
+        ASSERT_TRUE(other.save());
+    }
+    const QByteArray theirs = readBytes(path);
+    EXPECT_EQ(CommitTagSaves(), std::vector<std::string>{path});
+    EXPECT_EQ(readBytes(path), theirs);
+    tagMMusicInfo r;
+    EXPECT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+    EXPECT_EQ(r.Name, QStringLiteral("Theirs"));
+    EXPECT_TRUE(entriesOf(journal).isEmpty());
+}
+
+TEST_F(TagSaveInPlace, AJournalLeftByACrashIsCompletedAtTheNextStart)
+{
+    // A journalled write of 1,000 bytes at 100 in a file of 2 KiB: across its first two blocks.
+    const std::string file = u8(home.path(QStringLiteral("music/file.bin")));
+    ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("music"))));
+    const QByteArray original(2048, 'o');
+    QByteArray done = original;
+    done.replace(100, 1000, QByteArray(1000, 'n'));
+    QByteArray torn = original;
+    torn.replace(100, 412, QByteArray(412, 'n'));   // the first block written, the second not
+    QByteArray changed = done;
+    changed[700] = 'x';
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool replaced;   // another file under the name since
+        bool cut;        // the journal cut short
+        int written;
+        QByteArray expected;
+    } rows[] = {
+        {"crash before the writes", original, false, false, 1, done},
+        {"crash in the middle of the write", torn, false, false, 1, done},
+        {"crash after the writes", done, false, false, 0, done},
+        {"changed by someone else since", changed, false, false, 0, changed},
+        {"another file under the name", original, true, false, 0, original},
+        {"journal cut short", original, false, true, 0, original},
+    };
+    SetTagSaveJournalFolder(std::string());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(writeBytes(file, row.file));
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        melodrix::tagjournal::Patch p;
+        p.path = file;
+        p.device = st.st_dev;
+        p.inode = st.st_ino;
+        p.size = static_cast<uint64_t>(st.st_size);
+        p.offset = 100;
+        p.before.assign(1000, 'o');
+        p.after.assign(1000, 'n');
+        const std::string written = melodrix::tagjournal::Write(u8(journal), {&p});
+        ASSERT_FALSE(written.empty());
+        if (row.replaced) {
+            const std::string other = file + ".new";
+            ASSERT_TRUE(writeBytes(other, row.file));
+            ASSERT_EQ(::rename(other.c_str(), file.c_str()), 0);
+        }
+        if (row.cut) {
+            ASSERT_EQ(::truncate(written.c_str(), QFileInfo(QString::fromStdString(written)).size() - 1), 0);
+        }
+        EXPECT_EQ(SetTagSaveJournalFolder(u8(journal)), row.written);
+        SetTagSaveJournalFolder(std::string());
+        EXPECT_EQ(readBytes(file), row.expected);
+        EXPECT_TRUE(entriesOf(journal).isEmpty());
+    }
+
+    // A journal is whole or it is nothing: every shorter run of its bytes is refused.
+    melodrix::tagjournal::Patch p;
+    p.path = file;
+    p.size = 2048;
+    p.offset = 2040;
+    p.before = "12345678";
+    p.after = "abcdefgh";
+    const std::string written = melodrix::tagjournal::Write(u8(journal), {&p, &p});
+    const QByteArray bytes = readBytes(written);
+    std::vector<melodrix::tagjournal::Patch> parsed;
+    ASSERT_TRUE(melodrix::tagjournal::Parse(bytes.toStdString(), parsed));
+    ASSERT_EQ(parsed.size(), 2u);
+    EXPECT_EQ(parsed[1].after, p.after);
+    for (qsizetype n = 0; n < bytes.size(); ++n)
+        EXPECT_FALSE(melodrix::tagjournal::Parse(bytes.left(n).toStdString(), parsed)) << n;
+    EXPECT_TRUE(melodrix::tagjournal::Remove(written));
+}
+
 
 } // namespace

@@ -1,0 +1,265 @@
+#include "tagjournal.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace melodrix::tagjournal {
+namespace {
+
+// "MDXTAGJ1", a count, each patch (path length, path, device, inode, size, offset, length, the
+// bytes before, the bytes after), then an FNV-1a checksum of all that: a journal cut short by a
+// crash fails the checksum and is taken as never written.
+constexpr char kMagic[8] = {'M', 'D', 'X', 'T', 'A', 'G', 'J', '1'};
+constexpr uint32_t kMaxPath = 4096;
+constexpr uint32_t kMaxLength = 16u << 20;
+constexpr off_t kMaxJournal = 1LL << 30;
+constexpr off_t kBlock = 512;   // the smallest unit a crash can leave half written
+const char kPrefix[] = "tagsave-";
+const char kSuffix[] = ".journal";
+
+uint64_t fnv1a(const char* data, size_t n)
+{
+    uint64_t h = 14695981039346656037ULL;
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+template <typename T> void put(std::string& out, T value)
+{
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+class Reader {
+public:
+    Reader(const std::string& bytes, size_t end) : m_bytes(bytes), m_end(end) {}
+    template <typename T> bool get(T& value)
+    {
+        if (m_end - m_pos < sizeof value)
+            return false;
+        std::memcpy(&value, m_bytes.data() + m_pos, sizeof value);
+        m_pos += sizeof value;
+        return true;
+    }
+    bool get(std::string& text, size_t n)
+    {
+        if (m_end - m_pos < n)
+            return false;
+        text.assign(m_bytes, m_pos, n);
+        m_pos += n;
+        return true;
+    }
+    bool atEnd() const { return m_pos == m_end; }
+
+private:
+    const std::string& m_bytes;
+    size_t m_end;
+    size_t m_pos = 0;
+};
+
+bool writeAll(int fd, const char* data, size_t n, off_t at)
+{
+    for (size_t done = 0; done < n;) {
+        const ssize_t w = ::pwrite(fd, data + done, n - done, at + static_cast<off_t>(done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string& out, size_t n, off_t at)
+{
+    out.resize(n);
+    for (size_t done = 0; done < n;) {
+        const ssize_t r = ::pread(fd, out.data() + done, n - done, at + static_cast<off_t>(done));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        done += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+enum class Outcome { Written, AlreadyThere, LeftAlone, Failed };
+
+// Completes one write when the file is still the one named and each block holds the bytes before
+// or after the edit.
+Outcome complete(const Patch& patch)
+{
+    const int fd = ::open(patch.path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT || errno == ELOOP ? Outcome::LeftAlone : Outcome::Failed;
+    struct stat st {};
+    Outcome outcome = Outcome::LeftAlone;
+    std::string now;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_dev) == patch.device
+        && static_cast<uint64_t>(st.st_ino) == patch.inode && static_cast<uint64_t>(st.st_size) == patch.size
+        && readAll(fd, now, patch.after.size(), static_cast<off_t>(patch.offset))) {
+        bool known = true;
+        const off_t start = static_cast<off_t>(patch.offset);
+        const off_t end = start + static_cast<off_t>(patch.after.size());
+        for (off_t at = start; at < end && known;) {
+            const off_t next = std::min(end, (at / kBlock + 1) * kBlock);
+            const size_t i = static_cast<size_t>(at - start);
+            const size_t n = static_cast<size_t>(next - at);
+            known = now.compare(i, n, patch.after, i, n) == 0 || now.compare(i, n, patch.before, i, n) == 0;
+            at = next;
+        }
+        if (known && now == patch.after)
+            outcome = Outcome::AlreadyThere;
+        else if (known)
+            outcome = writeAll(fd, patch.after.data(), patch.after.size(), start) && ::fdatasync(fd) == 0
+                          ? Outcome::Written
+                          : Outcome::Failed;
+    }
+    ::close(fd);
+    return outcome;
+}
+
+} // namespace
+
+std::string Write(const std::string& folder, const std::vector<const Patch*>& patches)
+{
+    if (folder.empty() || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST))
+        return {};
+    std::string bytes(kMagic, sizeof kMagic);
+    put(bytes, static_cast<uint32_t>(patches.size()));
+    for (const Patch* p : patches) {
+        if (p->path.size() > kMaxPath || p->after.size() > kMaxLength || p->before.size() != p->after.size())
+            return {};
+        put(bytes, static_cast<uint32_t>(p->path.size()));
+        bytes += p->path;
+        put(bytes, p->device);
+        put(bytes, p->inode);
+        put(bytes, p->size);
+        put(bytes, p->offset);
+        put(bytes, static_cast<uint32_t>(p->after.size()));
+        bytes += p->before;
+        bytes += p->after;
+    }
+    put(bytes, fnv1a(bytes.data(), bytes.size()));
+
+    std::string path = folder + "/" + kPrefix + "XXXXXX" + kSuffix;
+    const int fd = ::mkstemps(path.data(), static_cast<int>(sizeof kSuffix - 1));
+    if (fd < 0)
+        return {};
+    const bool ok = writeAll(fd, bytes.data(), bytes.size(), 0) && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!ok || !syncFolder(folder)) {
+        ::unlink(path.c_str());
+        return {};
+    }
+    return path;
+}
+
+bool Remove(const std::string& journal)
+{
+    return ::unlink(journal.c_str()) == 0 && syncFolder(folderOf(journal));
+}
+
+bool Parse(const std::string& bytes, std::vector<Patch>& patches)
+{
+    patches.clear();
+    if (bytes.size() < sizeof kMagic + sizeof(uint32_t) + sizeof(uint64_t)
+        || bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+        return false;
+    const size_t body = bytes.size() - sizeof(uint64_t);
+    uint64_t sum = 0;
+    std::memcpy(&sum, bytes.data() + body, sizeof sum);
+    if (sum != fnv1a(bytes.data(), body))
+        return false;
+    Reader in(bytes, body);
+    std::string magic;
+    uint32_t count = 0;
+    if (!in.get(magic, sizeof kMagic) || !in.get(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        Patch p;
+        uint32_t pathLength = 0, length = 0;
+        if (!in.get(pathLength) || pathLength == 0 || pathLength > kMaxPath || !in.get(p.path, pathLength)
+            || !in.get(p.device) || !in.get(p.inode) || !in.get(p.size) || !in.get(p.offset)
+            || !in.get(length) || length > kMaxLength || !in.get(p.before, length) || !in.get(p.after, length)
+            || p.path[0] != '/' || p.path.find('\0') != std::string::npos || p.offset > p.size
+            || length > p.size - p.offset) {
+            patches.clear();
+            return false;
+        }
+        patches.push_back(std::move(p));
+    }
+    if (!in.atEnd()) {
+        patches.clear();
+        return false;
+    }
+    return true;
+}
+
+int Replay(const std::string& folder)
+{
+    if (folder.empty())
+        return 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> journals;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > sizeof kPrefix + sizeof kSuffix && name.compare(0, sizeof kPrefix - 1, kPrefix) == 0
+            && name.compare(name.size() - (sizeof kSuffix - 1), std::string::npos, kSuffix) == 0)
+            journals.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    std::sort(journals.begin(), journals.end());
+
+    int written = 0;
+    for (const std::string& journal : journals) {
+        const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        std::string bytes;
+        const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxJournal
+                          && readAll(fd, bytes, static_cast<size_t>(st.st_size), 0);
+        ::close(fd);
+        if (!read)
+            continue;   // tried again at the next start
+        std::vector<Patch> patches;
+        bool keep = false;   // a write that failed is tried again at the next start
+        if (Parse(bytes, patches))
+            for (const Patch& patch : patches) {
+                const Outcome outcome = complete(patch);
+                written += outcome == Outcome::Written ? 1 : 0;
+                keep = keep || outcome == Outcome::Failed;
+            }
+        if (!keep)
+            Remove(journal);
+    }
+    return written;
+}
+
+} // namespace melodrix::tagjournal

@@ -1,0 +1,48 @@
+// A redo journal for tag edits written into the music files themselves.
+//
+// An edit that keeps a file's size changes a few bytes of its tag; writing just those bytes is
+// what a tag editor's in-place save does, and it costs a fraction of writing the whole file anew.
+// Alone it is not crash safe: a crash part way leaves a torn tag. So the bytes of every such
+// write of a batch go first into a journal in the program's own folder, made durable, and only
+// then into the files; once the files are durable the journal goes. A journal still there at the
+// next start means a crash came between: its writes are completed (Replay).
+//
+// A replay writes a file only when it is still the file the journal names (device, inode and size)
+// and each 512-byte block of the range holds either the bytes before or the bytes after the edit;
+// a file changed since by anyone else is left alone.
+//
+// Thread: any; no state beyond the files.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace melodrix::tagjournal {
+
+// One write: the bytes at offset become after (before holds what was there, of the same length).
+struct Patch {
+    std::string path;   // links resolved
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    uint64_t offset = 0;
+    std::string before;
+    std::string after;
+};
+
+// Writes a journal of the patches into folder (created when missing) and makes it durable, name
+// included. Returns its path, empty when it could not be written.
+std::string Write(const std::string& folder, const std::vector<const Patch*>& patches);
+
+// Removes a journal whose writes are durable, and makes the removal durable.
+bool Remove(const std::string& journal);
+
+// The patches a journal's bytes hold; false when the bytes are not a whole journal (a crash while
+// it was written: none of its writes began).
+bool Parse(const std::string& bytes, std::vector<Patch>& patches);
+
+// Completes the writes of every journal left in folder, then removes each. Returns the number of
+// files written.
+int Replay(const std::string& folder);
+
+} // namespace melodrix::tagjournal
