@@ -566,6 +566,12 @@ private:
 // Until a copy's rename its original stays whole and every renamed copy is complete on disk, so a
 // crash during a batch can lose the batch's new tags, never a file. A batch handed over is
 // committed the same way on a helper thread while its thread stages the next batch.
+//
+// Most edits of a write-back keep the file's size (the tag has room to spare), and writing a whole
+// new file for a few changed bytes costs several times TagLib's own in-place save. With a journal
+// folder set, such an edit is staged as just those bytes (checked in memory like any save); the
+// commit writes them into the files once their journal is durable, so a crash part way is
+// completed at the next start and still never leaves a torn tag.
 
 // An edit that keeps the file's size, staged as the bytes to write into the file itself.
 struct InPlaceSave {
