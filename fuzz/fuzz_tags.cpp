@@ -1,6 +1,6 @@
 // Tags and artwork in music files, read and written under several locales (the locale picks the
 // code page 8-bit tag text is re-decoded from). A write that fails leaves the file byte for byte
-// as it was and leaves no file behind.
+// as it was and leaves no file behind, in a batch as well.
 //
 // Input: one byte picks the extension, one the locale, the rest is the file.
 #include "FuzzSupport.h"
@@ -81,6 +81,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size() != 1)
         __builtin_trap();   // a temporary copy was left behind
+    GetMusicInfo_tag(p.constData(), &info);
+
+    // Two more edits in a batch, where an edit that keeps the file's size goes into the file itself
+    // (journalled); a batch that does not land leaves the file as it was.
+    const QString journal = home + QStringLiteral("/journal");
+    static const bool journalled = SetTagSaveJournalFolder(journal.toStdString()) >= 0;
+    (void)journalled;
+    const QByteArray batchStart = readAll(path);
+    OpenTagSaveBatch();
+    edit.Name = QStringLiteral("Tïtle two ") + info.Name.left(64);
+    const int first = SetMusicInfo_tag(&edit, 0x1000000);
+    edit.Album = QStringLiteral("アルバム two");
+    const int second = SetMusicInfo_tag(&edit, 0x800);
+    const bool landed = CommitTagSaves().empty();
+    if (((first != 0 && second != 0) || !landed) && readAll(path) != batchStart)
+        __builtin_trap();
+    if (QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size() != 1
+        || !QDir(journal).isEmpty())
+        __builtin_trap();   // a copy or a journal was left behind
     GetMusicInfo_tag(p.constData(), &info);
     return 0;
 }

@@ -86,6 +86,19 @@ int makeFiles(const QString& root)
     return 0;
 }
 
+// Bytes this process has sent, or will send, to the disk (the kernel counts a write when it
+// dirties a page).
+long long diskWriteBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("write_bytes:"))
+            return line.mid(12).trimmed().toLongLong();
+    return 0;
+}
+
 long long processCpuNs()
 {
     timespec t {};
@@ -309,11 +322,13 @@ int main(int argc, char** argv)
     settle();
     std::printf("  applying...\n");
     const long long applyCpu0 = processCpuNs();
+    const long long applyIo0 = diskWriteBytes();
     clock.restart();
     std::thread apply([&] { report->AppleyiTunes(); });
     apply.join();
     const double applyMs = ms(clock);
     const double applyCpuMs = (processCpuNs() - applyCpu0) / 1e6;
+    const double applyMiB = (diskWriteBytes() - applyIo0) / 1048576.0;
     QCoreApplication::processEvents();
 
     // TagLib's own in-place save of a new artist into the same files: plain (its writes are left
@@ -338,7 +353,9 @@ int main(int argc, char** argv)
         return written;
     };
     double taglibMs = 0, taglibCpuMs = 0, syncedMs = 0, syncedCpuMs = 0;
+    const long long taglibIo0 = diskWriteBytes();
     const int written = taglibSave("Someone else", false, taglibMs, taglibCpuMs);
+    const double taglibMiB = (diskWriteBytes() - taglibIo0) / 1048576.0;
     const int writtenSynced = taglibSave("Someone other", true, syncedMs, syncedCpuMs);
     const double applyRate = kTracks / (applyMs / 1000);
     const double taglibRate = written / (taglibMs / 1000);
@@ -349,6 +366,8 @@ int main(int argc, char** argv)
                 taglibCpuMs / 1000, taglibRate / applyRate);
     std::printf("  TagLib's save with one syncfs at the end: %.0f tracks/s (%.1f s CPU); cost ratio %.2f\n",
                 syncedRate, syncedCpuMs / 1000, syncedRate / applyRate);
+    std::printf("  written to disk: apply %.1f MiB (database and journals included), TagLib %.1f MiB\n",
+                applyMiB, taglibMiB);
     if (musicDir >= 0)
         ::close(musicDir);
     // What making each saved file durable costs on this disk (TagLib's in-place write has no such

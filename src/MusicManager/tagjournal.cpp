@@ -63,19 +63,6 @@ private:
     size_t m_pos = 0;
 };
 
-bool writeAll(int fd, const char* data, size_t n, off_t at)
-{
-    for (size_t done = 0; done < n;) {
-        const ssize_t w = ::pwrite(fd, data + done, n - done, at + static_cast<off_t>(done));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        done += static_cast<size_t>(w);
-    }
-    return true;
-}
-
 bool readAll(int fd, std::string& out, size_t n, off_t at)
 {
     out.resize(n);
@@ -134,7 +121,7 @@ Outcome complete(const Patch& patch)
         if (known && now == patch.after)
             outcome = Outcome::AlreadyThere;
         else if (known)
-            outcome = writeAll(fd, patch.after.data(), patch.after.size(), start) && ::fdatasync(fd) == 0
+            outcome = WriteAll(fd, patch.after.data(), patch.after.size(), start) && ::fdatasync(fd) == 0
                           ? Outcome::Written
                           : Outcome::Failed;
     }
@@ -143,6 +130,19 @@ Outcome complete(const Patch& patch)
 }
 
 } // namespace
+
+bool WriteAll(int fd, const char* data, size_t n, long long at)
+{
+    for (size_t done = 0; done < n;) {
+        const ssize_t w = ::pwrite(fd, data + done, n - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
 
 std::string Write(const std::string& folder, const std::vector<const Patch*>& patches)
 {
@@ -169,7 +169,7 @@ std::string Write(const std::string& folder, const std::vector<const Patch*>& pa
     const int fd = ::mkstemps(path.data(), static_cast<int>(sizeof kSuffix - 1));
     if (fd < 0)
         return {};
-    const bool ok = writeAll(fd, bytes.data(), bytes.size(), 0) && ::fdatasync(fd) == 0;
+    const bool ok = WriteAll(fd, bytes.data(), bytes.size(), 0) && ::fdatasync(fd) == 0;
     ::close(fd);
     if (!ok || !syncFolder(folder)) {
         ::unlink(path.c_str());

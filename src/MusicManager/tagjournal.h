@@ -13,6 +13,7 @@
 //
 // Thread: any; no state beyond the files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ bool Remove(const std::string& journal);
 // The patches a journal's bytes hold; false when the bytes are not a whole journal (a crash while
 // it was written: none of its writes began).
 bool Parse(const std::string& bytes, std::vector<Patch>& patches);
+
+// Writes the n bytes of data at offset at of fd (pwrite, repeated until done); false on an error.
+bool WriteAll(int fd, const char* data, size_t n, long long at);
 
 // Completes the writes of every journal left in folder, then removes each. Returns the number of
 // files written.

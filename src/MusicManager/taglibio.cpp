@@ -487,7 +487,7 @@ public:
                 ok = n == 0;
                 break;
             }
-            if (!write(buffer.data(), static_cast<size_t>(n))) {
+            if (!writeAt(buffer.data(), static_cast<size_t>(n), copied)) {
                 ok = false;
                 break;
             }
@@ -496,29 +496,9 @@ public:
         ::close(in);
         return ok && copied == st.st_size;
     }
-    bool write(const char* data, size_t n)
-    {
-        for (size_t done = 0; done < n;) {
-            const ssize_t w = ::write(m_fd, data + done, n - done);
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            done += static_cast<size_t>(w);
-        }
-        return true;
-    }
     bool writeAt(const char* data, size_t n, off_t at)
     {
-        for (size_t done = 0; done < n;) {
-            const ssize_t w = ::pwrite(m_fd, data + done, n - done, at + static_cast<off_t>(done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return false;
-            done += static_cast<size_t>(w);
-        }
-        return true;
+        return melodrix::tagjournal::WriteAll(m_fd, data, n, at);
     }
     int fd() const { return m_fd; }
     const std::string& path() const { return m_path; }
@@ -1071,7 +1051,7 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     if (ownFile && stageInPlace(path, real, st, onDisk, saved))
         return 0;
     SaveCopy copy;
-    if (!copy.create(real, st) || !copy.write(saved.data(), saved.size()))
+    if (!copy.create(real, st) || !copy.writeAt(saved.data(), saved.size(), 0))
         return -5;
     return finishSave(copy, path, real);
 }
@@ -1132,20 +1112,6 @@ int openForInPlace(const InPlaceSave& save)
     return -1;
 }
 
-bool writeInPlace(int fd, const melodrix::tagjournal::Patch& p)
-{
-    for (size_t done = 0; done < p.after.size();) {
-        const ssize_t w = ::pwrite(fd, p.after.data() + done, p.after.size() - done,
-                                   static_cast<off_t>(p.offset + done));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        done += static_cast<size_t>(w);
-    }
-    return true;
-}
-
 std::vector<std::string> commitBatch(SaveBatch& batch)
 {
     std::vector<StagedSave>& saves = batch.saves;
@@ -1176,7 +1142,10 @@ std::vector<std::string> commitBatch(SaveBatch& batch)
                                                 : melodrix::tagjournal::Write(batch.journalFolder, patches);
     for (size_t i = 0; i < saves.size(); ++i)
         if (saves[i].inPlace && fds[i] >= 0)
-            placed[i] = !journal.empty() && writeInPlace(fds[i], saves[i].inPlace->patch);
+            placed[i] = !journal.empty()
+                        && melodrix::tagjournal::WriteAll(fds[i], saves[i].inPlace->patch.after.data(),
+                                                          saves[i].inPlace->patch.after.size(),
+                                                          static_cast<long long>(saves[i].inPlace->patch.offset));
     // One flush per file system makes every copy, with its size, and every in-place edit durable
     // before any copy takes its original's name.
     flushFileSystems(fds, placed);
