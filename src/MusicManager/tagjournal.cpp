@@ -11,24 +11,60 @@ namespace melodrix::tagjournal {
 namespace {
 
 // "MDXTAGJ1", a count, each patch (path length, path, device, inode, size, offset, length, the
-// bytes before, the bytes after), then an FNV-1a checksum of all that: a journal cut short by a
-// crash fails the checksum and is taken as never written.
+// bytes after, a hash of the bytes before per block of the range), then a hash of all that: a
+// journal cut short by a crash fails it and is taken as never written.
 constexpr char kMagic[8] = {'M', 'D', 'X', 'T', 'A', 'G', 'J', '1'};
 constexpr uint32_t kMaxPath = 4096;
 constexpr uint32_t kMaxLength = 16u << 20;
 constexpr off_t kMaxJournal = 1LL << 30;
-constexpr off_t kBlock = 512;   // the smallest unit a crash can leave half written
+constexpr uint64_t kBlock = 512;   // the smallest unit a crash can leave half written
 const char kPrefix[] = "tagsave-";
 const char kSuffix[] = ".journal";
 
-uint64_t fnv1a(const char* data, size_t n)
+// A 64-bit hash taken eight bytes at a time (journals run to megabytes): it tells a torn or cut
+// journal and a block's old bytes, not an attacker's.
+uint64_t hash64(const char* data, size_t n)
 {
-    uint64_t h = 14695981039346656037ULL;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ULL;
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, data + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 29;
     }
-    return h;
+    uint64_t tail = 0;
+    std::memcpy(&tail, data + i, n - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 32;
+    h *= 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 29);
+}
+
+// The blocks a range of the file covers, each cut at the file's 512-byte boundaries:
+// fn(index in the range, length).
+template <typename Fn> void forEachBlock(uint64_t offset, size_t length, Fn fn)
+{
+    const uint64_t end = offset + length;
+    for (uint64_t at = offset; at < end;) {
+        const uint64_t next = std::min<uint64_t>(end, (at / kBlock + 1) * kBlock);
+        fn(static_cast<size_t>(at - offset), static_cast<size_t>(next - at));
+        at = next;
+    }
+}
+
+size_t blockCount(uint64_t offset, size_t length)
+{
+    size_t count = 0;
+    forEachBlock(offset, length, [&](size_t, size_t) { ++count; });
+    return count;
+}
+
+std::vector<uint64_t> blockHashes(const std::string& bytes, uint64_t offset)
+{
+    std::vector<uint64_t> hashes;
+    forEachBlock(offset, bytes.size(), [&](size_t i, size_t n) { hashes.push_back(hash64(bytes.data() + i, n)); });
+    return hashes;
 }
 
 template <typename T> void put(std::string& out, T value)
@@ -105,23 +141,24 @@ Outcome complete(const Patch& patch)
     struct stat st {};
     Outcome outcome = Outcome::LeftAlone;
     std::string now;
+    const std::vector<uint64_t> before = patch.beforeBlocks.empty() ? blockHashes(patch.before, patch.offset)
+                                                                    : patch.beforeBlocks;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_dev) == patch.device
         && static_cast<uint64_t>(st.st_ino) == patch.inode && static_cast<uint64_t>(st.st_size) == patch.size
+        && before.size() == blockCount(patch.offset, patch.after.size())
         && readAll(fd, now, patch.after.size(), static_cast<off_t>(patch.offset))) {
         bool known = true;
-        const off_t start = static_cast<off_t>(patch.offset);
-        const off_t end = start + static_cast<off_t>(patch.after.size());
-        for (off_t at = start; at < end && known;) {
-            const off_t next = std::min(end, (at / kBlock + 1) * kBlock);
-            const size_t i = static_cast<size_t>(at - start);
-            const size_t n = static_cast<size_t>(next - at);
-            known = now.compare(i, n, patch.after, i, n) == 0 || now.compare(i, n, patch.before, i, n) == 0;
-            at = next;
-        }
+        size_t block = 0;
+        forEachBlock(patch.offset, patch.after.size(), [&](size_t i, size_t n) {
+            known = known
+                    && (now.compare(i, n, patch.after, i, n) == 0 || hash64(now.data() + i, n) == before[block]);
+            ++block;
+        });
         if (known && now == patch.after)
             outcome = Outcome::AlreadyThere;
         else if (known)
-            outcome = WriteAll(fd, patch.after.data(), patch.after.size(), start) && ::fdatasync(fd) == 0
+            outcome = WriteAll(fd, patch.after.data(), patch.after.size(), static_cast<long long>(patch.offset))
+                              && ::fdatasync(fd) == 0
                           ? Outcome::Written
                           : Outcome::Failed;
     }
@@ -160,10 +197,11 @@ std::string Write(const std::string& folder, const std::vector<const Patch*>& pa
         put(bytes, p->size);
         put(bytes, p->offset);
         put(bytes, static_cast<uint32_t>(p->after.size()));
-        bytes += p->before;
         bytes += p->after;
+        for (const uint64_t h : blockHashes(p->before, p->offset))
+            put(bytes, h);
     }
-    put(bytes, fnv1a(bytes.data(), bytes.size()));
+    put(bytes, hash64(bytes.data(), bytes.size()));
 
     std::string path = folder + "/" + kPrefix + "XXXXXX" + kSuffix;
     const int fd = ::mkstemps(path.data(), static_cast<int>(sizeof kSuffix - 1));
@@ -192,7 +230,7 @@ bool Parse(const std::string& bytes, std::vector<Patch>& patches)
     const size_t body = bytes.size() - sizeof(uint64_t);
     uint64_t sum = 0;
     std::memcpy(&sum, bytes.data() + body, sizeof sum);
-    if (sum != fnv1a(bytes.data(), body))
+    if (sum != hash64(bytes.data(), body))
         return false;
     Reader in(bytes, body);
     std::string magic;
@@ -204,12 +242,18 @@ bool Parse(const std::string& bytes, std::vector<Patch>& patches)
         uint32_t pathLength = 0, length = 0;
         if (!in.get(pathLength) || pathLength == 0 || pathLength > kMaxPath || !in.get(p.path, pathLength)
             || !in.get(p.device) || !in.get(p.inode) || !in.get(p.size) || !in.get(p.offset)
-            || !in.get(length) || length > kMaxLength || !in.get(p.before, length) || !in.get(p.after, length)
+            || !in.get(length) || length > kMaxLength || !in.get(p.after, length)
             || p.path[0] != '/' || p.path.find('\0') != std::string::npos || p.offset > p.size
             || length > p.size - p.offset) {
             patches.clear();
             return false;
         }
+        p.beforeBlocks.resize(blockCount(p.offset, length));
+        for (uint64_t& h : p.beforeBlocks)
+            if (!in.get(h)) {
+                patches.clear();
+                return false;
+            }
         patches.push_back(std::move(p));
     }
     if (!in.atEnd()) {

@@ -8,7 +8,8 @@
 // next start means a crash came between: its writes are completed (Replay).
 //
 // A replay writes a file only when it is still the file the journal names (device, inode and size)
-// and each 512-byte block of the range holds either the bytes before or the bytes after the edit;
+// and each 512-byte block of the range holds either the bytes before (by their hash) or the bytes
+// after the edit;
 // a file changed since by anyone else is left alone.
 //
 // Thread: any; no state beyond the files.
@@ -29,6 +30,8 @@ struct Patch {
     uint64_t offset = 0;
     std::string before;
     std::string after;
+    // What a journal keeps of before: a hash per block of the range (Parse fills it, not before).
+    std::vector<uint64_t> beforeBlocks;
 };
 
 // Writes a journal of the patches into folder (created when missing) and makes it durable, name

@@ -703,10 +703,16 @@ bool stageInPlace(const char* location, const std::string& real, const struct st
     const char* a = onDisk.data();
     const char* b = saved.data();
     const size_t n = saved.size();
+    // The changed range, found a chunk at a time (memcmp) before its bytes one by one.
+    constexpr size_t kChunk = 4096;
     size_t first = 0;
+    while (n - first >= kChunk && std::memcmp(a + first, b + first, kChunk) == 0)
+        first += kChunk;
     while (first < n && a[first] == b[first])
         ++first;
     size_t end = n;
+    while (end - first >= kChunk && std::memcmp(a + end - kChunk, b + end - kChunk, kChunk) == 0)
+        end -= kChunk;
     while (end > first && a[end - 1] == b[end - 1])
         --end;
     if (end - first > kMaxInPlace)
