@@ -520,11 +520,6 @@ public:
                                      | SYNC_FILE_RANGE_WAIT_AFTER)
                == 0;
     }
-    dev_t device() const
-    {
-        struct stat st {};
-        return ::fstat(m_fd, &st) == 0 ? st.st_dev : 0;
-    }
     bool renameOver(const std::string& target)
     {
         if (::rename(m_path.c_str(), target.c_str()) != 0)
