@@ -10,10 +10,11 @@
 // and read back in memory, checked (size bound, reads back what was written), written whole into a
 // new file beside the original (same folder, same permissions) and renamed over it. In a batch
 // with a journal folder set, a change that keeps the file's size writes just its changed bytes
-// into the file instead, journalled first (see tagjournal.h). Files larger than
-// the in-memory limit are saved into a copy on disk that is checked the same way. An M4A whose chunk-offset tables do not fit their atoms is refused before
-// TagLib sees it (TagLib's save would grow such a file without end). A save that fails or is
-// refused (-5) leaves the original byte for byte unchanged.
+// into the file instead, journalled first (see tagjournal.h). Files larger than the in-memory
+// limit are saved into a copy on disk that is checked the same way. An M4A whose chunk-offset
+// tables do not fit their atoms is refused before TagLib sees it (TagLib's save would grow such a
+// file without end). A save that fails or is refused (-5) leaves the original byte for byte
+// unchanged.
 //
 // A batch of saves (OpenTagSaveBatch .. CommitTagSaves) makes the new files durable together, one
 // disk commit for the batch instead of one per file; see below.
