@@ -399,11 +399,16 @@ QString CShadeLabel::Elided(const QString& text) const
 
 void CShadeLabel::paintEvent(QPaintEvent*)
 {
+    // A line too long for the label is shortened; its whole text is then the tool tip.
+    const QString shown = Elided(text());
+    const QString tip = shown != text() ? text() : QString();
+    if (toolTip() != tip)
+        setToolTip(tip);
     QPainter painter(this);
     painter.save();
     const int h = height();
     const int w = width();
-    painter.drawText(QRect(0, -m_iTick, w, h), Qt::AlignLeft | Qt::AlignTop, Elided(text()));
+    painter.drawText(QRect(0, -m_iTick, w, h), Qt::AlignLeft | Qt::AlignTop, shown);
     if (m_listText.size() >= 2)
         painter.drawText(QRect(0, h - m_iTick, w, h), Qt::AlignLeft | Qt::AlignTop,
                          Elided(NextText()));
@@ -427,6 +432,7 @@ CTextButton::CTextButton(QWidget* parent) : QPushButton(parent)
     QFont f;
     f.setPixelSize(scaled(11));
     setFont(f);
+    setMinimumHeight(QFontMetrics(f).height());
 }
 
 void CTextButton::setText(const QString& text)
@@ -440,7 +446,14 @@ void CTextButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(m_bHover ? QColor(0, 170, 187) : QColor(0, 115, 203));
-    painter.drawText(QRect(0, -5, width(), height()), Qt::AlignCenter, text());
+    // Centred in the button itself: drawn higher, the top of the letters was cut off.
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+QSize CTextButton::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + scaled(6), fm.height() + scaled(4)};
 }
 
 void CTextButton::enterEvent(QEnterEvent*)

@@ -341,8 +341,11 @@ void CListWidget::PlaceLabel(QLabel* label, QListWidgetItem* cell)
 void CListWidget::SetArtWorkMovie(int row, QListWidgetItem* cell, bool on)
 {
     if (!on) {
-        if (QLabel* label = m_mapLabels.take(row))
+        // Freed with its cell's result: a hidden label kept would pile up pass after pass.
+        if (QLabel* label = m_mapLabels.take(row)) {
             label->hide();
+            label->deleteLater();
+        }
         return;
     }
     if (!cell)
@@ -633,7 +636,11 @@ void CQuantityWidget::SetMusicNum(int count)
 {
     const QString text = QString::number(count);
     m_pCount->setText(text);
-    m_pStack->setFixedWidth(scaled(text.size() * 5 + 20));
+    // Never narrower than its digits in the badge's font (60000 is not cut to 600).
+    QFont font = m_pCount->font();
+    font.setPixelSize(qRound(12 * g_dscale));
+    const int needed = QFontMetrics(font).horizontalAdvance(text) + scaled(10);
+    m_pStack->setFixedWidth(std::max(scaled(text.size() * 5 + 20), needed));
 }
 
 void CQuantityWidget::SetCurrentlabel(int page)

@@ -7,6 +7,7 @@
 
 #include <TestSupport.h>
 
+#include <QImage>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
@@ -326,6 +327,22 @@ TEST_F(Ticker, RefusesEmptyAndRepeatedMessages)
     EXPECT_EQ(timers.running(), 0u);
 }
 
+// A ticker line wider than the ticker is shortened and shown whole as its tool tip.
+TEST_F(ControlsTest, ShortenedTickerLineIsItsToolTip)
+{
+    CShadeLabel label(nullptr);
+    const QString line = QStringLiteral("Congrats! Your library looks great now. You can apply all the results now.");
+    label.InputText(line);
+    label.setHidden(false);
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(line) / 2, 20);
+    (void)label.grab();
+    EXPECT_EQ(label.toolTip(), line);
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(line) + 20, 20);
+    (void)label.grab();
+    EXPECT_TRUE(label.toolTip().isEmpty());
+    label.ClearText();
+}
+
 // ---- CTextButton
 
 TEST_F(ControlsTest, TextButtonTooltipOnlyWhenTheTextIsWider)
@@ -336,6 +353,33 @@ TEST_F(ControlsTest, TextButtonTooltipOnlyWhenTheTextIsWider)
     EXPECT_EQ(button.toolTip(), QStringLiteral("Refix the tracks that failed"));
     button.setText(QStringLiteral("Refix"));
     EXPECT_TRUE(button.toolTip().isEmpty());
+}
+
+// The text sits inside the button, whatever its height: no row of it is cut at the top.
+TEST_F(ControlsTest, TextButtonDrawsItsWholeText)
+{
+    CTextButton button(nullptr);
+    button.setText(QStringLiteral("Refix"));
+    const int h = QFontMetrics(button.font()).height();
+    button.resize(button.sizeHint().width(), h);
+    QImage image(button.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, image.height() - 1);
+    EXPECT_GE(button.sizeHint().height(), h);
 }
 
 // ---- CAnalyWidget

@@ -412,7 +412,45 @@ TEST_F(ListsTest, BusyLabelsFollowTheirCellsAndStop)
     EXPECT_EQ(g->BusyLabel(20), nullptr);
 }
 
+// Each cell's label is freed when its result arrives: five passes over twenty cells leave none.
+TEST_F(ListsTest, BusyLabelsAreFreedWithTheirResults)
+{
+    QWidget owner;
+    std::vector<CListItem::EState> states(20, CListItem::eWorking);
+    auto g = grid(&owner, states);
+    const auto labels = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return g->viewport()->findChildren<QLabel*>().size();
+    };
+    const qsizetype before = labels();
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int row = 0; row < 20; ++row)
+            g->SetArtWorkMovie(row, g->item(row), true);
+        EXPECT_EQ(labels(), before + 20);
+        for (int row = 0; row < 20; ++row)
+            g->SetArtWorkMovie(row, g->item(row), false);
+        EXPECT_EQ(labels(), before) << "pass " << pass;
+    }
+    g->SetArtWorkMovie(3, g->item(3), true);
+    g->StopFlash();
+    EXPECT_EQ(labels(), before);
+}
+
 // ---- category rows, badge and spinner
+
+// Long counts keep every digit: the badge is never narrower than its text.
+TEST_F(ListsTest, LongCountsKeepTheirDigits)
+{
+    CQuantityWidget badge(0, nullptr);
+    for (int count : {60000, 150000}) {
+        badge.SetMusicNum(count);
+        QFont font = badge.CountLabel()->font();
+        font.setPixelSize(12);
+        EXPECT_GT(badge.Stack()->minimumWidth(),
+                  QFontMetrics(font).horizontalAdvance(QString::number(count)))
+            << count;
+    }
+}
 
 TEST_F(ListsTest, BadgeWidthFollowsTheDigitsAndSelectionRoundsIt)
 {

@@ -146,6 +146,8 @@ public:
     explicit CTextButton(QWidget* parent);
 
     void setText(const QString& text);
+    // The text and a small margin: the status row it sits in stays one line high.
+    QSize sizeHint() const override;
 
 protected:
     void enterEvent(QEnterEvent* e) override;
