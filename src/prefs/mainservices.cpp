@@ -199,10 +199,9 @@ void CMainWindowServices::updateSendResultFun(bool bResult, const QString& strPa
         return;
     const bool reveal = box->clickedButton() == proceed;
     delete box.data();
+    // Cancel only declines the offer: the archive stays, so it can still be sent by hand.
     if (reveal)
-        OpenFileInWindows(strPath);   // kept for the user to send by hand
-    else
-        QFile::remove(strPath);
+        OpenFileInWindows(strPath);
 }
 
 // ---- Update check ------------------------------------------------------------------------------

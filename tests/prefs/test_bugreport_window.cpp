@@ -87,11 +87,12 @@ TEST_F(BugReportTest, RefusedLoginShowsTheReasonAndOffersTheArchive)
         peer.join();
         EXPECT_TRUE(peer.quitSeen());
     }
-    // Cancel removed its archive; Continue revealed the other one and kept it.
+    // Cancel does nothing: its archive stays; Continue revealed the other one and kept it.
     const QStringList left = archivesIn(dataFolder());
-    ASSERT_EQ(left.size(), 1);
+    ASSERT_EQ(left.size(), 2);
     ASSERT_EQ(revealed.size(), 1);
-    EXPECT_EQ(revealed.first(), dataFolder() + QLatin1Char('/') + left.first());
+    EXPECT_TRUE(left.contains(QFileInfo(revealed.first()).fileName()));
+    EXPECT_EQ(QFileInfo(revealed.first()).absolutePath(), dataFolder());
 }
 
 TEST_F(BugReportTest, NotConfiguredSaysSoBeforeAnythingIsTyped)
@@ -132,7 +133,7 @@ TEST_F(BugReportTest, SecondReportWhileOneIsSendingIsRefused)
     EXPECT_EQ(refused, QStringLiteral("A bug report is still being sent. Please wait until it has finished."));
     ASSERT_TRUE(waitUntil([&] { return second.done(); }, 30000));
     EXPECT_EQ(failed, QStringLiteral("The mail server could not be reached."));
-    EXPECT_TRUE(archivesIn(dataFolder()).isEmpty());
+    EXPECT_EQ(archivesIn(dataFolder()).size(), 1);   // declining the offer keeps the archive
 }
 
 } // namespace
