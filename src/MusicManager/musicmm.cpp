@@ -860,6 +860,11 @@ int CMusicManage::SaveUserMusicInfo(const void* handle, int flags, const char** 
             changed |= f.bit;
         }
     }
+    // A typed value is written at apply as typed; one that later comes from elsewhere is not.
+    if (flags & MM_ATTR_TYPED)
+        track->m_iTypedMask |= changed;
+    else
+        track->m_iTypedMask &= ~changed;
     if (changed) {
         {
             std::lock_guard<std::recursive_mutex> db(m_mutexDB);
@@ -1041,7 +1046,8 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
     if (a & MM_ATTR_FILE_NOT_FOUND)
         return 0;
     auto open = [a, s](int bit) { return (a & bit) && !(s & bit); };
-    if (!open(MM_ATTR_ARTIST) && !open(MM_ATTR_ALBUM) && !open(MM_ATTR_ARTWORK))
+    const int typed = track->m_iTypedMask;
+    if (!open(MM_ATTR_ARTIST) && !open(MM_ATTR_ALBUM) && !open(MM_ATTR_ARTWORK) && !typed)
         return 0;
 
     const tagMMusicInfo* c = nullptr;
@@ -1050,6 +1056,11 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
     track->GetiTunesMusicInfo(&o);
     const QString picture = track->GetCurPixPath();
 
+    // A file without a title is named after its file (name without extension) when loaded.
+    const QString file = c->Location.mid(c->Location.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString untitledName = file.left(file.lastIndexOf(QLatin1Char('.')) < 0
+                                               ? file.size()
+                                               : file.lastIndexOf(QLatin1Char('.')));
     int w = 0;
     for (const UserField& f : kUserFields) {
         const QString& now = c->*(f.field);
@@ -1058,7 +1069,11 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
         if (a & f.bit) {
             if (!now.isEmpty() && (yearOrGenre || !(s & f.bit)))
                 w |= f.bit;
-        } else if ((replace & f.bit) && !now.isEmpty() && now != then) {
+        } else if (now.isEmpty() || now == then) {
+            continue;
+        } else if ((typed & f.bit) || (replace & f.bit) || then.isEmpty()
+                   || (f.bit == MM_ATTR_NAME && then == untitledName)) {
+            // Typed, or filling a value the file lacked (a title for an untitled file).
             w |= f.bit;
         }
     }
@@ -1076,6 +1091,7 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
         return rc != 0 ? rc : 1;
     }
     // Only what was actually written clears its problem bits, also after a failure.
+    track->m_iTypedMask &= ~written;
     const int after = a & ~written;
     if (after != a)
         updateAbsence(track, after);
@@ -1122,6 +1138,7 @@ int CMusicManage::settleStagedApply(const QStringList& failed, unsigned before)
         CMusicObj* track = TrackOf(staged.track);
         if (!track)
             continue;
+        track->m_iTypedMask &= ~staged.written;
         const int after = track->m_iAbsenceType & ~staged.written;
         if (after != track->m_iAbsenceType)
             updateAbsence(track, after);

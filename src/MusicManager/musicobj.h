@@ -59,6 +59,7 @@ public:
     int m_iArtworkState = MM_DOWNLOAD_NONE;
     tagMusicRunMode m_eRunMode = MM_RUN_NONE;   // written by the loader
     int m_iAbsenceType = 0;
+    int m_iTypedMask = 0;                       // fields whose value the person typed
     int m_iState = 0;                           // the user's State mask
     bool m_bHasArtwork = false;
     bool m_bApplyDelete = false;

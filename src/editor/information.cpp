@@ -28,6 +28,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The real player takes a callback of its own state type: the label's pair is kept here and
@@ -112,6 +119,47 @@ const int kBits[CModifyMusicInfo::kFields] = {0x1000000, 0x400, 0x800, 0x4000000
 
 } // namespace
 
+EPictureRead ReadPictureFile(const QString& path, qint64 cap, QByteArray& bytes)
+{
+    bytes.clear();
+    // Opened without blocking (a named pipe with no writer would hold the GUI thread), then
+    // checked on the open descriptor itself, so the file read is the file checked.
+    const QByteArray local = QFile::encodeName(path);
+    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return ePictureUnreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ePictureRefused;
+    }
+    // At most the cap and one byte more: a file that grows past its size is still refused.
+    bytes.resize(static_cast<qsizetype>(std::min<qint64>(st.st_size, cap) + 1));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            bytes.clear();
+            return ePictureUnreadable;
+        }
+        if (n == 0)
+            break;
+        got += n;
+        if (got == bytes.size() && got <= cap)
+            bytes.resize(std::min<qsizetype>(got * 2, cap + 1));
+    }
+    ::close(fd);
+    bytes.resize(got);
+    if (got > cap) {
+        bytes.clear();
+        return ePictureRefused;
+    }
+    return ePictureRead;
+}
+
 void SetPreviewPlayer(const CPreviewPlayer& player)
 {
     g_player = player.create || player.setMediaFile ? player : RealPlayer();
@@ -192,6 +240,9 @@ CLabelArtwork::CLabelArtwork(QWidget* parent) : QLabel(parent), m_pPlayBut(new Q
     layout->addStretch();
     layout->addWidget(m_pPlayBut, 0, Qt::AlignCenter);
     layout->addStretch();
+    // Shown only while the pointer rests on the artwork, so it never covers the hint to drag a
+    // picture here.
+    m_pPlayBut->hide();
     connect(m_pPlayBut, &QPushButton::clicked, this, &CLabelArtwork::PlayMusic);
     connect(this, &CLabelArtwork::PlayStateChange, this, &CLabelArtwork::SetPlayState);
 }
@@ -261,6 +312,7 @@ void CLabelArtwork::SetPlayState(int state)
 
 void CLabelArtwork::dragEnterEvent(QDragEnterEvent* e)
 {
+    m_pPlayBut->hide();
     setBackgroundRole(QPalette::Highlight);
     e->acceptProposedAction();
 }
@@ -481,6 +533,25 @@ void CModifyMusicInfo::GetMusicInfoInID(int absenceType, void* item)
 
 void CModifyMusicInfo::ModifyMusic()
 {
+    Save(true);
+}
+
+void CModifyMusicInfo::Commit()
+{
+    if (m_pContent->isHidden() || !m_pItem)
+        return;   // collapsed: nothing can have been typed
+    void* item = m_pItem;
+    const int absence = m_iAbsenceType;
+    Save(false);
+    // Still this track's panel, unless the report bound another one meanwhile.
+    if (!m_pItem) {
+        m_pItem = item;
+        m_iAbsenceType = absence;
+    }
+}
+
+void CModifyMusicInfo::Save(bool ask)
+{
     void* item = m_pItem;
     const tagMMusicInfo* current = nullptr;
     if (!item || !m_pMusicLink || m_pMusicLink->GetMusicInfo(item, &current, MM_INFO_CURRENT) != 0
@@ -492,7 +563,7 @@ void CModifyMusicInfo::ModifyMusic()
         texts[row] = m_pRight[row]->text();
         blank[row] = QString(texts[row]).remove(QLatin1Char(' ')).isEmpty();
     }
-    if (blank[0]) {
+    if (blank[0] && ask) {
         showMessage(this, true, tr("Please, music title cannot be empty."));
         const tagMMusicInfo* again = nullptr;
         if (m_pMusicLink->GetMusicInfo(item, &again, MM_INFO_CURRENT) == 0 && again) {
@@ -523,7 +594,8 @@ void CModifyMusicInfo::ModifyMusic()
     std::vector<const char*> pointers;
     for (const QByteArray& v : values)
         pointers.push_back(v.constData());
-    m_pMusicLink->SetUserMusicInfo(item, mask, pointers.data());
+    // Typed by the person: an apply writes these as they are (the title included).
+    m_pMusicLink->SetUserMusicInfo(item, mask | MM_ATTR_TYPED, pointers.data());
     if (mask & (0x1000000 | 0x400 | 0x800 | 0x8000000))
         emit SendEditItem(item);
 }
@@ -536,15 +608,17 @@ void CModifyMusicInfo::OpenFileImg(const QString& path, bool bDrop)
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir())
         return;   // a dropped folder, with or without its trailing slash
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (ReadPictureFile(path, CLabelArtwork::kMaxDropBytes, bytes)) {
+    case ePictureRead:
+        break;
+    case ePictureUnreadable:
         return;
-    if (file.size() > CLabelArtwork::kMaxDropBytes) {
+    case ePictureRefused:
         if (bDrop)
             showMessage(this, false, tr("Sorry, the file you dragged-in is not a valid image file."));
         return;
     }
-    const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return;
     QBuffer buffer;

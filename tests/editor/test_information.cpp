@@ -14,6 +14,15 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QBuffer>
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace melodrix::test;
 
@@ -227,6 +236,55 @@ TEST_F(EditorTest, DroppedPicturesAreCopiedUnderUniqueNames)
     // Collapsed, a drop changes nothing.
     drop(QUrl::fromLocalFile(outside));
     EXPECT_TRUE(panel->PendingPicture().isEmpty());
+}
+
+// A dropped name that is no regular file (here a named pipe whose writer never finishes) is
+// refused at once: nothing is read from it and the GUI thread does not wait for it.
+TEST_F(EditorTest, DroppedPipeIsRefusedWithoutWaiting)
+{
+    load(1);
+    open(tracks[0], 0x8000000);
+    const QString pipe = home.path(QStringLiteral("cover.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A writer holds the pipe open with a whole picture in it; it lets go only after 3 s.
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(&buffer, "JPG");
+    }
+    ASSERT_EQ(::write(writer, jpeg.constData(), static_cast<size_t>(jpeg.size())), jpeg.size());
+    std::thread release([writer] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ::close(writer);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    drop(QUrl::fromLocalFile(pipe));
+    const qint64 waited = timer.elapsed();
+    release.join();
+    EXPECT_LT(waited, 1000);
+    EXPECT_TRUE(panel->PendingPicture().isEmpty());
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral(
+                  "info: Sorry, the file you dragged-in is not a valid image file.")});
+
+    // Reading stops one byte past the cap.
+    QByteArray bytes;
+    const QString big = home.path(QStringLiteral("big.jpg"));
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(100, 'x'));
+    f.close();
+    EXPECT_EQ(ReadPictureFile(big, 99, bytes), ePictureRefused);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(ReadPictureFile(big, 100, bytes), ePictureRead);
+    EXPECT_EQ(bytes.size(), 100);
+    EXPECT_EQ(ReadPictureFile(home.path(QStringLiteral("none.jpg")), 100, bytes), ePictureUnreadable);
 }
 
 // ---- preview ------------------------------------------------------------------------------

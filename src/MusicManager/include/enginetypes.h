@@ -83,6 +83,9 @@ enum tagMusicAttribute : int {
     MM_DUP_FINGERPRINT = 0x20000,
     MM_DUP_SIZE = 0x10000000,
     MM_DUP_DURATION = 0x20000000,
+    // With MMSetUserMusicInfo: the values were typed by the person, so an apply writes them
+    // as typed (recognition answers only fill what is missing unless replacing).
+    MM_ATTR_TYPED = 0x40000000,
 };
 
 // The track record: a plain value record of 13 texts; numbers are decimal text, an absent value

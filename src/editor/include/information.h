@@ -46,6 +46,12 @@ void SetPreviewPlayer(const CPreviewPlayer& player);
 using EditorMessage = std::function<void(QWidget* parent, bool warning, const QString& text)>;
 void SetEditorMessage(EditorMessage show);
 
+// Reads a picture file for the editor: regular files only (a device or a named pipe is refused
+// without blocking), at most cap bytes (a larger file is refused). Unreadable: missing or not
+// readable.
+enum EPictureRead { ePictureRead, ePictureUnreadable, ePictureRefused };
+EPictureRead ReadPictureFile(const QString& path, qint64 cap, QByteArray& bytes);
+
 class CLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -113,6 +119,9 @@ public:
     void setHidden(bool hidden);
     bool isHidden() const;
     void ModifyMusic();
+    // Saves what was typed for the bound, open track without asking anything (a blank name is
+    // left out) and keeps it bound.
+    void Commit();
     void GetMusicInfoInID(int absenceType, void* item);
     void ChangeFontColor();
     void loadLanguage();
@@ -141,6 +150,8 @@ protected:
 private:
     QGridLayout* BuildColumn(QLabel*& title, QLabel** labels, CLineEdit** edits, QLabel* art);
     QString SaveDroppedPicture(const QImage& image);
+    // ask: a blank name stops the save with a warning; otherwise the name is left out.
+    void Save(bool ask);
 
     CMusicLink* m_pMusicLink = nullptr;
     QPushButton* m_pHideBut;
