@@ -251,10 +251,6 @@
         <translation>استرخِ الآن. دعني آخذك إلى وليمة موسيقية رائعة.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>أحسنت. لقد تفوقت على معظم أجهزة الكمبيوتر الأخرى. استمتع بموسيقاك الآن.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>تم تطبيق النتائج.</translation>
     </message>
@@ -479,6 +475,29 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
     <message>
         <source>The project could not be saved.</source>
         <translation>تعذّر حفظ المشروع.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>لم يتم إعداد التعرّف عبر الإنترنت، لذلك لم يتم تغيير أي مقطع.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>تعذّر الوصول إلى خدمة التعرّف، لذلك لم يتم تغيير أي مقطع. تحقّق من اتصال الشبكة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>تعذّر التعرّف على أي مقطع عبر الإنترنت. يمكنك تصحيح المقاطع يدويًا في محرّر الوسوم.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>لم يتلقَّ أي مقطع قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+            <numerusform>تلقّى مقطع واحد قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+            <numerusform>تلقّى مقطعان قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+            <numerusform>تلقّت %n مقاطع قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+            <numerusform>تلقّى %n مقطعًا قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+            <numerusform>تلقّى %n مقطع قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

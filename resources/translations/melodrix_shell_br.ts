@@ -251,10 +251,6 @@
         <translation>Relaxe. Vamos começar uma grande festa musical.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Muito bem. Você superou a maioria dos outros computadores. Aproveite suas músicas.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Resultados aplicados.</translation>
     </message>
@@ -479,6 +475,25 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
     <message>
         <source>The project could not be saved.</source>
         <translation>Não foi possível salvar o projeto.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>A identificação on-line não está configurada, por isso nenhuma faixa foi alterada.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>Não foi possível contatar o serviço de reconhecimento, por isso nenhuma faixa foi alterada. Verifique a conexão de rede e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>Nenhuma faixa pôde ser identificada on-line. Você pode corrigir as faixas manualmente no editor de tags.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n faixa recebeu novos valores. Você já pode aplicar os resultados.</numerusform>
+            <numerusform>%n faixas receberam novos valores. Você já pode aplicar os resultados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

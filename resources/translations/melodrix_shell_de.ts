@@ -251,10 +251,6 @@
         <translation>Entspannen Sie sich. Lassen Sie uns ein großes Musikfest beginnen.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Gut gemacht. Sie haben die meisten anderen Computer übertroffen. Genießen Sie jetzt Ihre Musik.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Ergebnisse übernommen.</translation>
     </message>
@@ -479,6 +475,25 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
     <message>
         <source>The project could not be saved.</source>
         <translation>Das Projekt konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>Die Online-Erkennung ist nicht eingerichtet, daher wurde kein Titel geändert.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>Der Erkennungsdienst war nicht erreichbar, daher wurde kein Titel geändert. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>Kein Titel konnte online erkannt werden. Sie können die Titel im Tag-Editor von Hand korrigieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n Titel hat neue Werte erhalten. Sie können die Ergebnisse jetzt anwenden.</numerusform>
+            <numerusform>%n Titel haben neue Werte erhalten. Sie können die Ergebnisse jetzt anwenden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -251,10 +251,6 @@
         <translation>Relax now. Let me take you to start a great music feast.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Well done. You have defeated most of other computers. Just enjoy your music now.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Results applyed.</translation>
     </message>
@@ -479,6 +475,25 @@ application,and Click Try Again to continue.</translation>
     <message>
         <source>The project could not be saved.</source>
         <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>Online identification is not configured, so no track was changed.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>No track could be identified online. You can correct the tracks by hand in the tag editor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n track received new values. You can apply the results now.</numerusform>
+            <numerusform>%n tracks received new values. You can apply the results now.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

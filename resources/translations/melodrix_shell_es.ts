@@ -251,10 +251,6 @@
         <translation>Relájese. Empecemos un gran festín musical.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Bien hecho. Ha superado a la mayoría de los equipos. Disfrute de su música.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Resultados aplicados.</translation>
     </message>
@@ -479,6 +475,25 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
     <message>
         <source>The project could not be saved.</source>
         <translation>No se pudo guardar el proyecto.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>La identificación en línea no está configurada, por lo que no se cambió ninguna pista.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>No se pudo contactar con el servicio de reconocimiento, por lo que no se cambió ninguna pista. Compruebe la conexión de red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>No se pudo identificar ninguna pista en línea. Puede corregir las pistas a mano en el editor de etiquetas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n pista recibió nuevos valores. Ya puede aplicar los resultados.</numerusform>
+            <numerusform>%n pistas recibieron nuevos valores. Ya puede aplicar los resultados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

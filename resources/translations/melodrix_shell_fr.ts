@@ -251,10 +251,6 @@
         <translation>Détendez-vous. Place à une grande fête musicale.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Bravo. Vous avez battu la plupart des autres ordinateurs. Profitez de votre musique.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Résultats appliqués.</translation>
     </message>
@@ -479,6 +475,25 @@ applications, puis cliquez sur Réessayer.</translation>
     <message>
         <source>The project could not be saved.</source>
         <translation>Le projet n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>L’identification en ligne n’est pas configurée : aucun morceau n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>Le service de reconnaissance n’a pas pu être joint : aucun morceau n’a été modifié. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>Aucun morceau n’a pu être identifié en ligne. Vous pouvez corriger les morceaux à la main dans l’éditeur de tags.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n morceau a reçu de nouvelles valeurs. Vous pouvez maintenant appliquer les résultats.</numerusform>
+            <numerusform>%n morceaux ont reçu de nouvelles valeurs. Vous pouvez maintenant appliquer les résultats.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

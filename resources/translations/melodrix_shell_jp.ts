@@ -251,10 +251,6 @@
         <translation>さあリラックスして。素敵な音楽の饗宴を始めましょう。</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>よくできました。ほとんどのコンピュータに勝ちました。音楽をお楽しみください。</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>結果を適用しました。</translation>
     </message>
@@ -479,6 +475,24 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>The project could not be saved.</source>
         <translation>プロジェクトを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>オンライン識別が設定されていないため、トラックは変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>認識サービスに接続できなかったため、トラックは変更されませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>オンラインで識別できたトラックはありませんでした。タグエディターでトラックを手動で修正できます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n 件のトラックに新しい値が設定されました。結果を適用できます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

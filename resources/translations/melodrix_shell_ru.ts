@@ -251,10 +251,6 @@
         <translation>Расслабьтесь. Начнём настоящий музыкальный праздник.</translation>
     </message>
     <message>
-        <source>Well done. You have defeated most of other computers. Just enjoy your music now.</source>
-        <translation>Отлично. Вы обошли большинство других компьютеров. Наслаждайтесь музыкой.</translation>
-    </message>
-    <message>
         <source>Results applyed.</source>
         <translation>Результаты применены.</translation>
     </message>
@@ -479,6 +475,26 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>The project could not be saved.</source>
         <translation>Не удалось сохранить проект.</translation>
+    </message>
+    <message>
+        <source>Online identification is not configured, so no track was changed.</source>
+        <translation>Онлайн-распознавание не настроено, поэтому ни один трек не был изменён.</translation>
+    </message>
+    <message>
+        <source>The recognition service could not be reached, so no track was changed. Check the network connection and try again.</source>
+        <translation>Не удалось связаться со службой распознавания, поэтому ни один трек не был изменён. Проверьте сетевое подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>No track could be identified online. You can correct the tracks by hand in the tag editor.</source>
+        <translation>Ни один трек не удалось распознать онлайн. Вы можете исправить треки вручную в редакторе тегов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) received new values. You can apply the results now.</source>
+        <translation>
+            <numerusform>%n трек получил новые значения. Теперь вы можете применить результаты.</numerusform>
+            <numerusform>%n трека получили новые значения. Теперь вы можете применить результаты.</numerusform>
+            <numerusform>%n треков получили новые значения. Теперь вы можете применить результаты.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

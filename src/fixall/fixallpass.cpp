@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -256,6 +257,7 @@ void AcrMediaInfoRunnable::run()
     if (!answered) {
         qDebug() << "identification" << ident << "timed out";
         answer = failureAnswer(ident, QStringLiteral("Timeout"));
+        answer.insert(QStringLiteral("networkError"), int(QNetworkReply::TimeoutError));
     }
     answer.insert(kIdentify, ident);
 
@@ -442,7 +444,8 @@ void CFixAllPass::Handle(const QMap<QString, QVariant>& answer)
     if (!values.empty())
         emit PullSuccessSignal(answer, values);
     else
-        emit PullFailSignal(ident);
+        emit PullFailSignal(ident, message != QLatin1String("Success")
+                                       && answer.value(QStringLiteral("networkError")).toInt() != 0);
     if (pass != m_iPassId || !m_state || m_state->stopped.load())
         return;   // a receiver stopped the pass or started another
     if (++m_iCurrentCount == m_iTotal) {

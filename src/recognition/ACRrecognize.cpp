@@ -454,6 +454,10 @@ void CACRrecognize::slotNetworkReply(QNetworkReply* reply)
     if (!ok) {
         qDebug("network error");
         reply->abort();
+        // The answer says the service was not reached (or refused the request).
+        m_resultMap.insert(key("networkError"),
+                           m_networkError != 0 ? m_networkError
+                                               : int(QNetworkReply::UnknownServerError));
     }
     // Release first: the result may lead the receiver to destroy this recognizer.
     reply->deleteLater();

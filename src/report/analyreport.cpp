@@ -2,6 +2,7 @@
 #include "analyreport.h"
 
 #include "artworklist.h"
+#include "information.h"
 
 #include "common.h"
 #include "commonui.h"
@@ -25,6 +26,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -228,6 +232,9 @@ CAnalyReport::CAnalyReport(QWidget* parent, std::unique_ptr<CReportEditor> edito
     m_pFailedList->setColumnHidden(6, true);
     m_pFailedList->setColumnHidden(7, true);
     m_pFailedList->header()->setStretchLastSection(false);
+    // Sorting is switched on once a pass has filled the list; the header answers clicks from
+    // the start.
+    m_pFailedList->header()->setSectionsClickable(true);
     connect(m_pFailedList->header(), &QHeaderView::sectionClicked, this, &CAnalyReport::SortFailedTree);
     connect(m_pFailedList, &QTreeWidget::currentItemChanged, this, &CAnalyReport::CurrentItemChanged);
 
@@ -555,6 +562,14 @@ void CAnalyReport::ReflashMusicNum(bool selectFirst)
         if (row->GetQuantityWidgetIndex() == 2)
             badge->SetMovieState(true);
     }
+    // The badges' column is as wide as the widest badge, so no count is cut.
+    int badgeWidth = scaled(30);
+    for (int i = 0; i < m_pTypeTree->topLevelItemCount(); ++i) {
+        auto* row = static_cast<CTypeTreeItem*>(m_pTypeTree->topLevelItem(i));
+        if (row->GetQuantityWidget())
+            badgeWidth = std::max(badgeWidth, row->GetQuantityWidget()->sizeHint().width());
+    }
+    m_pTypeTree->setColumnWidth(3, badgeWidth);
     if (m_pTypeTree->topLevelItemCount() > 0) {
         auto* first = static_cast<CTypeTreeItem*>(m_pTypeTree->topLevelItem(0));
         if (first->GetQuantityWidget())
@@ -661,6 +676,8 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
         }
         m_pStack->setCurrentIndex(kTypePages[type - 1]);
         m_pStack->update();
+        if (type == eMissing)
+            StopPlay();   // its rows never reach the editor
         if (row->GetQuantityWidget())
             row->GetQuantityWidget()->SetSelected(true);
         if (type == eArtwork) {
@@ -684,9 +701,14 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
 
 void CAnalyReport::BindEditor(int absence, void* track)
 {
-    if (m_eFixState.load() != eFixNone || IsExiting() || !m_pEditor)
+    if (m_eFixState.load() != eFixNone || IsExiting() || !m_pEditor || !track)
         return;
+    // A row shown opens the editor, whether or not a pass ever ran.
+    if (QWidget* panel = m_pEditor->Widget(); panel && panel->QWidget::isHidden())
+        panel->QWidget::setHidden(false);
     m_pEditor->SetItem(absence, track);
+    if (m_pEditor->IsCollapsed())
+        m_pEditor->EditHide();
 }
 
 void CAnalyReport::CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
@@ -843,6 +865,8 @@ void CAnalyReport::ClearReport()
     }
     m_pListWidget->SetSuccessNum(0);
     m_mapFailed.clear();   // its rows went with the list
+    m_setValued.clear();
+    m_eFixOutcome = eFixOutcomeValues;
     m_mapRetry.clear();
     m_iFailedWorking = 0;
     qDeleteAll(m_movedGrid);
@@ -858,11 +882,14 @@ void CAnalyReport::ClearReport()
 void CAnalyReport::FixAnalyList()
 {
     WriteUILog(QStringLiteral("CAnalyReport::FixAnalyList();"));
+    if (m_pEditor)
+        m_pEditor->Commit();
     m_iPendingGrid = m_pListWidget->count();
     m_iPendingArtist = m_pArtistList->topLevelItemCount();
     m_iPendingAlbum = m_pAlbumList->topLevelItemCount();
     m_iDoneCount = 0;
     m_iPassTotal = static_cast<int>(m_mapSource.size());
+    m_iPassValued = m_iPassUnreached = 0;
     m_mapRetry.clear();
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         for (int i = 0; g_pRun && i < list->topLevelItemCount(); ++i)
@@ -883,6 +910,7 @@ void CAnalyReport::StartPass(const QMap<int, QString>& sources)
     if (m_fix.Start(sources) == CFixAllPass::eNotConfigured) {
         // Nothing was asked: the rows stay as they were (not failed, nothing moves), and the
         // pass ends here so the main window never waits for it.
+        m_eFixOutcome = eFixOutcomeNotConfigured;
         QMetaObject::invokeMethod(this, [this] {
             m_mapRetry.clear();
             for (CTypeTreeItem* row : m_vecTypeOrder) {
@@ -938,38 +966,58 @@ void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer, const 
     if (!track)
         return;   // no row of this pass: nothing changes, no progress
     // Written once per track; a track whose values the engine refused is not fixed.
-    if (!CFixAllPass::WriteValues(m_pLink, track, values)) {
+    const tagMMusicInfo* record = nullptr;
+    if (!WriteAnswer(track, values) || m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0
+        || !record) {
         PullFailSlot(ident);
         return;
     }
-    const QString title = answer.value(QStringLiteral("title")).toString();
-    const QString artist = answer.value(QStringLiteral("artist")).toString();
-    const QString album = answer.value(QStringLiteral("album")).toString();
+    const tagMMusicInfo info = *record;
+    // Only what the answer supplied clears a row's mark: a row whose value is still missing
+    // failed, and leaves for the Unrecognized list at the end of the pass.
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         int& pending = list == m_pArtistList ? m_iPendingArtist : m_iPendingAlbum;
+        const QString& value = list == m_pArtistList ? info.Artist : info.Album;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
             if (!row || row->GetSourceIdent() != ident)
                 continue;
-            row->setText(0, title);
-            row->setText(2, artist);
-            row->setText(3, album);
-            if (g_pOK)
-                row->setIcon(5, *g_pOK);
-            row->SetFixState(ROW_FIX_DONE);
-            ++list->m_nFixedNum;
+            row->setText(0, info.Name);
+            row->setToolTip(0, info.Name);
+            row->setText(2, FROMUTF8(info.Artist, tr("Artist")));
+            row->setText(3, FROMUTF8(info.Album, tr("Album")));
+            if (!value.isEmpty()) {
+                if (g_pOK)
+                    row->setIcon(5, *g_pOK);
+                row->SetFixState(ROW_FIX_DONE);
+                ++list->m_nFixedNum;
+            } else {
+                if (g_pFailed)
+                    row->setIcon(5, *g_pFailed);
+                row->SetFixState(ROW_FIX_FAILED);
+            }
             --pending;
         }
     }
+    QString picture;
+    const bool covered = (values.mask & kArtwork) && m_pLink->GetMusicArtwork(track, picture) == 0
+                         && !picture.isEmpty();
     for (int i = 0; i < m_pListWidget->count(); ++i) {
         auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
         if (!cell || cell->GetSourceIdent() != ident)
             continue;
-        cell->SetArtworkPath(values.coverPath);
-        cell->SetItemState(CListItem::eFixed, true);
-        cell->SetFixState(ROW_FIX_DONE);
+        cell->setText(info.Name);
+        cell->setToolTip(info.Name);
+        if (covered) {
+            cell->SetArtworkPath(picture);
+            cell->SetItemState(CListItem::eFixed, true);
+            cell->SetFixState(ROW_FIX_DONE);
+            m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
+        } else {
+            cell->SetItemState(CListItem::eFailed, true);
+            cell->SetFixState(ROW_FIX_FAILED);
+        }
         m_pListWidget->SetArtWorkMovie(i, cell, false);
-        m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
         --m_iPendingGrid;
     }
     ++m_iDoneCount;
@@ -978,15 +1026,34 @@ void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer, const 
         Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
 }
 
+bool CAnalyReport::WriteAnswer(void* track, const CFixValues& values)
+{
+    const bool written = m_writer ? m_writer(m_pLink, track, values)
+                                  : CFixAllPass::WriteValues(m_pLink, track, values);
+    if (written) {
+        ++m_iPassValued;
+        m_setValued.insert(track);
+    }
+    return written;
+}
+
 void CAnalyReport::RetrySuccess(int ident, const CFixValues& values)
 {
     // A track listed only under Unrecognized: its values are written and it leaves the list the
-    // way an edited track does, when nothing enabled is missing any more.
+    // way an edited track does, when nothing enabled is missing any more. Every answer of the
+    // retry counts towards its progress, a refused write included.
     void* track = m_mapRetry.value(ident);
     CTreeItem* row = m_mapFailed.value(track);
-    if (!row || !CFixAllPass::WriteValues(m_pLink, track, values))
+    if (!row)
         return;
     ++m_iDoneCount;
+    if (m_iPassTotal > 0)
+        Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
+    if (!WriteAnswer(track, values)) {
+        if (g_pFailed)
+            row->setIcon(8, *g_pFailed);
+        return;
+    }
     m_bNeedApply = true;
     row->SetFixState(ROW_FIX_DONE);
     if (FailedToSuccess(row)) {
@@ -996,21 +1063,36 @@ void CAnalyReport::RetrySuccess(int ident, const CFixValues& values)
         if (m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) == 0 && record)
             FillFailedRow(row, *record);
     }
-    if (m_iPassTotal > 0)
-        Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
 }
 
-void CAnalyReport::PullFailSlot(int ident)
+void CAnalyReport::PullFailSlot(int ident, bool unreached)
 {
+    if (unreached)
+        ++m_iPassUnreached;
+    if (m_mapRetry.contains(ident)) {
+        ++m_iDoneCount;
+        if (m_iPassTotal > 0)
+            Q_EMIT ReportFixInfo(-1, static_cast<int>(qint64(m_iDoneCount) * 10000 / m_iPassTotal));
+        CTreeItem* row = m_mapFailed.value(m_mapRetry.value(ident));
+        if (row && !unreached && g_pFailed)
+            row->setIcon(8, *g_pFailed);
+        return;
+    }
+    // A track the service never heard of keeps its rows unprocessed (Fix All asks again); one
+    // it did not recognise has them failed.
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         int& pending = list == m_pArtistList ? m_iPendingArtist : m_iPendingAlbum;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
             if (!row || row->GetSourceIdent() != ident)
                 continue;
-            if (g_pFailed)
-                row->setIcon(5, *g_pFailed);
-            row->SetFixState(ROW_FIX_FAILED);
+            if (unreached) {
+                row->setIcon(5, QIcon());
+            } else {
+                if (g_pFailed)
+                    row->setIcon(5, *g_pFailed);
+                row->SetFixState(ROW_FIX_FAILED);
+            }
             --pending;
         }
     }
@@ -1018,8 +1100,10 @@ void CAnalyReport::PullFailSlot(int ident)
         auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
         if (!cell || cell->GetSourceIdent() != ident)
             continue;
-        cell->SetItemState(CListItem::eFailed, true);
-        cell->SetFixState(ROW_FIX_FAILED);
+        if (!unreached) {
+            cell->SetItemState(CListItem::eFailed, true);
+            cell->SetFixState(ROW_FIX_FAILED);
+        }
         m_pListWidget->SetArtWorkMovie(i, cell, false);
         --m_iPendingGrid;
     }
@@ -1028,6 +1112,10 @@ void CAnalyReport::PullFailSlot(int ident)
 void CAnalyReport::PullCompleteSlot()
 {
     WriteUILog(QStringLiteral("CAnalyReport::PullCompleteSlot();"));
+    m_eFixOutcome = m_iPassValued > 0     ? eFixOutcomeValues
+                    : m_iPassUnreached > 0 ? eFixOutcomeUnreached
+                    : m_iPassTotal > 0     ? eFixOutcomeNoValues
+                                           : eFixOutcomeNothingToDo;
     m_mapRetry.clear();
     for (CTypeTreeItem* row : m_vecTypeOrder) {
         CQuantityWidget* badge = row->GetQuantityWidget();
@@ -1054,6 +1142,7 @@ void CAnalyReport::PullCompleteSlot()
             break;
         }
     }
+    SettleBadges();
     // Failed rows leave their lists; each track gets one Unrecognized row.
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
         for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
@@ -1118,7 +1207,9 @@ void CAnalyReport::MoveFailedItem()
         const QSignalBlocker block(m_pListWidget->model());
         for (int i = m_pListWidget->count() - 1; i >= 0; --i) {
             auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
-            if (cell && cell->GetFixState() != ROW_FIX_DONE) {
+            // Rows no answer reached stay unprocessed in their list.
+            if (cell && cell->GetFixState() != ROW_FIX_DONE
+                && cell->GetFixState() != ROW_FIX_NONE) {
                 m_pListWidget->takeItem(i);
                 m_movedGrid.append(cell);
             }
@@ -1147,7 +1238,8 @@ void CAnalyReport::DEL_TREE_ITEM(QTreeWidget* list, int kind)
         const QSignalBlocker blockHeader(list->header());
         for (int i = list->topLevelItemCount() - 1; i >= 0 && !IsExiting(); --i) {
             auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
-            if (row && row->GetID() && row->GetFixState() != ROW_FIX_DONE) {
+            if (row && row->GetID() && row->GetFixState() != ROW_FIX_DONE
+                && row->GetFixState() != ROW_FIX_NONE) {
                 list->takeTopLevelItem(i);
                 moved.append(row);
             }
@@ -1209,6 +1301,7 @@ void CAnalyReport::MoveFailedItemOK()
     if (m_pAlbumList->topLevelItemCount() > 0)
         m_bNeedApply = true;
 
+    m_pFailedList->setSortingEnabled(false);
     while (m_pFailedList->topLevelItemCount() > 0)
         m_pFailedList->takeTopLevelItem(m_pFailedList->topLevelItemCount() - 1);
     if (IsExiting()) {
@@ -1226,6 +1319,8 @@ void CAnalyReport::MoveFailedItemOK()
             m_pFailedList->addTopLevelItem(it.value());
         }
     }
+    // The user can order the list from its header from now on.
+    m_pFailedList->setSortingEnabled(true);
     m_iFailedWorking = 0;
     ShowReport(true);
     CalculateScore();
@@ -1239,11 +1334,9 @@ void CAnalyReport::StartFixFailed()
     WriteUILog(QStringLiteral("CAnalyReport::StartFixFailed();"));
     m_iFailedWorking = 1;
     m_eFixState = eFixRunning;
-    if (m_pEditor)
-        m_pEditor->HideModify();
-    StopPlay();
+    StopPlay();   // what was typed is written first
     m_iDoneCount = 0;
-    m_iPassTotal = m_pFailedList->topLevelItemCount();
+    m_iPassValued = m_iPassUnreached = 0;
     m_iPendingGrid = m_iPendingArtist = m_iPendingAlbum = 0;
     // Only the tracks still unrecognised are identified again.
     QMap<int, QString> sources;
@@ -1260,6 +1353,8 @@ void CAnalyReport::StartFixFailed()
         sources.insert(*ident, m_mapSource.value(*ident));
         m_mapRetry.insert(*ident, row->GetID());
     }
+    // The progress counts the tracks the retry asks about.
+    m_iPassTotal = static_cast<int>(sources.size());
     CTypeTreeItem* type = TypeItem(eUnrecognized);
     if (type->GetQuantityWidget()) {
         type->SetQuantityWidgetIndex(2);
@@ -1298,6 +1393,9 @@ void CAnalyReport::EditFixItem(void* track)
     if (!m_pLink || !track || m_pLink->GetMusicInfo(track, &record, MM_INFO_CURRENT) != 0 || !record)
         return;
     const tagMMusicInfo info = *record;   // the engine may refresh the record below
+    m_setValued.insert(track);
+    // A value the editor supplied fixes its row, and the screen shows it at once.
+    bool fixed = false;
     for (int i = 0; i < m_pListWidget->count(); ++i) {
         auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
         if (!cell || cell->GetID() != track)
@@ -1305,8 +1403,15 @@ void CAnalyReport::EditFixItem(void* track)
         cell->setText(info.Name);
         cell->setToolTip(info.Name);
         QString path;
-        if (m_pLink->GetMusicArtwork(track, path) == 0 && !path.isEmpty())
+        if (m_pLink->GetMusicArtwork(track, path) == 0 && !path.isEmpty()) {
             cell->SetArtworkPath(path);
+            if (cell->GetFixState() != ROW_FIX_DONE) {
+                cell->SetItemState(CListItem::eFixed, true);
+                cell->SetFixState(ROW_FIX_DONE);
+                m_pListWidget->SetSuccessNum(m_pListWidget->SuccessNum() + 1);
+                fixed = true;
+            }
+        }
         const int candidates = m_pLink->GetArtworkConut(track);
         if (candidates > 0)
             cell->SetCandidateCount(candidates);
@@ -1314,6 +1419,7 @@ void CAnalyReport::EditFixItem(void* track)
         break;
     }
     for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList}) {
+        const QString& value = list == m_pArtistList ? info.Artist : info.Album;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
             if (!row || row->GetID() != track)
@@ -1322,25 +1428,50 @@ void CAnalyReport::EditFixItem(void* track)
             row->setToolTip(0, info.Name);
             row->setText(2, FROMUTF8(info.Artist, tr("Artist")));
             row->setText(3, FROMUTF8(info.Album, tr("Album")));
+            if (!value.isEmpty() && row->GetFixState() != ROW_FIX_DONE) {
+                const int column = list == m_pArtistList ? 2 : 3;
+                row->setData(column, Qt::ForegroundRole, QVariant());
+                row->setData(column, Qt::FontRole, QVariant());
+                if (g_pOK)
+                    row->setIcon(5, *g_pOK);
+                row->SetFixState(ROW_FIX_DONE);
+                ++list->m_nFixedNum;
+                fixed = true;
+            }
             break;
         }
     }
+    const bool passing = m_eFixState.load() != eFixNone;
     CTreeItem* row = m_mapFailed.value(track);
-    if (!row)
+    if (!row) {
+        if (fixed) {
+            m_bNeedApply = true;
+            m_eFixOutcome = eFixOutcomeValues;
+            if (!passing)
+                CalculateScore();
+        }
         return;
+    }
     row->SetFixState(ROW_FIX_DONE);
     if (FailedToSuccess(row)) {
+        // Also when the edit was written as a pass starts: that pass's state is kept.
+        const int state = m_eFixState.load();
         m_eFixState = eFixRunning;
         delete row;
         ShowReport(false);
-        CalculateScore();
-        Q_EMIT ReportFixAllComplete();
-        m_eFixState = eFixNone;
+        if (!passing) {
+            m_eFixOutcome = eFixOutcomeValues;
+            CalculateScore();
+            Q_EMIT ReportFixAllComplete();
+        }
+        m_eFixState = state;
         m_bNeedApply = true;
         return;
     }
     FillFailedRow(row, info);
     SetThumbnail(row, TrackArtwork(track));
+    if (fixed && !passing)
+        CalculateScore();
 }
 
 bool CAnalyReport::FailedToSuccess(CTreeItem* row)
@@ -1522,6 +1653,8 @@ void CAnalyReport::StopPlay()
 {
     if (!m_pEditor)
         return;
+    if (!IsExiting())
+        m_pEditor->Commit();   // what was typed is kept, not dropped with the binding
     m_pEditor->HideModify();
     if (m_pEditor->Widget())
         m_pEditor->Widget()->setHidden(true);
@@ -1595,7 +1728,8 @@ int CAnalyReport::CalculateScore()
                            QStringLiteral("-1"), -1, -1);
     } else {
         Q_EMIT EndFialedState(false);
-        const int songs = static_cast<int>(m_llListedCount.load()) - m_pFailedList->topLevelItemCount();
+        // The songs that really received a value, not every listed one.
+        const int songs = FixedTrackCount();
         const int problems = artworkFixed + m_pArtistList->m_nFixedNum + m_pAlbumList->m_nFixedNum
                              + m_pMissList->m_nFixedNum;
         Q_EMIT StartFixAll(tr("Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.")
@@ -1666,6 +1800,10 @@ void CAnalyReport::AppleyiTunes()
     }
     int failures = 0;
     bool stopped = false;
+    {
+        QMutexLocker lock(&m_mutexSnapshot);
+        m_vecRemovedMissing.clear();
+    }
     if (m_pLink) {
         m_pLink->DBTransaction(false);
         // The files are made durable a batch at a time, one disk commit per batch rather than
@@ -1705,8 +1843,12 @@ void CAnalyReport::AppleyiTunes()
                     // A file that is back (a drive plugged in again) keeps its track.
                     if (!row.location.isEmpty() && QFileInfo::exists(row.location))
                         continue;
-                    if (m_pLink->ApplyiTunesMusicInfo_Temp(row.track, kMissing) != 0)
+                    if (m_pLink->ApplyiTunesMusicInfo_Temp(row.track, kMissing) != 0) {
                         ++failures;
+                    } else {
+                        QMutexLocker lock(&m_mutexSnapshot);
+                        m_vecRemovedMissing.push_back(row.track);
+                    }
                 }
                 if (stopped)
                     break;
@@ -1724,8 +1866,10 @@ void CAnalyReport::AppleyiTunes()
             m_pInbox->Post([this, failures, score] {
                 if (IsExiting())
                     return;
-                if (score)
+                if (score) {
+                    RefreshAfterApply();
                     CalculateScore();
+                }
                 if (failures > 0)
                     Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
                                        QString::number(failures), failures, kApplyFailedCode);
@@ -1734,4 +1878,165 @@ void CAnalyReport::AppleyiTunes()
     }
     WriteUILog(QStringLiteral("Stop AppleiTunes"));
     qDebug() << "------::AppleyiTunes end";
+}
+
+// ---- what the screen shows after an edit, a pass or an apply
+
+int CAnalyReport::FixedTrackCount() const
+{
+    QSet<void*> tracks;
+    for (int i = 0; i < m_pListWidget->count(); ++i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (cell && cell->GetID() && cell->GetFixState() == ROW_FIX_DONE)
+            tracks.insert(cell->GetID());
+    }
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList, m_pMissList}) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (row && row->GetID() && row->GetFixState() == ROW_FIX_DONE)
+                tracks.insert(row->GetID());
+        }
+    }
+    return static_cast<int>(tracks.size());
+}
+
+void CAnalyReport::SettleBadges()
+{
+    const auto unprocessed = [this](int type) {
+        if (type == eArtwork) {
+            for (int i = 0; i < m_pListWidget->count(); ++i) {
+                auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+                if (cell && cell->GetFixState() == ROW_FIX_NONE)
+                    return true;
+            }
+            return false;
+        }
+        QTreeWidget* list = type == eArtist ? m_pArtistList : m_pAlbumList;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (row && row->GetFixState() == ROW_FIX_NONE)
+                return true;
+        }
+        return false;
+    };
+    for (EType type : {eArtwork, eArtist, eAlbum}) {
+        CTypeTreeItem* row = TypeItem(type);
+        if (unprocessed(type)) {
+            if (row->GetQuantityWidget())
+                row->GetQuantityWidget()->SetMovieState(false);
+            row->SetQuantityWidgetIndex(0);
+        }
+    }
+}
+
+void CAnalyReport::CommitEdits()
+{
+    if (m_pEditor && !IsExiting())
+        m_pEditor->Commit();
+}
+
+void CAnalyReport::RefreshAfterApply()
+{
+    if (!m_pLink)
+        return;
+    std::vector<void*> removed;
+    {
+        QMutexLocker lock(&m_mutexSnapshot);
+        removed.swap(m_vecRemovedMissing);
+        m_vecApplyRows.erase(std::remove_if(m_vecApplyRows.begin(), m_vecApplyRows.end(),
+                                            [&](const ApplyRow& row) {
+                                                return std::find(removed.begin(), removed.end(),
+                                                                 row.track)
+                                                       != removed.end();
+                                            }),
+                             m_vecApplyRows.end());
+    }
+    // The problems each track still has after the write.
+    QHash<void*, int> absence;
+    const int n = m_pLink->GetMusicCountAMode(nullptr, nullptr);
+    for (int i = 0; i < n; ++i) {
+        void* track = nullptr;
+        int bits = 0, state = 0;
+        long long group = 0;
+        if (m_pLink->GetMusicListMusic(i, track, bits, state, group) == 0 && track)
+            absence.insert(track, bits);
+    }
+    const auto solved = [&](void* track, int bit) {
+        const auto it = absence.constFind(track);
+        return it != absence.cend() && !(*it & bit);
+    };
+    bool changed = false;
+    for (int i = m_pListWidget->count() - 1; i >= 0; --i) {
+        auto* cell = dynamic_cast<CListItem*>(m_pListWidget->item(i));
+        if (!cell || !solved(cell->GetID(), kArtwork))
+            continue;
+        if (cell->GetFixState() == ROW_FIX_DONE)
+            m_pListWidget->SetSuccessNum(std::max(0, m_pListWidget->SuccessNum() - 1));
+        m_pListWidget->SetArtWorkMovie(i, cell, false);
+        delete m_pListWidget->takeItem(i);
+        changed = true;
+    }
+    for (CFailedTreeWidget* list : {m_pArtistList, m_pAlbumList, m_pMissList}) {
+        for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+            auto* row = dynamic_cast<CTreeItem*>(list->topLevelItem(i));
+            if (!row)
+                continue;
+            const bool gone =
+                list == m_pMissList
+                    ? std::find(removed.begin(), removed.end(), row->GetID()) != removed.end()
+                    : solved(row->GetID(), list == m_pArtistList ? kArtist : kAlbum);
+            if (!gone)
+                continue;
+            if (row->GetFixState() == ROW_FIX_DONE && list->m_nFixedNum > 0)
+                --list->m_nFixedNum;
+            delete list->takeTopLevelItem(i);
+            changed = true;
+        }
+    }
+    const int kinds = m_iOptionMask.load() & (kName | kArtist | kAlbum | kArtwork);
+    for (int i = m_pFailedList->topLevelItemCount() - 1; i >= 0; --i) {
+        auto* row = dynamic_cast<CTreeItem*>(m_pFailedList->topLevelItem(i));
+        if (!row || !solved(row->GetID(), row->GetAbsenceType() & kinds))
+            continue;
+        m_mapFailed.remove(row->GetID());
+        delete m_pFailedList->takeTopLevelItem(i);
+        changed = true;
+    }
+    if (changed)
+        ShowReport(false);
+}
+
+// ---- the program's tag editor
+
+namespace {
+
+class CReportTagEditor : public CReportEditor {
+public:
+    CReportTagEditor() : m_pPanel(new CModifyMusicInfo)
+    {
+        m_pPanel->setObjectName(QStringLiteral("ModifyMusicinfo"));
+    }
+    QWidget* Widget() override { return m_pPanel; }   // the report takes it as its child
+    void SetMusicLink(CMusicLink* link) override { m_pPanel->SetMusicLink(link); }
+    void SetItem(int absence, void* track) override { m_pPanel->SetItem(absence, track); }
+    void HideModify() override { m_pPanel->HideModify(); }
+    bool IsCollapsed() const override { return m_pPanel->isHidden(); }
+    void EditHide() override { m_pPanel->EditHide(); }
+    void loadLanguage() override { m_pPanel->loadLanguage(); }
+    void SetEditedHandler(std::function<void(void*)> handler) override
+    {
+        QObject::connect(m_pPanel, &CModifyMusicInfo::SendEditItem, m_pPanel, std::move(handler));
+    }
+    void ShowArtwork(const QString& path) override { m_pPanel->OpenFileImg(path, false); }
+    void Commit() override { m_pPanel->Commit(); }
+
+private:
+    CModifyMusicInfo* m_pPanel;
+};
+
+} // namespace
+
+std::unique_ptr<CReportEditor> NewTagEditor()
+{
+    return std::make_unique<CReportTagEditor>();
 }

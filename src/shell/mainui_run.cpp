@@ -647,11 +647,34 @@ void CMainUI::EndFialedState(bool f)
     m_pRefixBtn->setVisible(!f && m_pButtonStack->currentIndex() != 1);
 }
 
+QStringList CMainUI::FixEndTicker() const
+{
+    // Says what the pass did: a congratulation only when its problems really went.
+    const CAnalyReportBase::EFixOutcome outcome =
+        m_pAnalyReport ? m_pAnalyReport->FixOutcome() : CAnalyReportBase::eFixOutcomeValues;
+    switch (outcome) {
+    case CAnalyReportBase::eFixOutcomeNotConfigured:
+        return {tr("Online identification is not configured, so no track was changed.")};
+    case CAnalyReportBase::eFixOutcomeUnreached:
+        return {tr("The recognition service could not be reached, so no track was changed. "
+                   "Check the network connection and try again.")};
+    case CAnalyReportBase::eFixOutcomeNoValues:
+        return {tr("No track could be identified online. You can correct the tracks by hand "
+                   "in the tag editor.")};
+    case CAnalyReportBase::eFixOutcomeNothingToDo:
+    case CAnalyReportBase::eFixOutcomeValues:
+        break;
+    }
+    if (m_dScore >= 10000)
+        return {tr("Congrats! Your library looks great now. You can apply all the results now."),
+                tr("Relax now. Let me take you to start a great music feast.")};
+    const int valued = m_pAnalyReport ? m_pAnalyReport->FixValuedTracks() : 0;
+    return {tr("%n track(s) received new values. You can apply the results now.", nullptr, valued)};
+}
+
 void CMainUI::ReportFixAllComplete()
 {
-    SetTicker({tr("Congrats! Your library looks great now. You can apply all the results now."),
-               tr("Relax now. Let me take you to start a great music feast."),
-               tr("Well done. You have defeated most of other computers. Just enjoy your music now.")});
+    SetTicker(FixEndTicker());
     m_pProgressStack->setCurrentIndex(1);
     SetAnimBackground(QStringLiteral("fix_end_bg"));
     ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
@@ -1068,6 +1091,8 @@ void CMainUI::ApplyOrSave(int which)
 
 bool CMainUI::SaveToDB(bool bExit)
 {
+    if (m_pAnalyReport)
+        m_pAnalyReport->CommitEdits();   // what was typed goes into the saved project
     if (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName) {
         if (bExit && isFileExtist(g_strDBName) && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply())
             && m_pScore->text() == QLatin1String("100"))

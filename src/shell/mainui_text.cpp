@@ -246,9 +246,7 @@ void CMainUI::SetHeaderTexts()
         break;
     }
     case 2:   // Apply
-        SetTicker({tr("Congrats! Your library looks great now. You can apply all the results now."),
-                   tr("Relax now. Let me take you to start a great music feast."),
-                   tr("Well done. You have defeated most of other computers. Just enjoy your music now.")});
+        SetTicker(FixEndTicker());
         if (m_eEngineMode == 1 && m_iApplyFailed == 0)   // never success over a failure
             status(m_dScore >= 10000 ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
         if (m_iFixThird > 0 && !m_bAppliedText)

@@ -176,10 +176,12 @@ INSTANTIATE_TEST_SUITE_P(FixAll, FixAllAnswers, ::testing::Values(
     AnswerRow{"StallPastTheTimeOut", with([](FixAllAnswer& a) { a.stall = true; }), true, false, 0, {}},
     AnswerRow{"PictureDoesNotDecode", with([](FixAllAnswer& a) { a.imageDecodes = false; }),
               true, true, kAllTexts, kServedTexts, false},
-    AnswerRow{"YearOnlyNoPicture", with([](FixAllAnswer& a) {
-                  a.title.clear(); a.artist.clear(); a.album.clear(); a.genre.clear();
+    // A success that names no artist, album or picture: its title and year are written, and
+    // nothing else (the report keeps those rows' marks: SupplyTest in the report's tests).
+    AnswerRow{"TitleAndYearOnly", with([](FixAllAnswer& a) {
+                  a.artist.clear(); a.album.clear(); a.genre.clear();
                   a.image = false; a.releaseDate = QStringLiteral("2004"); }),
-              true, true, 0x4000000, {"2004"}, false},
+              true, true, 0x1000000 | 0x4000000, {"Served Title", "2004"}, false},
     AnswerRow{"NotConfigured", FixAllAnswer{}, false, false, 0, {}}),
     [](const auto& i) { return std::string(i.param.name); });
 

@@ -3,7 +3,9 @@
 // working database; the score; the apply loop on a thread of its own with pause, continue, Home
 // and a file that cannot be written.
 #include "ReportRun.h"
+#include "ServicesConfig.h"
 #include "commonui.h"
+#include "information.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "treeobj.h"
@@ -24,6 +26,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTranslator>
 
 #include <taglib/fileref.h>
@@ -59,8 +62,10 @@ public:
         collapsed = !collapsed;
     }
     void loadLanguage() override {}
+    void SetEditedHandler(std::function<void(void*)> h) override { edited = std::move(h); }
 
     QWidget widget;
+    std::function<void(void*)> edited;
     std::vector<std::pair<int, void*>> bound;
     bool collapsed = true;
     int saves = 0;
@@ -71,6 +76,36 @@ QString tagArtist(const QString& path)
     TagLib::FileRef ref(QFile::encodeName(path).constData());
     return ref.isNull() || !ref.tag() ? QStringLiteral("<unreadable>")
                                       : QString::fromStdString(ref.tag()->artist().to8Bit(true));
+}
+
+QString tagTitle(const QString& path)
+{
+    TagLib::FileRef ref(QFile::encodeName(path).constData());
+    return ref.isNull() || !ref.tag() ? QStringLiteral("<unreadable>")
+                                      : QString::fromStdString(ref.tag()->title().to8Bit(true));
+}
+
+// Answers every identification at once, on its pool thread, with what `answer` makes of the
+// file's name.
+using AnswerFor = std::function<QMap<QString, QVariant>(const QString& fileName)>;
+class StandInRecognizer : public CFixRecognizer {
+public:
+    explicit StandInRecognizer(AnswerFor answer) : m_answer(std::move(answer)) {}
+    void Identify(const QString& path, int ident, Answer answer) override
+    {
+        QMap<QString, QVariant> map = m_answer(QFileInfo(path).fileName());
+        map.insert(QStringLiteral("identify"), ident);
+        answer(map);
+    }
+
+private:
+    AnswerFor m_answer;
+};
+
+QMap<QString, QVariant> answerOf(const char* message, QMap<QString, QVariant> values = {})
+{
+    values.insert(QStringLiteral("message"), QLatin1String(message));
+    return values;
 }
 
 // This thread alone loses the privilege to write files whatever their mode (a test run as root
@@ -133,6 +168,57 @@ protected:
         ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask, {paths[5]}));
     }
     void* track(const char* file) { return trackOf(*link, QLatin1String(file)); }
+
+    // Fix All passes identify through a stand-in (no network); recognition counts as
+    // configured unless told otherwise.
+    void recognizeWith(AnswerFor answer, bool configured = true)
+    {
+        const QString path = melodrix::ServicesConfig::defaultPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (configured)
+            f.write("[recognition]\nhost=127.0.0.1:9\naccess_key=k\naccess_secret=s\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        report->FixPass().SetRecognizerFactory(
+            [answer](const melodrix::ServicesConfig&, const QNetworkProxy&) {
+                return std::make_unique<StandInRecognizer>(answer);
+            });
+    }
+    // One pass (Fix All, or the retry of the Unrecognized list) to its end.
+    void pass(bool retry = false)
+    {
+        QSignalSpy complete(report.get(), &CAnalyReport::ReportFixAllComplete);
+        report->SetFixState(CAnalyReportBase::eFixRunning);
+        report->StopPlay();
+        if (retry)
+            report->StartFixFailed();
+        else
+            report->FixAnalyList();
+        ASSERT_TRUE(waitUntil([&] { return complete.count() > 0; }, 30000));
+        for (QWidget* box : report->findChildren<QWidget*>(QStringLiteral("FixNotConfigured")))
+            box->close();
+    }
+    // Tracks without artist, album and cover, one per name.
+    void bareTracks(const QStringList& names)
+    {
+        std::vector<TrackPlan> plans;
+        for (const QString& name : names)
+            plans.push_back({name + QStringLiteral(".mp3"), Tags {name, {}, {}, {}, 0}, false});
+        paths = makeTracks(home.path(QStringLiteral("music")), plans);
+        ASSERT_EQ(paths.size(), names.size());
+        ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+        fillReport(*link, *report, kMask);
+        report->ShowReport(false);
+    }
+    int fixedCount(QTreeWidget* list) const
+    {
+        int n = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            n += static_cast<CTreeItem*>(list->topLevelItem(i))->GetFixState() == ROW_FIX_DONE;
+        return n;
+    }
 
     QStringList categories() const
     {
@@ -265,6 +351,23 @@ TEST_F(ReportTest, SuppliedArtistCountsAsFixedFromTheStart)
     EXPECT_FALSE(row->icon(5).isNull());
     EXPECT_EQ(report->ArtistList()->m_nFixedNum, 1);
     EXPECT_EQ(row->text(2), QStringLiteral("Band"));
+}
+
+// A category of a thousand rows shows its whole count: the badges' column is as wide as the
+// widest badge.
+TEST_F(ReportTest, LongCountsFitTheBadgesColumn)
+{
+    const std::vector<TrackPlan> plans = {{QStringLiteral("a.mp3"), Tags {QStringLiteral("A"), {}, QStringLiteral("B"), {}, 0}, true}};
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+    report->m_iOptionMask = kMask;
+    for (int i = 0; i < 1000; ++i)
+        report->AddReportItem(track("a.mp3"), 0x400, 0, 0, 0, false);
+    report->ShowReport(false);
+    CQuantityWidget* badge = report->TypeItem(CAnalyReport::eArtist)->GetQuantityWidget();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->CountLabel()->text(), QStringLiteral("1000"));
+    EXPECT_GE(report->TypeTree()->columnWidth(3), badge->sizeHint().width());
 }
 
 // ---- categories and status lines
@@ -427,6 +530,259 @@ TEST_F(ReportTest, LanguageChangeRetranslatesOnlyMissingValues)
     EXPECT_EQ(report->TypeItem(CAnalyReport::eArtist)->text(2), QStringLiteral("Songs ohne Interpret"));
 }
 
+// ---- Fix All answers and what they clear
+
+struct SupplyRow {
+    const char* name;
+    QMap<QString, QVariant> answer;   // besides message "Success"
+    int artistFixed, albumFixed, coversFixed;   // rows left fixed after the pass (of one track)
+    int unrecognized;
+    int open;                                   // open problems afterwards
+};
+
+void PrintTo(const SupplyRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SupplyTest : public ReportTest, public ::testing::WithParamInterface<SupplyRow> {};
+
+// Only what an answer supplies clears its mark: a title and a year fix no artist, album or cover.
+TEST_P(SupplyTest, SuppliedValuesClearOnlyTheirMarks)
+{
+    const SupplyRow& row = GetParam();
+    bareTracks({QStringLiteral("Bare")});
+    const QMap<QString, QVariant> answer = answerOf("Success", row.answer);
+    recognizeWith([answer](const QString&) { return answer; });
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    pass();
+    EXPECT_EQ(fixedCount(report->ArtistList()), row.artistFixed);
+    EXPECT_EQ(report->ArtistList()->m_nFixedNum, row.artistFixed);
+    EXPECT_EQ(fixedCount(report->AlbumList()), row.albumFixed);
+    EXPECT_EQ(report->ArtworkList()->SuccessNum(), row.coversFixed);
+    EXPECT_EQ(report->UnrecognizedList()->topLevelItemCount(), row.unrecognized);
+    EXPECT_EQ(report->CalculateScore(), row.open);
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(link->GetMusicInfo(track("Bare.mp3"), &info, MM_INFO_CURRENT), 0);
+    EXPECT_EQ(info->Artist.isEmpty(), row.artistFixed == 0);
+    // The status counts a song fixed only when one of its problems went; the closing words
+    // count the track that received a value.
+    const bool fixed = row.artistFixed + row.albumFixed + row.coversFixed > 0;
+    EXPECT_EQ(status.last().at(1).toString(), row.open == 0 ? QStringLiteral("-1")   // all done
+                                              : fixed       ? QStringLiteral("1")
+                                                            : QStringLiteral("0"));
+    EXPECT_EQ(report->FixValuedTracks(), 1);
+    EXPECT_EQ(report->FixOutcome(), CAnalyReportBase::eFixOutcomeValues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, SupplyTest, ::testing::Values(
+    SupplyRow{"TitleAndYearOnly", {{QStringLiteral("title"), QStringLiteral("Named")},
+                                   {QStringLiteral("releaseDate"), QStringLiteral("2004-05-06")}},
+              0, 0, 0, 1, 3},
+    SupplyRow{"ArtistOnly", {{QStringLiteral("artist"), QStringLiteral("Someone")}}, 1, 0, 0, 1, 2},
+    SupplyRow{"ArtistAlbumAndCover", {{QStringLiteral("artist"), QStringLiteral("Someone")},
+                                      {QStringLiteral("album"), QStringLiteral("Something")},
+                                      {QStringLiteral("imageBuffer"), coverJpeg(qRgb(1, 2, 3), 64)}},
+              1, 1, 1, 0, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A pass that could not ask the service, or was not allowed to, says so: no track counts as
+// fixed, and the rows stay where they were for the next Fix All.
+TEST_F(ReportTest, PassWithoutTheServiceChangesNothingAndSaysSo)
+{
+    bareTracks({QStringLiteral("One"), QStringLiteral("Two")});
+    const auto unchanged = [&](CAnalyReportBase::EFixOutcome outcome) {
+        EXPECT_EQ(report->FixOutcome(), outcome);
+        EXPECT_EQ(report->ArtistList()->topLevelItemCount(), 2);
+        EXPECT_EQ(fixedCount(report->ArtistList()), 0);
+        EXPECT_EQ(report->ArtworkList()->count(), 2);
+        EXPECT_EQ(report->UnrecognizedList()->topLevelItemCount(), 0);
+        EXPECT_TRUE(report->IsNeedFix());
+        EXPECT_EQ(report->FixValuedTracks(), 0);
+        EXPECT_EQ(report->TypeItem(CAnalyReport::eArtist)->GetQuantityWidgetIndex(), 0);
+    };
+    QSignalSpy status(report.get(), &CAnalyReport::StartFixAll);
+    recognizeWith([](const QString&) {
+        return answerOf("", {{QStringLiteral("networkError"), 99}});
+    });
+    pass();
+    unchanged(CAnalyReportBase::eFixOutcomeUnreached);
+    EXPECT_EQ(status.last().at(1).toString(), QStringLiteral("0"));   // "Fixed 0 song(s)"
+
+    recognizeWith([](const QString&) { return answerOf("Success"); }, false);
+    pass();
+    unchanged(CAnalyReportBase::eFixOutcomeNotConfigured);
+    EXPECT_EQ(status.last().at(1).toString(), QStringLiteral("0"));
+
+    // Heard but not recognised: the tracks move to the Unrecognized list, nothing is fixed.
+    recognizeWith([](const QString&) { return answerOf("No result"); });
+    pass();
+    EXPECT_EQ(report->FixOutcome(), CAnalyReportBase::eFixOutcomeNoValues);
+    EXPECT_EQ(report->UnrecognizedList()->topLevelItemCount(), 2);
+    EXPECT_EQ(status.last().at(1).toString(), QStringLiteral("0"));
+}
+
+// The retry asks only about tracks it can identify, counts every answer, and a value the engine
+// refuses leaves a mark on its row.
+TEST_F(ReportTest, RetryCountsEveryAnswerAndMarksRefusedWrites)
+{
+    bareTracks({QStringLiteral("One"), QStringLiteral("Two")});
+    recognizeWith([](const QString&) { return answerOf("No result"); });
+    pass();
+    ASSERT_EQ(report->UnrecognizedList()->topLevelItemCount(), 2);
+    // A third row the retry cannot ask about (no track with a source behind it).
+    auto* stray = new CTreeItem(report->UnrecognizedList());
+    stray->SetCtlParam(nullptr, 0x400);
+    report->SetValueWriter([](CMusicLink*, void*, const CFixValues&) { return false; });
+    recognizeWith([](const QString&) {
+        return answerOf("Success", {{QStringLiteral("artist"), QStringLiteral("Someone")}});
+    });
+    QSignalSpy progress(report.get(), &CAnalyReport::ReportFixInfo);
+    QSignalSpy complete(report.get(), &CAnalyReport::ReportFixAllComplete);
+    report->SetFixState(CAnalyReportBase::eFixRunning);
+    report->StartFixFailed();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() > 0; }, 30000));
+    QList<int> steps;
+    for (const QList<QVariant>& args : progress)
+        if (args.at(0).toInt() == -1)
+            steps << args.at(1).toInt();
+    EXPECT_EQ(steps, (QList<int>{5000, 10000}));
+    int marked = 0;
+    for (int i = 0; i < report->UnrecognizedList()->topLevelItemCount(); ++i)
+        marked += report->UnrecognizedList()->topLevelItem(i)->icon(8).cacheKey() == g_pFailed->cacheKey();
+    EXPECT_EQ(marked, 2);
+    delete stray;
+    EXPECT_EQ(report->FixOutcome(), CAnalyReportBase::eFixOutcomeNoValues);
+}
+
+// The Unrecognized list is ordered from its header: a click on a title sorts, a click on the
+// artwork column regroups.
+TEST_F(ReportTest, UnrecognizedListSortsFromItsHeader)
+{
+    bareTracks({QStringLiteral("Charlie"), QStringLiteral("Alpha"), QStringLiteral("Bravo")});
+    recognizeWith([](const QString&) { return answerOf("No result"); });
+    pass();
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eUnrecognized));
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
+    CFailedTreeWidget* list = report->UnrecognizedList();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto titles = [&] {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(2);
+        return out;
+    };
+    QHeaderView* header = list->header();
+    const auto click = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    click(2);
+    QStringList sorted = titles();
+    if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+        std::reverse(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+                                   QStringLiteral("Charlie")}));
+    // Bravo gets a cover: the artwork column puts it at one end, by the indicator's order.
+    const QString cover = CConfig::instance()->GetDowndImgPath() + QStringLiteral("/b.jpg");
+    {
+        QFile f(cover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(coverJpeg(qRgb(9, 9, 9), 32));
+    }
+    QByteArray value = cover.toUtf8();
+    const char* values[] = {value.constData()};
+    ASSERT_EQ(link->SetUserMusicInfo(track("Bravo.mp3"), 0x8000000, values), 0);
+    click(1);
+    const bool ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
+    EXPECT_EQ(titles().indexOf(QStringLiteral("Bravo")), ascending ? 0 : 2) << titles().join(u',').toStdString();
+    click(1);
+    EXPECT_EQ(titles().indexOf(QStringLiteral("Bravo")), ascending ? 2 : 0) << titles().join(u',').toStdString();
+}
+
+// ---- the tag editor in a run
+
+// A fresh run (no pass, no project) opens the editor on the row shown or clicked.
+TEST_F(ReportTest, RowsOpenTheEditorInAFreshRun)
+{
+    standardRun();
+    fillReport(*link, *report, kMask);
+    report->ShowReport(false);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eArtist));
+    CFailedTreeWidget* list = report->ArtistList();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_FALSE(editor->widget.isHidden());
+    EXPECT_FALSE(editor->collapsed);
+    ASSERT_FALSE(editor->bound.empty());
+    EXPECT_EQ(editor->bound.back().second, static_cast<CTreeItem*>(list->topLevelItem(1))->GetID());
+    // The missing-file category has no editor.
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eMissing));
+    EXPECT_TRUE(editor->widget.isHidden());
+}
+
+// What the editor supplies shows at once: the cell gets its cover, the row its mark, the score
+// its new count.
+TEST_F(ReportTest, EditedValuesShowAtOnce)
+{
+    bareTracks({QStringLiteral("Bare")});
+    ASSERT_TRUE(editor->edited);
+    void* t = track("Bare.mp3");
+    EXPECT_EQ(report->CalculateScore(), 3);
+    const QString cover = CConfig::instance()->GetDowndImgPath() + QStringLiteral("/dropped.jpg");
+    {
+        QFile f(cover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(coverJpeg(qRgb(5, 6, 7), 32));
+    }
+    QByteArray artist = QByteArrayLiteral("Typed");
+    QByteArray picture = cover.toUtf8();
+    const char* values[] = {artist.constData(), picture.constData()};
+    ASSERT_EQ(link->SetUserMusicInfo(t, 0x400 | 0x8000000, values), 0);
+    QSignalSpy score(report.get(), &CAnalyReport::ReportFixInfo);
+    editor->edited(t);
+    auto* cell = static_cast<CListItem*>(report->ArtworkList()->item(0));
+    EXPECT_EQ(cell->GetItemSate(), CListItem::eFixed);
+    EXPECT_EQ(cell->GetArtworkPath(), cover);
+    EXPECT_EQ(report->ArtworkList()->SuccessNum(), 1);
+    EXPECT_EQ(fixedCount(report->ArtistList()), 1);
+    EXPECT_EQ(report->ArtistList()->topLevelItem(0)->text(2), QStringLiteral("Typed"));
+    ASSERT_FALSE(score.isEmpty());
+    EXPECT_EQ(score.last().at(0).toInt(), 1);   // the album alone is open
+}
+
+// What was typed and not saved yet is written before a pass unbinds the editor, and before a
+// save of the project.
+TEST_F(ReportTest, TypedValuesAreKeptBeforeAPassAndASave)
+{
+    report = std::make_unique<CAnalyReport>(nullptr, NewTagEditor());
+    report->SetMusicLink(link.get());
+    report->resize(1000, 600);
+    bareTracks({QStringLiteral("One"), QStringLiteral("Two")});
+    auto* panel = report->findChild<CModifyMusicInfo*>(QStringLiteral("ModifyMusicinfo"));
+    ASSERT_NE(panel, nullptr);
+    report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eAlbum));
+    CFailedTreeWidget* list = report->AlbumList();
+    list->setCurrentItem(list->topLevelItem(0));
+    void* first = static_cast<CTreeItem*>(list->topLevelItem(0))->GetID();
+    ASSERT_EQ(panel->Item(), first);
+    ASSERT_FALSE(panel->isHidden());
+    panel->Edit(2, true)->setText(QStringLiteral("Saved Album"));
+    report->CommitEdits();
+    const tagMMusicInfo* info = nullptr;
+    ASSERT_EQ(link->GetMusicInfo(first, &info, MM_INFO_CURRENT), 0);
+    EXPECT_EQ(info->Album, QStringLiteral("Saved Album"));
+    EXPECT_EQ(panel->Item(), first);   // still the track being edited
+
+    panel->Edit(1, true)->setText(QStringLiteral("Typed Artist"));
+    report->SetFixState(CAnalyReportBase::eFixRunning);   // Fix All starts
+    report->StopPlay();
+    ASSERT_EQ(link->GetMusicInfo(first, &info, MM_INFO_CURRENT), 0);
+    EXPECT_EQ(info->Artist, QStringLiteral("Typed Artist"));
+    EXPECT_EQ(panel->Item(), nullptr);
+}
+
 // ---- apply
 
 class ApplyTest : public ReportTest {
@@ -572,6 +928,59 @@ TEST_F(ApplyTest, FileThatCannotBePutInPlaceIsCounted)
     EXPECT_EQ(tagArtist(paths[2]), QStringLiteral("Artist 2"));
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("1 track(s) could not be written."));
 }
+
+// After an apply the written rows leave their lists, and the badges count what is left.
+TEST_F(ApplyTest, ListsAndBadgesShowWhatIsLeft)
+{
+    threeTracks();
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    ASSERT_TRUE(waitUntil([&] { return report->ArtistList()->topLevelItemCount() == 1; }, 10000));
+    EXPECT_EQ(static_cast<CTreeItem*>(report->ArtistList()->topLevelItem(0))->GetID(),
+              trackOf(*link, QStringLiteral("two.m4a")));   // the unchecked one
+    EXPECT_EQ(categories(), (QStringList{QStringLiteral("Songs Without Artist:1")}));
+}
+
+struct TitleRow {
+    const char* name;
+    bool untitled;   // the file has no title
+    bool typed;      // the title came from the editor, not from an answer
+    bool written;
+};
+
+void PrintTo(const TitleRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRow> {};
+
+// A typed title is written as typed; an identified one fills only a missing title.
+TEST_P(TitleTest, TitleIsWrittenWhenTypedOrMissing)
+{
+    const TitleRow& row = GetParam();
+    const std::vector<TrackPlan> plans = {
+        {QStringLiteral("a.mp3"), Tags {row.untitled ? QString() : QStringLiteral("Old"), {}, QStringLiteral("Album"), {}, 0}, true}};
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+    ASSERT_EQ(fillReport(*link, *report, kMask), 1);
+    QByteArray title = QByteArrayLiteral("New Title");
+    QByteArray artist = QByteArrayLiteral("Someone");
+    const char* values[] = {title.constData(), artist.constData()};
+    ASSERT_EQ(link->SetUserMusicInfo(track("a.mp3"), 0x1000000 | 0x400 | (row.typed ? MM_ATTR_TYPED : 0),
+                                     values), 0);
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    EXPECT_EQ(tagTitle(paths[0]), row.written ? QStringLiteral("New Title")
+                                              : (row.untitled ? QString() : QStringLiteral("Old")));
+    EXPECT_EQ(tagArtist(paths[0]), QStringLiteral("Someone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Apply, TitleTest, ::testing::Values(
+    TitleRow{"TypedOverATitle", false, true, true},
+    TitleRow{"IdentifiedOverATitle", false, false, false},
+    TitleRow{"IdentifiedForAnUntitledFile", true, false, true}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ApplyTest, MissingFileRowsAreRemovedOnceUnlessTheFileIsBack)
 {

@@ -138,7 +138,9 @@ signals:
     void PullStartSignal(int ident);
     // A success answer with something to write: the answer map and what to write.
     void PullSuccessSignal(const QMap<QString, QVariant>& answer, const CFixValues& values);
-    void PullFailSignal(int ident);
+    // unreached: the answer is a network failure (the service was never heard from), not a
+    // failed identification.
+    void PullFailSignal(int ident, bool unreached);
     void PullCompleteSignal();
     void NotConfigured(const QString& message);
 

@@ -11,7 +11,7 @@
 // recognition pool; the facade is not owned.
 // Locking: the apply pause is the program's one pause gate (its mutex is held only around the
 // wait, never around an engine write, so the GUI never waits for one); m_mutexSnapshot guards
-// m_vecApplyRows, m_iReplaceWord and m_bPrepared.
+// m_vecApplyRows, m_iReplaceWord, m_bPrepared and m_vecRemovedMissing.
 #pragma once
 
 #include "PauseGate.h"
@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -71,7 +72,13 @@ public:
     virtual void SetEditedHandler(std::function<void(void*)> handler) { (void)handler; }
     // Shows a chosen candidate cover (nothing pending is left for the next save).
     virtual void ShowArtwork(const QString& path) { (void)path; }
+    // Writes what was typed for the bound track (a blank name is left out, nothing is asked);
+    // the editor stays as it is. Before a pass or a save, so nothing typed is lost.
+    virtual void Commit() {}
 };
+
+// The program's tag editor (the panel under the report's pages) behind the seam above.
+std::unique_ptr<CReportEditor> NewTagEditor();
 
 // The text "Unknown %1" (label: the translated word for the field) for an empty value.
 QString FROMUTF8(const QString& value, const QString& label);
@@ -155,6 +162,12 @@ public:
     CFixAllPass& FixPass() { return m_fix; }
     // Failed writes of the last apply.
     int ApplyFailures() const override { return m_iApplyFailures.load(); }
+    EFixOutcome FixOutcome() const override { return m_eFixOutcome; }
+    int FixValuedTracks() const override { return static_cast<int>(m_setValued.size()); }
+    void CommitEdits() override;
+    // How a pass writes an answer's values (tests make it fail); empty: CFixAllPass::WriteValues.
+    using ValueWriter = std::function<bool(CMusicLink*, void*, const CFixValues&)>;
+    void SetValueWriter(ValueWriter writer) { m_writer = std::move(writer); }
 
 Q_SIGNALS:
     void EditInfoHide();
@@ -173,7 +186,8 @@ public Q_SLOTS:
     // The Fix All pass's answers (GUI thread).
     void PullStartSlot(int ident);
     void PullSuccessSlot(const QMap<QString, QVariant>& answer, const CFixValues& values);
-    void PullFailSlot(int ident);
+    // unreached: the service could not be asked; the track's rows stay as they were.
+    void PullFailSlot(int ident, bool unreached = false);
     void PullCompleteSlot();
     void MoveFailedItemOK();
     void EditFixItem(void* track);
@@ -204,6 +218,16 @@ private:
     static void SetThumbnail(CTreeItem* row, QPixmap picture);
     static void FillFailedRow(CTreeItem* row, const tagMMusicInfo& record);
     int LeftPaneWidth() const;
+    // Distinct tracks with at least one fixed row in the grid and the artist, album and
+    // missing-file lists.
+    int FixedTrackCount() const;
+    bool WriteAnswer(void* track, const CFixValues& values);
+    // After an apply (GUI thread): rows whose problem the apply wrote, and removed missing-file
+    // tracks, leave their lists; the categories are rebuilt.
+    void RefreshAfterApply();
+    // Badges of the grid, artist and album categories after a pass: a spinner still turning
+    // over rows that no answer reached shows the count again.
+    void SettleBadges();
     bool IsExiting() const { return m_bExitFlag.load(); }
 
     CMusicLink* m_pLink = nullptr;
@@ -232,6 +256,11 @@ private:
     int m_iPendingGrid = 0, m_iPendingArtist = 0, m_iPendingAlbum = 0;
     int m_iDoneCount = 0;
     int m_iPassTotal = 0;
+    int m_iPassValued = 0;      // tracks of the current pass that received a value
+    int m_iPassUnreached = 0;   // answers of the current pass that never reached the service
+    EFixOutcome m_eFixOutcome = eFixOutcomeValues;
+    QSet<void*> m_setValued;    // tracks of the run that received a value (a pass or the editor)
+    ValueWriter m_writer;
     // The Unrecognized list: one row per track; the retry's idents of those tracks.
     QMap<void*, CTreeItem*> m_mapFailed;
     QMap<void*, int> m_mapIdentOf;   // track -> its source ident (from the analysis)
@@ -246,5 +275,6 @@ private:
     std::vector<ApplyRow> m_vecApplyRows;
     int m_iReplaceWord = 0;
     bool m_bPrepared = false;   // PrepareApply took the word for the next apply
+    std::vector<void*> m_vecRemovedMissing;   // missing-file tracks the last apply removed
     std::unique_ptr<CGuiInbox> m_pInbox;   // the apply thread's end, run on the GUI thread
 };

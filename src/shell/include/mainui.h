@@ -141,6 +141,8 @@ public Q_SLOTS:
     void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
     void EndFialedState(bool f);
     void ReportFixAllComplete();
+    // The ticker's lines at the end of a fix pass, by how it went.
+    QStringList FixEndTicker() const;
     void SetRemoveEnable(bool enable);
     void AddFixMissNum(int iAddNum);
     void MoveFailedItemState();

@@ -63,6 +63,21 @@ public:
     // them through while its own modal questions are open and holds them again after.
     virtual bool IsWaiting() const { return false; }
     virtual void SetWaiting(bool) {}
+    // How the last fix pass (or editor change) ended, for the window's closing words: values
+    // were written, nothing was left to identify, no track received a value, online
+    // identification is not configured, or its service could not be reached.
+    enum EFixOutcome {
+        eFixOutcomeValues = 0,
+        eFixOutcomeNothingToDo,
+        eFixOutcomeNoValues,
+        eFixOutcomeNotConfigured,
+        eFixOutcomeUnreached
+    };
+    virtual EFixOutcome FixOutcome() const { return eFixOutcomeValues; }
+    // Tracks of the run that received a value (a fix or an edit).
+    virtual int FixValuedTracks() const { return 0; }
+    // Writes what was typed in the tag editor and not saved yet (before a save of the project).
+    virtual void CommitEdits() {}
 
     // The problem kinds the report lists (attribute bits), set by the analysis thread.
     std::atomic<int> m_iOptionMask {0};
