@@ -165,6 +165,10 @@ public:
     }
     int ApplyFailures() const override { return failures; }
     bool IsNeedApply() override { return needApply; }
+    EFixOutcome FixOutcome() const override { return outcome; }
+    int FixValuedTracks() const override { return valued; }
+    EFixOutcome outcome = eFixOutcomeValues;
+    int valued = 0;
     CMusicLink* m_pLink = nullptr;
     int m_iLanguage = 0;
     struct Item {

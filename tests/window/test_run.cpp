@@ -599,6 +599,40 @@ TEST_F(RunTest, ReportFixInfoAndAddFixMissNumMoveTheScore)
     }
 }
 
+// The end of a pass says what happened: a congratulation only when its problems went, plain
+// words when the service was not configured or could not be reached, never a comparison.
+TEST_F(RunTest, FixEndSaysWhatHappened)
+{
+    const struct {
+        CAnalyReportBase::EFixOutcome outcome;
+        double score;
+        int valued;
+        QStringList ticker;
+    } rows[] = {
+        {CAnalyReportBase::eFixOutcomeValues, 10000, 3,
+         {tr("Congrats! Your library looks great now. You can apply all the results now."),
+          tr("Relax now. Let me take you to start a great music feast.")}},
+        {CAnalyReportBase::eFixOutcomeValues, 8000, 3,
+         {QCoreApplication::translate("CMainUI", "%n track(s) received new values. You can apply the results now.", nullptr, 3)}},
+        {CAnalyReportBase::eFixOutcomeNotConfigured, 8000, 0,
+         {tr("Online identification is not configured, so no track was changed.")}},
+        {CAnalyReportBase::eFixOutcomeUnreached, 8000, 0,
+         {tr("The recognition service could not be reached, so no track was changed. Check the network connection and try again.")}},
+        {CAnalyReportBase::eFixOutcomeNoValues, 8000, 0,
+         {tr("No track could be identified online. You can correct the tracks by hand in the tag editor.")}},
+    };
+    buildViews();
+    for (const auto& row : rows) {
+        t->setRun(3, 1, row.score);
+        report->outcome = row.outcome;
+        report->valued = row.valued;
+        Q_EMIT report->ReportFixAllComplete();
+        QStringList want = row.ticker;
+        want.sort();
+        EXPECT_EQ(tickerTexts(t->ticker()), want) << int(row.outcome);
+    }
+}
+
 TEST_F(RunTest, TheReplaceQuestionFollowsTheMask)
 {
     const struct {
