@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -285,6 +287,27 @@ TEST_F(EditorTest, DroppedPipeIsRefusedWithoutWaiting)
     EXPECT_EQ(ReadPictureFile(big, 100, bytes), ePictureRead);
     EXPECT_EQ(bytes.size(), 100);
     EXPECT_EQ(ReadPictureFile(home.path(QStringLiteral("none.jpg")), 100, bytes), ePictureUnreadable);
+}
+
+// The play button never covers the hint to drag a picture here: it shows only while the pointer
+// rests on the artwork, and a drag hides it.
+TEST_F(EditorTest, PlayButtonShowsOnlyUnderThePointer)
+{
+    load(1);
+    open(tracks[0], 0x8000000);
+    QPushButton* play = panel->Artwork()->PlayButton();
+    EXPECT_FALSE(play->isVisible());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(panel->Artwork(), &enter);
+    EXPECT_TRUE(play->isVisible());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(home.path(QStringLiteral("x.jpg")))});
+    QDragEnterEvent drag(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel->Artwork(), &drag);
+    EXPECT_FALSE(play->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel->Artwork(), &leave);
+    EXPECT_FALSE(play->isVisible());
 }
 
 // ---- preview ------------------------------------------------------------------------------
