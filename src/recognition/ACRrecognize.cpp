@@ -454,10 +454,12 @@ void CACRrecognize::slotNetworkReply(QNetworkReply* reply)
     if (!ok) {
         qDebug("network error");
         reply->abort();
-        // The answer says the service was not reached (or refused the request).
+        // The answer says the service was not reached or refused the request: its HTTP status,
+        // else the reply's network error (a time-out, a dropped connection).
         m_resultMap.insert(key("networkError"),
-                           m_networkError != 0 ? m_networkError
-                                               : int(QNetworkReply::UnknownServerError));
+                           status != 0 ? status
+                                       : (m_networkError != 0 ? m_networkError
+                                                              : int(QNetworkReply::UnknownNetworkError)));
     }
     // Release first: the result may lead the receiver to destroy this recognizer.
     reply->deleteLater();

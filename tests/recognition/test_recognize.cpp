@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -406,14 +407,15 @@ protected:
 
     void runRow(const Scenario& s);
 
-    static void expectEmpty(const QMap<QString, QVariant>& m, int id)
+    // unreached: the service was never heard from, which the answer's network error says.
+    static void expectEmpty(const QMap<QString, QVariant>& m, int id, bool unreached = false)
     {
         EXPECT_EQ(m.size(), 10);
         EXPECT_EQ(m.value(QStringLiteral("identify")), QVariant(id));
         for (const char* k : {"title", "album", "artist", "releaseDate", "genre", "message"})
             EXPECT_EQ(m.value(QLatin1String(k)), QVariant(QString())) << k;
         EXPECT_EQ(m.value(QStringLiteral("duration")), QVariant(0));
-        EXPECT_EQ(m.value(QStringLiteral("networkError")), QVariant(0));
+        EXPECT_EQ(m.value(QStringLiteral("networkError")).toInt() != 0, unreached);
         EXPECT_EQ(m.value(QStringLiteral("imageBuffer")), QVariant(QByteArray()));
     }
 
@@ -547,13 +549,21 @@ std::vector<Scenario> identifyRows()
                                       }))},
         Scenario{.name = "identify_not_json", .identify = json("<html>busy</html>"),
                  .expect = kNothing},
-        Scenario{.name = "identify_401", .identify = json("{}", 401), .expect = kNothing},
-        Scenario{.name = "identify_500", .identify = json("{}", 500), .expect = kNothing},
+        // A failed identify reply says so: its HTTP status, else its network error.
+        Scenario{.name = "identify_401", .identify = json("{}", 401),
+                 .expect = with(kNothing, [](Expect& e) { e.networkError = 401; })},
+        Scenario{.name = "identify_500", .identify = json("{}", 500),
+                 .expect = with(kNothing, [](Expect& e) { e.networkError = 500; })},
         Scenario{.name = "identify_stall", .identify = action(HttpResponse::Action::Stall),
                  .identifyTimeoutMs = 300,
-                 .expect = with(kNothing, [](Expect& e) { e.logLine = "Timeout"; })},
+                 .expect = with(kNothing, [](Expect& e) {
+                     e.logLine = "Timeout";
+                     e.networkError = QNetworkReply::OperationCanceledError;
+                 })},
         Scenario{.name = "identify_closed", .identify = action(HttpResponse::Action::Close),
-                 .expect = kNothing},
+                 .expect = with(kNothing, [](Expect& e) {
+                     e.networkError = QNetworkReply::RemoteHostClosedError;
+                 })},
         Scenario{.name = "bad_track_id",
                  .identify = json(identifyAnswer({Match{.spotifyId = "..%2Fme"}})),
                  .expect = noWeb(Expect{})}};
@@ -779,7 +789,7 @@ TEST_P(RecognizePeers, AServerCertificateNotTrustedFailsTheRequest)
     EXPECT_EQ(out.rc, 0);
     EXPECT_EQ(out.results, 1);
     EXPECT_EQ(out.finished, 1);
-    expectEmpty(out.result, 11);
+    expectEmpty(out.result, 11, true);
     EXPECT_TRUE(server->requests.isEmpty()) << "no request may reach an untrusted peer";
 }
 
@@ -809,7 +819,7 @@ TEST_P(RecognizePeers, StillRefusedAfterAConnectionWasReused)
     writeConfig(false);
     const Outcome refused = identify(*s_audio, 3, shared);
     EXPECT_EQ(refused.results, 1);
-    expectEmpty(refused.result, 3);
+    expectEmpty(refused.result, 3, true);
     EXPECT_TRUE(server->requests.isEmpty()) << "no request may reach an untrusted peer";
 
     server = std::move(trusted);
@@ -843,7 +853,7 @@ TEST_F(RecognizeTest, TheUsersProxyCarriesTheRequest)
                                  proxy.serverPort()));
     });
     EXPECT_EQ(out.results, 1);
-    expectEmpty(out.result, 13);
+    expectEmpty(out.result, 13, true);
     EXPECT_EQ(firstLine, "CONNECT 127.0.0.1:" + QByteArray::number(server->port()) + " HTTP/1.1");
     EXPECT_TRUE(server->requests.isEmpty());
 }
@@ -966,7 +976,7 @@ TEST_F(RecognizeTest, AFailedRequestLeavesTheManagerUsable)
         route(s);
         const Outcome out = identify(*s_audio, 2, shared(s.identifyTimeoutMs));
         EXPECT_EQ(out.results, 1);
-        expectEmpty(out.result, 2);
+        expectEmpty(out.result, 2, true);
         expectWhole(3);
     }
     // Destroyed while its request waits for an answer.
