@@ -238,6 +238,63 @@ TEST_F(DuplicateViewTest, RemoveIntoTodaysTrashThenUndo)
     EXPECT_TRUE(score.isEmpty());
 }
 
+// A group's "resolved" point follows the group after each pass: not for a group whose removal
+// failed, once when a later pass resolves it, never again for a group resolved earlier.
+TEST_F(DuplicateViewTest, EachGroupIsCountedResolvedOnceFromTheStateAfterThePass)
+{
+    Scan();
+    QTreeWidget* tree = view->Tree();
+    QTreeWidgetItem* big = tree->topLevelItem(0)->childCount() == 3 ? tree->topLevelItem(0) : tree->topLevelItem(1);
+    const QString failing = big->child(2)->text(CDuplicate::ColPath);
+    QByteArray bytes;
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    ASSERT_TRUE(QFile::remove(failing));   // its removal fails: two copies of the group stay
+    ASSERT_TRUE(Remove());
+    // The big group's removed copy, the small group's copy and its resolved group.
+    EXPECT_EQ(score, (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(removeEnabled);
+
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    score.clear();
+    ASSERT_TRUE(Remove());
+    // The last copy and the group it resolves; the small group stays counted once.
+    EXPECT_EQ(score, (QList<int>{1, 1}));
+    EXPECT_FALSE(removeEnabled);
+}
+
+// Every copy row shows the reveal icon; a damaged copy (its check failed: it decodes short or not
+// at all) is marked with an icon and a note, and comes checked for removal.
+TEST_F(DuplicateViewTest, CopyRowsShowTheRevealIconAndDamagedCopiesAreMarked)
+{
+    const char* names[] = {"whole", "damaged"};
+    for (int k = 0; k < 2; ++k) {
+        auto r = std::make_unique<tagMMusicInfo>();
+        r->Name = QString::fromLatin1(names[k]);
+        r->Location = home.path(QStringLiteral("%1.mp3").arg(k));
+        view->AddDuplicateItem(r.get(), 0x187D60 | (k ? 0x8000 : 0), k ? 0x4000 : 0, 0, k);
+        records.push_back(std::move(r));
+    }
+    QTreeWidgetItem* whole = Copy(0, 0);
+    QTreeWidgetItem* damaged = Copy(0, 1);
+    ASSERT_EQ(damaged->text(CDuplicate::ColName), QStringLiteral("damaged"));
+    for (QTreeWidgetItem* row : {whole, damaged})
+        EXPECT_FALSE(row->icon(CDuplicate::ColReveal).isNull());
+    EXPECT_TRUE(whole->icon(CDuplicate::ColName).isNull());
+    EXPECT_TRUE(whole->toolTip(CDuplicate::ColName).isEmpty());
+    EXPECT_FALSE(damaged->icon(CDuplicate::ColName).isNull());
+    EXPECT_EQ(damaged->toolTip(CDuplicate::ColName),
+              QCoreApplication::translate("CDuplicate", "Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept."));
+    EXPECT_EQ(damaged->checkState(0), Qt::Checked);
+}
+
 TEST_F(DuplicateViewTest, PauseHoldsAndHomeStops)
 {
     Scan();
