@@ -29,6 +29,13 @@ constexpr size_t kMaxEntryName = 256;
 struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
+
+// A folder's identity; of a type of this file's own, so the set's code stays inside the library.
+struct FolderId {
+    dev_t dev;
+    ino_t ino;
+    bool operator<(const FolderId& o) const { return dev != o.dev ? dev < o.dev : ino < o.ino; }
+};
 } // namespace
 
 int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out,
@@ -45,7 +52,7 @@ int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out,
     if (stat(base.c_str(), &rootStat) != 0 || !S_ISDIR(rootStat.st_mode))
         return 0;
     // Each folder once (a bind mount can show one twice); symlinked folders are never entered.
-    std::set<std::pair<dev_t, ino_t>> seen{{rootStat.st_dev, rootStat.st_ino}};
+    std::set<FolderId> seen{{rootStat.st_dev, rootStat.st_ino}};
     std::vector<std::string> pending{base};
     while (!pending.empty()) {
         const std::string dirPath = std::move(pending.back());
