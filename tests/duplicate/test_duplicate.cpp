@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -518,7 +519,8 @@ protected:
         EXPECT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
         auto view = std::make_unique<CDuplicate>(nullptr, nullptr);
         view->setAttribute(Qt::WA_DontShowOnScreen);
-        view->resize(int(920 * g_dscale), int(463 * g_dscale));
+        // The central page of the main window at its smallest size (920 x 463).
+        view->resize(int(920 * g_dscale), int(302 * g_dscale));
         view->ShowDuplicate(page);
         view->Calculate();   // sorting on: the arrow is in the first column
         view->show();
@@ -568,20 +570,26 @@ TEST_P(DuplicateLayoutTest, EveryTextOfTheOptionsPanelFits)
     const auto view = Show(0);
     CDuplicateWidget* panel = view->Options();
     ASSERT_EQ(panel->width(), int(CDuplicateWidget::kWidth * g_dscale));
+    // What does not fit the panel's height scrolls; nothing is squeezed.
+    auto* scroll = panel->findChild<QScrollArea*>();
+    QWidget* content = scroll ? scroll->widget() : panel;
+    EXPECT_LE(content->width(), panel->width());
     int texts = 0;
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
+    for (QWidget* w : content->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<QLabel*>(w);
         const auto* button = qobject_cast<QAbstractButton*>(w);
         if ((!label && !button) || !w->isVisible())
             continue;
         const QString text = label ? label->text() : button->text();
         texts += !text.isEmpty();
-        const QRect box(w->mapTo(panel, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(panel->rect().contains(box)) << text.toStdString();
+        const QRect box(w->mapTo(content, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(content->rect().contains(box)) << text.toStdString();
         if (label && label->wordWrap())
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
-        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
             EXPECT_LE(w->sizeHint().width(), w->width()) << text.toStdString();
+            EXPECT_LE(w->sizeHint().height(), w->height()) << text.toStdString();
+        }
         else if (!text.isEmpty()) {   // the skinned history button
             const int clockAndEdge = int(28 * g_dscale);
             EXPECT_LE(button->fontMetrics().horizontalAdvance(text.trimmed()), w->width() - clockAndEdge)
