@@ -5,8 +5,12 @@
 #include "filemove.h"
 #include "taglibio.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <stdio.h>
 
 using namespace melodrix::test;
 namespace fm = melodrix::filemove;
@@ -286,6 +290,54 @@ TEST_F(WriteTest, PlayerDuplicateToTrashWithTakenNamesAndRestore)
     EXPECT_EQ(dbValue(fresh.constData(), MM_RUN_ITUNES_DUPLICATE, "Location"), song.toUtf8());
     EXPECT_EQ(playerCount(), 2);
     EXPECT_EQ(playerValue(fresh.constData(), "Location"), song);
+}
+
+// Inside a removal pass's transaction, the trash path is on disk (another connection reads it)
+// before the file moves, and the player entry is still there when it moves: a stop at any
+// moment leaves a row that names where the file is or is about to be.
+TEST_F(WriteTest, TheTrashPathIsOnDiskBeforeTheFileMoves)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    ASSERT_TRUE(writeBytes(dated() + QStringLiteral("/song.mp3"), "older"));
+    writeLibrary({{1, "00000000000000A1", "Song", "x", song}}, {1});
+    CiTunesCtl::SetTrashRoot(trashRoot());
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+    const tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+
+    QByteArray seenOnDisk = "<not asked>";
+    int playerAtMove = -1;
+    fm::Ops ops;
+    ops.renameNoReplace = [&](const char* from, const char* to) {
+        sqlite3* other = nullptr;
+        if (sqlite3_open_v2(db8().constData(), &other, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(other, "select TrashPath from TracksTable where PersistentID = '00000000000000A1'",
+                               -1, &st, nullptr);
+            seenOnDisk = st && sqlite3_step(st) == SQLITE_ROW
+                ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                : QByteArray("<no row>");
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(other);
+        playerAtMove = playerCount();
+        return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    };
+    ASSERT_EQ(BeginTransaction(), 0);
+    fm::SetOpsForTest(ops);
+    const int removed = CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec, MM_RUN_ITUNES_DUPLICATE);
+    fm::ResetOpsForTest();
+    ASSERT_EQ(CommitTransaction(), 0);
+    ASSERT_EQ(removed, 0);
+    const QString landed = dated() + QStringLiteral("/song1.mp3");
+    EXPECT_EQ(seenOnDisk, landed.toUtf8());
+    EXPECT_EQ(playerAtMove, 1);
+    EXPECT_EQ(playerCount(), 0);
+    EXPECT_EQ(readAll(landed), "the song");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song.mp3")), "older");
 }
 
 // The player refuses the re-add of a restore: the file goes back into the trash, the trash
