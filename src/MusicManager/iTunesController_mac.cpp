@@ -932,6 +932,20 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
     const QByteArray pid = u8(record->PersistentID);
     const char* column[] = {"TrashPath"};
     const char* none[] = {nullptr};
+    // A removal a stopped program already made (a resumed run does not know it): the row names
+    // the trash file and the location is empty. It stays removed, with its record.
+    {
+        char* value = nullptr;
+        const bool read = SelectValueFromDB(pid.constData(), mode, "TrashPath", &value) == 0;
+        const QString recorded = read && value ? QString::fromUtf8(value) : QString();
+        std::free(value);
+        if (!recorded.isEmpty() && !QFileInfo::exists(record->Location) && QFileInfo(recorded).isFile()
+            && fm::IsInsideFolder(recorded, TrashRoot())) {
+            if (removesFromPlayer(mode))
+                DeleteTrackFromITunes_kvt(pid.constData());   // it may be gone already
+            return 0;
+        }
+    }
     // The trash path is on disk before the file moves, and the player entry goes only after the
     // move: whenever the program stops, the row names where the file is or is about to be, so
     // undo finds it. The name is chosen free first and the move never takes another one.
