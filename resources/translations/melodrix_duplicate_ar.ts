@@ -81,6 +81,10 @@ history that exists over %1 day(s) in %2 seconds.</source>
         <source>Sure</source>
         <translation>نعم</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>ملف تالف: مدته الفعلية أقصر مما يذكر، أو لا يمكن فك ترميزه. لا يُحتفظ به أبدًا كالنسخة الباقية.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

@@ -81,6 +81,10 @@ de duplicatas com mais de %1 dia(s) em %2 segundos.</translation>
         <source>Sure</source>
         <translation>Sim</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Arquivo danificado: ele dura menos do que informa ou não pode ser decodificado. Ele nunca é a cópia mantida.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

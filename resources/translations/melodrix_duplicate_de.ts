@@ -81,6 +81,10 @@ der Duplikate, der älter als %1 Tag(e) ist, in %2 Sekunden.</translation>
         <source>Sure</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Beschädigte Datei: Sie ist kürzer, als sie angibt, oder lässt sich nicht dekodieren. Sie wird nie als die zu behaltende Kopie gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

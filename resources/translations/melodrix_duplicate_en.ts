@@ -81,6 +81,10 @@ history that exists over %1 day(s) in %2 seconds.</translation>
         <source>Sure</source>
         <translation>Sure</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

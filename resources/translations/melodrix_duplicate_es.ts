@@ -81,6 +81,10 @@ de duplicados de más de %1 día(s) en %2 segundos.</translation>
         <source>Sure</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Archivo dañado: dura menos de lo que indica o no se puede decodificar. Nunca es la copia que se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

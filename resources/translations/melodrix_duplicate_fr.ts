@@ -81,6 +81,10 @@ de plus de %1 jour(s) dans %2 secondes.</translation>
         <source>Sure</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Fichier endommagé : sa durée réelle est plus courte que celle annoncée, ou il ne peut pas être décodé. Il n’est jamais la copie conservée.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

@@ -81,6 +81,10 @@ history that exists over %1 day(s) in %2 seconds.</source>
         <source>Sure</source>
         <translation>はい</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>破損したファイル：表示されている長さより短いか、デコードできません。残すコピーには選ばれません。</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

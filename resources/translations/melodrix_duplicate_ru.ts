@@ -81,6 +81,10 @@ history that exists over %1 day(s) in %2 seconds.</source>
         <source>Sure</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
+        <translation>Повреждённый файл: он короче, чем указано, или не декодируется. Он никогда не остаётся как сохраняемая копия.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateWidget</name>

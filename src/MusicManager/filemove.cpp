@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -89,19 +90,39 @@ MoveResult copyThenUnlink(const QByteArray& from, const QByteArray& to, const Op
         r.detail = QStringLiteral("source is not a regular file");
         return r;
     }
+    struct stat taken {};
+    if (::lstat(to.constData(), &taken) == 0) {
+        r.code = MoveCode::TargetExists;
+        r.detail = errnoText(EEXIST);
+        return r;
+    }
+    // The copy is written under a hidden name of its own beside the target and renamed into place
+    // once whole and on disk: a copy cut short never carries the target's name, and
+    // RemoveUnfinishedCopies finds it.
+    const qsizetype slash = to.lastIndexOf('/');
+    const QByteArray folder = to.left(slash + 1);
+    const QByteArray name = to.mid(slash + 1);
     Fd dst;
-    dst.fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    st.st_mode & 07777);
+    QByteArray temp;
+    for (int attempt = 0; attempt < 100 && dst.fd < 0; ++attempt) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(::random()) & 0xffffffu);
+        temp = folder + '.' + name + kUnfinishedCopyMark + suffix;
+        dst.fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        st.st_mode & 07777);
+        if (dst.fd < 0 && errno != EEXIST)
+            break;
+    }
     if (dst.fd < 0) {
-        r.code = errno == EEXIST ? MoveCode::TargetExists : MoveCode::CopyFailed;
+        r.code = MoveCode::CopyFailed;
         r.detail = errnoText(errno);
         return r;
     }
-    // From here on the target is ours: remove it on any failure.
+    // From here on the temporary copy is ours: remove it on any failure.
     auto fail = [&](const QString& why) {
         ::close(dst.fd);
         dst.fd = -1;
-        ::unlink(to.constData());
+        ::unlink(temp.constData());
         r.code = MoveCode::CopyFailed;
         r.detail = why;
         return r;
@@ -146,12 +167,19 @@ MoveResult copyThenUnlink(const QByteArray& from, const QByteArray& to, const Op
     ::futimens(dst.fd, times);
     if (::close(dst.fd) != 0) {
         dst.fd = -1;
-        ::unlink(to.constData());
+        ::unlink(temp.constData());
         r.code = MoveCode::CopyFailed;
         r.detail = errnoText(errno);
         return r;
     }
     dst.fd = -1;
+    if (sysRenameNoReplace(temp.constData(), AT_FDCWD, to.constData()) != 0) {
+        const int err = errno;
+        ::unlink(temp.constData());
+        r.code = err == EEXIST ? MoveCode::TargetExists : MoveCode::CopyFailed;
+        r.detail = errnoText(err);
+        return r;
+    }
     if (::unlink(from.constData()) != 0) {
         // Keep exactly one copy: the source stays, the move is reported as failed.
         const int err = errno;
@@ -360,6 +388,35 @@ MoveResult TargetFolder::MoveIn(const QString& from, const QString& name, int ma
         target = QFile::encodeName(candidate);
     }
     return r;
+}
+
+bool IsUnfinishedCopyName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('.')) && name.contains(QLatin1String(kUnfinishedCopyMark));
+}
+
+int RemoveUnfinishedCopies(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    int removed = 0;
+    const auto sweep = [&removed](const QString& dir) {
+        const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& entry : entries) {
+            if (!entry.isSymLink() && entry.isFile() && IsUnfinishedCopyName(entry.fileName())
+                && QFile::remove(entry.filePath()))
+                ++removed;
+        }
+    };
+    const QFileInfo root(folder);
+    if (root.isSymLink() || !root.isDir())
+        return 0;
+    sweep(folder);
+    for (const QFileInfo& sub : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!sub.isSymLink())
+            sweep(sub.filePath());
+    }
+    return removed;
 }
 
 bool IsInsideFolder(const QString& path, const QString& folder)

@@ -91,6 +91,15 @@ private:
     int m_fd = -1;
 };
 
+// A copy across file systems is written as "." + the target's name + this mark + six hex
+// digits, beside the target, and renamed to the target once whole.
+inline constexpr const char* kUnfinishedCopyMark = ".trashcopy-";
+bool IsUnfinishedCopyName(const QString& name);
+// Removes the copies a stopped program left unfinished in folder and in its sub-folders one
+// level down (the trash root and its day folders); symlinks are never followed. Returns how
+// many went.
+int RemoveUnfinishedCopies(const QString& folder);
+
 // Whether path (after resolving symlinks of its existing part) lies strictly inside folder.
 bool IsInsideFolder(const QString& path, const QString& folder);
 

@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -187,19 +190,33 @@ int deleteKeepingFile(const tagMMusicInfo& record, tagMusicRunMode mode)
 
 // Moves a track's file into the trash under a free name; where it now is, or nothing (logged).
 // folder, when given and when it is trashPath's folder, takes the move.
+// The name itself, then the counters 1 to 10000 before its extension (never in a folder).
+constexpr int kTrashNameTries = 10001;
+
+// The first name of the trash path's candidates with nothing there; empty when none is free.
+QString freeTrashName(const QString& trashPath)
+{
+    QString candidate = trashPath;
+    for (int counter = 1; counter <= kTrashNameTries; ++counter) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 && errno == ENOENT)
+            return candidate;
+        candidate = fm::NextFreeCandidate(candidate, counter);
+    }
+    return QString();
+}
+
 std::optional<QString> moveToTrash(const QString& location, const QString& trashPath,
-                                   fm::TargetFolder* folder)
+                                   fm::TargetFolder* folder, int tries = kTrashNameTries)
 {
     if (!movableLocation(location, trashPath))
         return std::nullopt;
-    // The name itself, then the counters 1 to 10000 before its extension (never in a folder).
-    constexpr int kTrashNameTries = 10001;
     const qsizetype slash = trashPath.lastIndexOf(QLatin1Char('/'));
     const bool inFolder = folder && slash == folder->Path().size()
                           && QStringView(trashPath).left(slash) == folder->Path();
     const fm::MoveResult moved
-        = inFolder ? folder->MoveIn(location, trashPath.mid(slash + 1), kTrashNameTries)
-                   : fm::MoveFileToFreeName(location, trashPath, true, kTrashNameTries);
+        = inFolder ? folder->MoveIn(location, trashPath.mid(slash + 1), tries)
+                   : fm::MoveFileToFreeName(location, trashPath, true, tries);
     if (!moved.ok()) {
         if (moved.code == fm::MoveCode::ParentFailed)
             WriteLog(QStringLiteral("Create trash path Failed!:%1").arg(folder ? folder->Path() : trashPath));
@@ -913,26 +930,52 @@ int CiTunesCtl::DeleteMusic(const QString& trashPath, const tagMMusicInfo* recor
         return deleteKeepingFile(*record, mode);
 
     const QByteArray pid = u8(record->PersistentID);
-    // The file moves first; the database and then the player follow, and a failure there moves
-    // the file back, so a track is never out of the player while its file is lost.
-    const std::optional<QString> moved = moveToTrash(record->Location, trashPath, folder);
-    if (!moved)
-        return -1;
-    const QString& finalPath = *moved;
-    const int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", u8(finalPath).constData(), 0);
-    if (rc != 0) {
-        WriteLog(QStringLiteral("DeleteMusic UpdateValueToDB Failed:%1 %2").arg(rc).arg(record->Location));
-        moveBack(finalPath, record->Location);
+    const char* column[] = {"TrashPath"};
+    const char* none[] = {nullptr};
+    // A removal a stopped program already made (a resumed run does not know it): the row names
+    // the trash file and the location is empty. It stays removed, with its record.
+    {
+        char* value = nullptr;
+        const bool read = SelectValueFromDB(pid.constData(), mode, "TrashPath", &value) == 0;
+        const QString recorded = read && value ? QString::fromUtf8(value) : QString();
+        std::free(value);
+        if (!recorded.isEmpty() && !QFileInfo::exists(record->Location) && QFileInfo(recorded).isFile()
+            && fm::IsInsideFolder(recorded, TrashRoot())) {
+            if (removesFromPlayer(mode))
+                DeleteTrackFromITunes_kvt(pid.constData());   // it may be gone already
+            return 0;
+        }
+    }
+    // The trash path is on disk before the file moves, and the player entry goes only after the
+    // move: whenever the program stops, the row names where the file is or is about to be, so
+    // undo finds it. The name is chosen free first and the move never takes another one.
+    std::optional<QString> moved;
+    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+        const QString planned = freeTrashName(trashPath);
+        if (planned.isEmpty())
+            break;
+        int rc = UpdateValueToDB(pid.constData(), mode, "TrashPath", u8(planned).constData(), 0);
+        if (rc == 0)
+            rc = CheckpointTransaction();
+        if (rc != 0) {
+            WriteLog(QStringLiteral("DeleteMusic UpdateValueToDB Failed:%1 %2").arg(rc).arg(record->Location));
+            UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
+            return -1;
+        }
+        moved = moveToTrash(record->Location, planned, folder, 1);
+        if (!moved && !(QFileInfo::exists(planned) && QFileInfo::exists(record->Location)))
+            break;   // not a name taken meanwhile: the file cannot be moved
+    }
+    if (!moved) {
+        UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
         return -1;
     }
+    const QString& finalPath = *moved;
     if (removesFromPlayer(mode) && !deleteFromPlayer(pid, record->Location)) {
         // The trash path is forgotten only when the file is back; otherwise it stays
         // recorded so that a restore can still find the file.
-        if (moveBack(finalPath, record->Location)) {
-            const char* column[] = {"TrashPath"};
-            const char* none[] = {nullptr};
+        if (moveBack(finalPath, record->Location))
             UpdateMultiValuesToDB(pid.constData(), mode, column, none, 1);
-        }
         return -1;
     }
     return 0;
@@ -946,7 +989,9 @@ int CiTunesCtl::DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusic
     if (!movesToTrash(mode))
         return deleteKeepingFile(*record, mode);
     const QByteArray pid = u8(record->PersistentID);
-    record->TrashPath = trashPath;
+    // The record names a trash file only once its own file is there: after a failed move an
+    // undo must find nothing to move (the wanted name may be another removed file's).
+    record->TrashPath.clear();
     const std::optional<QString> moved = moveToTrash(record->Location, trashPath, folder);
     if (!moved)
         return -1;

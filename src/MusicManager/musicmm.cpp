@@ -106,6 +106,9 @@ CMusicManage::CMusicManage(const QString& logPath, const QString& downImagePath,
             WriteLog(QStringLiteral("Completed %1 tag saves a crash had interrupted").arg(completed));
     }
     CiTunesCtl::SetTrashRoot(trashPath);
+    // A copy into the trash across file systems that a stopped program left half written.
+    if (const int unfinished = melodrix::filemove::RemoveUnfinishedCopies(trashPath); unfinished > 0)
+        WriteLog(QStringLiteral("Removed %1 unfinished copies from the trash").arg(unfinished));
     m_strTrashPath = trashPath;
     if (!m_strTrashPath.endsWith(QLatin1Char('/')))
         m_strTrashPath += QLatin1Char('/');

@@ -312,6 +312,18 @@ int CommitTransaction()
     return execute(g_pGlobal->db, "commit transaction");
 }
 
+int CheckpointTransaction()
+{
+    if (!g_pGlobal)
+        return -1;
+    if (sqlite3_get_autocommit(g_pGlobal->db))
+        return 0;
+    const int rc = execute(g_pGlobal->db, "commit transaction");
+    if (rc != SQLITE_OK)
+        return rc;
+    return execute(g_pGlobal->db, "begin transaction");
+}
+
 int IndexTracksTable()
 {
     if (!g_pGlobal)

@@ -31,6 +31,9 @@ void CloseSqlite3TempDB();
 
 int BeginTransaction();
 int CommitTransaction();
+// Inside a transaction: commits what it holds and begins the next, so what came before is on
+// disk; outside one: nothing (each statement was committed by itself). 0, or the error.
+int CheckpointTransaction();
 // Indexes the rows by (PersistentID, Type) unless they are already; the SQLite code.
 int IndexTracksTable();
 

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -41,6 +42,7 @@ QIcon Icon(const QIcon* icon)
 
 constexpr int kMarked = 0x4000;     // the copy is checked for removal
 constexpr int kRemoved = 0x200;     // the copy is in the trash
+constexpr int kDamaged = 0x8000;    // the copy's check failed: it decodes short or not at all
 constexpr int kRemoveFlag = 0x4000;
 constexpr int kRestoreFlag = 0x40000;
 // Item data: the copy index (copies) or -1 - the group index (group rows).
@@ -221,6 +223,11 @@ void CDuplicate::AddCopy(int group, void* handle, int absence, int state, const 
     item->setText(ColTime, text);
     item->setText(ColPath, r.Location);
     item->setIcon(ColPath, QIcon(QStringLiteral(":/res/res/win/label/folder.png")));
+    item->setIcon(ColReveal, Icon(g_pOpen));
+    if (absence & kDamaged) {
+        item->setIcon(ColName, m_pTree->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        item->setToolTip(ColName, tr("Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept."));
+    }
     item->setText(ColBitrate, r.Bitrate + QStringLiteral("kbps"));
     const int index = int(m_copies.size());
     item->setData(ColCheck, kRowRole, index);
@@ -554,15 +561,17 @@ void CDuplicate::RemoveDuplicate()
             break;
         if (!w.checked)
             continue;
-        int kept = 0;
+        // A group counts as resolved while exactly one copy is left: its point follows the
+        // group's state after the pass, once, whatever earlier passes or failures did.
+        const int copies = int(w.copies.size());
+        int gone = 0;
+        for (const auto& entry : w.copies)
+            gone += entry.second.removed ? 1 : 0;
+        const bool resolvedBefore = copies - gone == 1;
         for (const auto& [index, c] : w.copies) {
             if ((aborted = !goOn()))
                 break;
-            if (!c.checked) {
-                ++kept;
-                continue;
-            }
-            if (c.removed)
+            if (!c.checked || c.removed)
                 continue;
             const int rc = m_pMusicLink ? m_pMusicLink->ApplyiTunesMusicInfo_Temp(c.handle, kRemoveFlag) : -1;
             if (rc != 0) {
@@ -573,11 +582,13 @@ void CDuplicate::RemoveDuplicate()
             PostRemovalStep(generation, index);
             Q_EMIT AddFixMissNum(1);
             ++removed;
+            ++gone;
         }
+        const bool resolvedAfter = copies - gone == 1;
+        if (resolvedAfter != resolvedBefore)
+            Q_EMIT AddFixMissNum(resolvedAfter ? 1 : -1);
         if (aborted)
             break;
-        if (kept == 1)
-            Q_EMIT AddFixMissNum(1);
     }
     if (m_pMusicLink)
         m_pMusicLink->DBTransaction(true);

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -109,7 +110,11 @@ CDuplicateWidget::CDuplicateWidget(QWidget* parent) : QWidget(parent)
     history->addWidget(m_pHistory);
     history->addWidget(m_pHistoryOpt);
 
-    auto* layout = new QVBoxLayout(this);
+    // The window's smallest size leaves the panel less height than its controls need: they
+    // scroll instead of being squeezed and cut.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("DuplicatemodeContent"));
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(px(25));
     layout->addWidget(m_pIntro);
@@ -119,6 +124,17 @@ CDuplicateWidget::CDuplicateWidget(QWidget* parent) : QWidget(parent)
     layout->addStretch();
     layout->addLayout(history);
     layout->addSpacing(5);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea,QWidget#DuplicatemodeContent{background:transparent;}"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->setFocusPolicy(Qt::NoFocus);

@@ -173,11 +173,22 @@ int CMusicLink::DedupeThreshold(int matchLevel)
     }
 }
 
-int CMusicLink::AddDedupeSources(const QStringList& paths)
+int CMusicLink::AddDedupeSources(const QStringList& paths,
+                                 const std::function<bool(const QString& folder)>& walking)
 {
     DedupeDealloc();
-    for (qsizetype j = 0; j < paths.size(); ++j)
-        AddToDedupeLists(paths[j].toUtf8().constData(), static_cast<int>(j));
+    const auto entered = [](const void*, int, const char* folder, void* user) {
+        const auto& tell = *static_cast<const std::function<bool(const QString&)>*>(user);
+        return tell(QString::fromUtf8(folder ? folder : "")) ? 0 : 1;
+    };
+    for (qsizetype j = 0; j < paths.size(); ++j) {
+        const QByteArray path = paths[j].toUtf8();
+        if (walking)
+            AddToDedupeListsProgress(path.constData(), static_cast<int>(j), entered,
+                                     const_cast<std::function<bool(const QString&)>*>(&walking));
+        else
+            AddToDedupeLists(path.constData(), static_cast<int>(j));
+    }
     return static_cast<int>(paths.size());
 }
 

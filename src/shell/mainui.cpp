@@ -453,6 +453,15 @@ void CMainUI::Init()
     connect(m_pMusicLink, &CMusicLink::SendDedupeMusic, this,
             [this](int, int progress, const QString& path) { LoadMusic(this, progress, path); });
     connect(m_pMusicLink, &CMusicLink::UpdateProcess, this, &CMainUI::UpdateProcess);
+    // The folder a walk enters while a run lists its files: progress before any file is read.
+    connect(this, &CMainUI::ScaningPath, this, [this](const QString& folder) {
+        if (m_bAbort || m_iRunPhase != 1)
+            return;
+        m_strLastLoadName = folder;
+        m_bLoadingText = false;
+        PendHeaderUpdate();
+        m_header.status = true;
+    }, Qt::QueuedConnection);
 
     m_pServices = m_parts.services ? m_parts.services(this, m_pMusicLink) : new CBasicWindowServices;
     connect(m_pServices, &CWindowServices::sLanguageChange, this, &CMainUI::loadLanguage);

@@ -195,6 +195,8 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& projectPat
 
     m_pProgressBar->setValue(0);
     SetProgressColors(false);
+    m_pScoreName->show();
+    m_pScore->show();
     m_pTickerLabel->setHidden(true);
     m_pProgressStack->setCurrentIndex(0);
     m_pCentralStack->setCurrentIndex(0);
@@ -238,8 +240,13 @@ bool CMainUI::ReadyToLoading()
         names.removeDuplicates();
         m_pMusicLink->LoadExMusicFiles(names);
     }
-    if (folderRun)
-        m_iTotalDedupeInput = m_pMusicLink->AddDedupeSources(m_listLoadPaths);
+    if (folderRun) {
+        // Sub-folders are walked too; the folder being walked is shown meanwhile.
+        m_iTotalDedupeInput = m_pMusicLink->AddDedupeSources(m_listLoadPaths, [this](const QString& folder) {
+            Q_EMIT ScaningPath(folder);
+            return !m_bAbort;
+        });
+    }
     m_listLoadPaths.clear();
     return true;
 }
@@ -345,7 +352,8 @@ void CMainUI::LoadFailed()
     m_pButtonStack->setCurrentIndex(3);
     switch (m_eRequestedMode.load()) {
     case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library xml file found. Please go back and try again.")); break;
-    case MM_RUN_FILES: SetStatus(tr("No music files found. Please go back and try again.")); break;
+    case MM_RUN_FILES:
+    case MM_RUN_FILE_DUPLICATE: SetStatus(tr("No music files found. Please go back and try again.")); break;
     case MM_RUN_PROJECT: SetStatus(tr("Invalid project file. Please go back and try again.")); break;
     default: SetStatus(QString()); break;
     }
@@ -373,6 +381,8 @@ void CMainUI::LoadXMLPath()
     ResetRun();
     m_pRefixBtn->hide();
     m_pScore->setText(QStringLiteral("100"));
+    m_pScoreName->show();
+    m_pScore->show();
     m_pButtonStack->setCurrentIndex(0);
     m_pHeadStack->setCurrentIndex(1);
     m_pCentralStack->setCurrentIndex(2);
@@ -471,6 +481,19 @@ void CMainUI::AcceptGroups(int runId, double score, double step)
         return;
     m_dScoreStep = step;
     m_dScore = score;
+}
+
+void CMainUI::AcceptNoMusicFound(int runId)
+{
+    if (runId != m_iRunId || m_bAbort)
+        return;
+    m_eEngineMode = MM_RUN_NONE;   // no duplicate texts for a run that had nothing to compare
+    DelelteLoadTreeItem();
+    m_pAnalyWidget->hide();
+    LoadFailed();
+    // Nothing was scored: the score is not shown until the next run.
+    m_pScoreName->hide();
+    m_pScore->hide();
 }
 
 void CMainUI::UpdataReport()

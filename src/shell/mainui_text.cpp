@@ -262,7 +262,8 @@ void CMainUI::SetHeaderTexts()
             m_pTryAgainBtn->setText(tr("Return"));
         SetNothingFoundTicker(m_eEngineMode == 4 || m_eEngineMode == 5);
         switch (m_eRequestedMode) {
-        case 2: status(tr("No music files found. Please go back and try again.")); break;
+        case 2:
+        case 4: status(tr("No music files found. Please go back and try again.")); break;
         case 1:
             m_pTryAgainBtn->setText(tr("  Try Again"));
             status(tr("No valid iTunes library xml file found. Please go back and try again."));

@@ -15,6 +15,9 @@ std::atomic<int> bAnalyzeQuit {0};
 
 namespace {
 
+// The absence bit of a copy whose check failed: here a file that decodes short or not at all.
+constexpr int kDamagedCopy = 0x8000;
+
 // Process-wide numbering of the folder duplicate runs' records.
 std::atomic<long long> persistentID {0};
 
@@ -199,9 +202,12 @@ void CAnalyzeThread::Run()
             info->Size = QString::number(rec->iSize);
             info->Location = QString::fromUtf8(rec->pFilePath ? rec->pFilePath : "");
             info->Bitrate = QString::number(rec->iBitrate);
+            // A damaged copy stands after every whole one: it is proposed for removal, and is
+            // kept only when its whole group is damaged.
+            const bool damaged = GetGroupItemDamaged(g, k) == 1;
             tagRunItem item;
             item.kind = tagRunItem::eRecord;
-            item.absence = 0x187D60;
+            item.absence = 0x187D60 | (damaged ? kDamagedCopy : 0);
             item.state = k == 0 ? 0 : 0x4000;
             item.groupId = groupId;
             item.joins = k == 0 ? 0 : 1;
@@ -216,6 +222,12 @@ void CAnalyzeThread::Run()
     DedupeDealloc();
     if (bAnalyzeQuit.load())
         return;
+    if (listed == 0) {
+        CMainUI* window = m_pWindow;
+        const int run = m_iRunId;
+        window->HandOver([window, run] { window->AcceptNoMusicFound(run); });
+        return;
+    }
     const double score = listed > 0 ? static_cast<double>(listed - members) / listed * 10000.0 : 10000.0;
     CMainUI* window = m_pWindow;
     const int run = m_iRunId;

@@ -44,7 +44,7 @@ QWidget* Options()
     if (!g_pIconPlay)
         CreateImage();
     auto* view = new CDuplicate(nullptr, nullptr);
-    view->resize(1000, 420);
+    view->resize(1000, 302);   // the central page of the smallest main window is 302 high
     view->Sources()->AddNewItems({QStringLiteral("/usr/share")});
     return view;
 }

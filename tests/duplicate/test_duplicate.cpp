@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -236,6 +237,63 @@ TEST_F(DuplicateViewTest, RemoveIntoTodaysTrashThenUndo)
     EXPECT_TRUE(big->child(2)->isDisabled());
     EXPECT_EQ(QDir(Today()).entryList(QDir::Files).size(), inTrash);
     EXPECT_TRUE(score.isEmpty());
+}
+
+// A group's "resolved" point follows the group after each pass: not for a group whose removal
+// failed, once when a later pass resolves it, never again for a group resolved earlier.
+TEST_F(DuplicateViewTest, EachGroupIsCountedResolvedOnceFromTheStateAfterThePass)
+{
+    Scan();
+    QTreeWidget* tree = view->Tree();
+    QTreeWidgetItem* big = tree->topLevelItem(0)->childCount() == 3 ? tree->topLevelItem(0) : tree->topLevelItem(1);
+    const QString failing = big->child(2)->text(CDuplicate::ColPath);
+    QByteArray bytes;
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    ASSERT_TRUE(QFile::remove(failing));   // its removal fails: two copies of the group stay
+    ASSERT_TRUE(Remove());
+    // The big group's removed copy, the small group's copy and its resolved group.
+    EXPECT_EQ(score, (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(removeEnabled);
+
+    {
+        QFile f(failing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    score.clear();
+    ASSERT_TRUE(Remove());
+    // The last copy and the group it resolves; the small group stays counted once.
+    EXPECT_EQ(score, (QList<int>{1, 1}));
+    EXPECT_FALSE(removeEnabled);
+}
+
+// Every copy row shows the reveal icon; a damaged copy (its check failed: it decodes short or not
+// at all) is marked with an icon and a note, and comes checked for removal.
+TEST_F(DuplicateViewTest, CopyRowsShowTheRevealIconAndDamagedCopiesAreMarked)
+{
+    const char* names[] = {"whole", "damaged"};
+    for (int k = 0; k < 2; ++k) {
+        auto r = std::make_unique<tagMMusicInfo>();
+        r->Name = QString::fromLatin1(names[k]);
+        r->Location = home.path(QStringLiteral("%1.mp3").arg(k));
+        view->AddDuplicateItem(r.get(), 0x187D60 | (k ? 0x8000 : 0), k ? 0x4000 : 0, 0, k);
+        records.push_back(std::move(r));
+    }
+    QTreeWidgetItem* whole = Copy(0, 0);
+    QTreeWidgetItem* damaged = Copy(0, 1);
+    ASSERT_EQ(damaged->text(CDuplicate::ColName), QStringLiteral("damaged"));
+    for (QTreeWidgetItem* row : {whole, damaged})
+        EXPECT_FALSE(row->icon(CDuplicate::ColReveal).isNull());
+    EXPECT_TRUE(whole->icon(CDuplicate::ColName).isNull());
+    EXPECT_TRUE(whole->toolTip(CDuplicate::ColName).isEmpty());
+    EXPECT_FALSE(damaged->icon(CDuplicate::ColName).isNull());
+    EXPECT_EQ(damaged->toolTip(CDuplicate::ColName),
+              QCoreApplication::translate("CDuplicate", "Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept."));
+    EXPECT_EQ(damaged->checkState(0), Qt::Checked);
 }
 
 TEST_F(DuplicateViewTest, PauseHoldsAndHomeStops)
@@ -461,7 +519,8 @@ protected:
         EXPECT_GT(melodrix::shot::setLanguage(code), 0) << melodrix::shot::languageDir().toStdString();
         auto view = std::make_unique<CDuplicate>(nullptr, nullptr);
         view->setAttribute(Qt::WA_DontShowOnScreen);
-        view->resize(int(920 * g_dscale), int(463 * g_dscale));
+        // The central page of the main window at its smallest size (920 x 463).
+        view->resize(int(920 * g_dscale), int(302 * g_dscale));
         view->ShowDuplicate(page);
         view->Calculate();   // sorting on: the arrow is in the first column
         view->show();
@@ -511,20 +570,26 @@ TEST_P(DuplicateLayoutTest, EveryTextOfTheOptionsPanelFits)
     const auto view = Show(0);
     CDuplicateWidget* panel = view->Options();
     ASSERT_EQ(panel->width(), int(CDuplicateWidget::kWidth * g_dscale));
+    // What does not fit the panel's height scrolls; nothing is squeezed.
+    auto* scroll = panel->findChild<QScrollArea*>();
+    QWidget* content = scroll ? scroll->widget() : panel;
+    EXPECT_LE(content->width(), panel->width());
     int texts = 0;
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
+    for (QWidget* w : content->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<QLabel*>(w);
         const auto* button = qobject_cast<QAbstractButton*>(w);
         if ((!label && !button) || !w->isVisible())
             continue;
         const QString text = label ? label->text() : button->text();
         texts += !text.isEmpty();
-        const QRect box(w->mapTo(panel, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(panel->rect().contains(box)) << text.toStdString();
+        const QRect box(w->mapTo(content, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(content->rect().contains(box)) << text.toStdString();
         if (label && label->wordWrap())
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text.toStdString();
-        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        else if (label || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
             EXPECT_LE(w->sizeHint().width(), w->width()) << text.toStdString();
+            EXPECT_LE(w->sizeHint().height(), w->height()) << text.toStdString();
+        }
         else if (!text.isEmpty()) {   // the skinned history button
             const int clockAndEdge = int(28 * g_dscale);
             EXPECT_LE(button->fontMetrics().horizontalAdvance(text.trimmed()), w->width() - clockAndEdge)

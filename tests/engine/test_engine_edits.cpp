@@ -344,6 +344,28 @@ TEST_F(EditsTest, RecordHandleGoesToTheNextFreeTrashName)
     EXPECT_FALSE(QFileInfo::exists(song));
 }
 
+// A removal that fails leaves the record naming no trash file: an undo after it moves nothing,
+// least of all the earlier removed file that holds the wanted name.
+TEST_F(EditsTest, UndoAfterAFailedRemovalMovesNoOtherFile)
+{
+    QDir().mkpath(datedTrash());
+    {
+        QFile earlier(datedTrash() + QStringLiteral("/song.mp3"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier removal");
+    }
+    tagMMusicInfo record;
+    record.PersistentID = QStringLiteral("1");
+    record.Location = musicDir() + QStringLiteral("/song.mp3");   // gone before the removal
+    EXPECT_NE(MMApplyiTunesMusicInfo(mm, &record, 0x4000, 0), 0);
+    EXPECT_TRUE(record.TrashPath.isEmpty());
+    EXPECT_NE(MMApplyiTunesMusicInfo(mm, &record, 0x40000, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(record.Location));
+    QFile earlier(datedTrash() + QStringLiteral("/song.mp3"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("an earlier removal"));
+}
+
 // The counter goes into the file name even when it has no extension: the bundle id's dots in
 // the trash folder's path are never taken for the name's.
 TEST_F(EditsTest, TakenTrashNameWithoutAnExtensionGetsACounter)

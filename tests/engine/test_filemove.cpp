@@ -129,6 +129,49 @@ TEST_F(FileMoveTest, CrossDeviceFailureKeepsSourceAndLeavesNoPartialCopy)
     EXPECT_TRUE(QFileInfo::exists(p("src/song.mp3")));
 }
 
+// A copy across file systems is written under a hidden name of its own and takes the target's
+// name only once whole: a stop in the middle leaves nothing under the target's name, and what
+// it leaves is removed at the next start (the trash root and its day folders, never through a
+// symlink).
+TEST_F(FileMoveTest, UnfinishedCopiesNeverCarryTheTargetsNameAndGoAtTheNextStart)
+{
+    ASSERT_TRUE(writeFile(p("src/song.mp3"), QByteArray(200000, 'x')));
+    fm::Ops ops = crossDevice();
+    QStringList writtenTo;
+    bool targetSeen = false;
+    const QString target = p("trash/2026-12-18/song.mp3");
+    ops.write = [&](int fd, const void* data, size_t size) -> ssize_t {
+        writtenTo << QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        targetSeen = targetSeen || QFileInfo::exists(target);
+        return ::write(fd, data, size);
+    };
+    fm::SetOpsForTest(ops);
+    ASSERT_TRUE(fm::MoveFile(p("src/song.mp3"), target, true).ok());
+    fm::ResetOpsForTest();
+    ASSERT_FALSE(writtenTo.isEmpty());
+    const QString temp = QFileInfo(writtenTo.first()).fileName();
+    EXPECT_TRUE(fm::IsUnfinishedCopyName(temp)) << temp.toStdString();
+    EXPECT_TRUE(temp.startsWith(QStringLiteral(".song.mp3"))) << temp.toStdString();
+    EXPECT_FALSE(targetSeen);
+    EXPECT_EQ(readFile(target), QByteArray(200000, 'x'));
+    EXPECT_EQ(QDir(p("trash/2026-12-18")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("song.mp3")});
+
+    // What a stopped copy leaves behind, in the root and in a day folder; and the same in a
+    // folder reached only through a symlink, which is left alone.
+    ASSERT_TRUE(writeFile(p("trash/2026-12-18/.other.mp3.trashcopy-0a1b2c"), "half"));
+    ASSERT_TRUE(writeFile(p("trash/.stray.mp3.trashcopy-123456"), "half"));
+    ASSERT_TRUE(writeFile(p("trash/2026-12-18/.hidden.mp3"), "kept"));
+    ASSERT_TRUE(writeFile(p("outside/.far.mp3.trashcopy-abcdef"), "not ours"));
+    ASSERT_EQ(::symlink(p("outside").toUtf8().constData(), p("trash/2026-12-17").toUtf8().constData()), 0);
+    EXPECT_EQ(fm::RemoveUnfinishedCopies(p("trash")), 2);
+    EXPECT_FALSE(QFileInfo::exists(p("trash/2026-12-18/.other.mp3.trashcopy-0a1b2c")));
+    EXPECT_FALSE(QFileInfo::exists(p("trash/.stray.mp3.trashcopy-123456")));
+    EXPECT_EQ(readFile(p("trash/2026-12-18/.hidden.mp3")), "kept");
+    EXPECT_EQ(readFile(target), QByteArray(200000, 'x'));
+    EXPECT_EQ(readFile(p("outside/.far.mp3.trashcopy-abcdef")), "not ours");
+    EXPECT_EQ(fm::RemoveUnfinishedCopies(QString()), 0);
+}
+
 struct CandidateRow {
     const char* previous;
     int counter;

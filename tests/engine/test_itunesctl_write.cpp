@@ -3,10 +3,21 @@
 #include "ControllerFixture.h"
 
 #include "filemove.h"
+#include "ChildProcess.h"
 #include "taglibio.h"
 
+#include <sqlite3.h>
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cerrno>
+#include <random>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <stdio.h>
 
 using namespace melodrix::test;
 namespace fm = melodrix::filemove;
@@ -286,6 +297,183 @@ TEST_F(WriteTest, PlayerDuplicateToTrashWithTakenNamesAndRestore)
     EXPECT_EQ(dbValue(fresh.constData(), MM_RUN_ITUNES_DUPLICATE, "Location"), song.toUtf8());
     EXPECT_EQ(playerCount(), 2);
     EXPECT_EQ(playerValue(fresh.constData(), "Location"), song);
+}
+
+// Inside a removal pass's transaction, the trash path is on disk (another connection reads it)
+// before the file moves, and the player entry is still there when it moves: a stop at any
+// moment leaves a row that names where the file is or is about to be.
+TEST_F(WriteTest, TheTrashPathIsOnDiskBeforeTheFileMoves)
+{
+    const QString song = home.path(QStringLiteral("music/song.mp3"));
+    ASSERT_TRUE(writeBytes(song, "the song"));
+    ASSERT_TRUE(writeBytes(dated() + QStringLiteral("/song.mp3"), "older"));
+    writeLibrary({{1, "00000000000000A1", "Song", "x", song}}, {1});
+    CiTunesCtl::SetTrashRoot(trashRoot());
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, db8().constData(), MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(ctl.LoadMusicList(imageFolder(), nullptr, nullptr), 0);
+    ASSERT_EQ(sink.objects.size(), 1u);
+    const tagMMusicInfo rec = sink.objects[0]->m_stMusicInfo;
+
+    QByteArray seenOnDisk = "<not asked>";
+    int playerAtMove = -1;
+    fm::Ops ops;
+    ops.renameNoReplace = [&](const char* from, const char* to) {
+        sqlite3* other = nullptr;
+        if (sqlite3_open_v2(db8().constData(), &other, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(other, "select TrashPath from TracksTable where PersistentID = '00000000000000A1'",
+                               -1, &st, nullptr);
+            seenOnDisk = st && sqlite3_step(st) == SQLITE_ROW
+                ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                : QByteArray("<no row>");
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(other);
+        playerAtMove = playerCount();
+        return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    };
+    ASSERT_EQ(BeginTransaction(), 0);
+    fm::SetOpsForTest(ops);
+    const int removed = CiTunesCtl::DeleteMusic(dated() + QStringLiteral("/song.mp3"), &rec, MM_RUN_ITUNES_DUPLICATE);
+    fm::ResetOpsForTest();
+    ASSERT_EQ(CommitTransaction(), 0);
+    ASSERT_EQ(removed, 0);
+    const QString landed = dated() + QStringLiteral("/song1.mp3");
+    EXPECT_EQ(seenOnDisk, landed.toUtf8());
+    EXPECT_EQ(playerAtMove, 1);
+    EXPECT_EQ(playerCount(), 0);
+    EXPECT_EQ(readAll(landed), "the song");
+    EXPECT_EQ(readAll(dated() + QStringLiteral("/song.mp3")), "older");
+}
+
+// The child of the crash test below: removes every track of the player document into the trash
+// of the folder it is given, inside one transaction as a removal pass does. Skipped unless run
+// as that child.
+TEST(RemovalCrashChild, RemovesEveryTrack)
+{
+    const QString dir = qEnvironmentVariable("MELODRIX_REMOVAL_CHILD");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "run by UndoSurvivesAKillAtAnyMomentOfARemoval";
+    playerscript::setScriptRunner(nullptr);
+    CiTunesCtl::SetTrashRoot(dir + QStringLiteral("/trash"));
+    Sink sink;
+    int rc = -99;
+    CiTunesCtl ctl(&sink, nullptr, (dir + QStringLiteral("/work.db")).toUtf8().constData(),
+                   MM_RUN_ITUNES_DUPLICATE, &rc);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(ctl.LoadMusicList(dir + QStringLiteral("/images"), nullptr, nullptr), 0);
+    if (qEnvironmentVariableIsSet("MELODRIX_REMOVAL_XDEV")) {
+        fm::Ops ops;   // the trash on another file system: every move into it is a copy
+        ops.renameNoReplace = [](const char* from, const char* to) {
+            if (std::strstr(to, "/trash/")) {
+                errno = EXDEV;
+                return -1;
+            }
+            return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+        };
+        fm::SetOpsForTest(ops);
+    }
+    const QString dated = dir + QStringLiteral("/trash/2026-12-17");
+    fm::TargetFolder folder(dated);
+    ASSERT_EQ(BeginTransaction(), 0);
+    std::printf("R\n");
+    std::fflush(stdout);
+    for (const auto& object : sink.objects) {
+        const tagMMusicInfo rec = object->m_stMusicInfo;
+        CiTunesCtl::DeleteMusic(dated + QLatin1Char('/') + QFileInfo(rec.Location).fileName(), &rec,
+                                MM_RUN_ITUNES_DUPLICATE, &folder);
+    }
+    ASSERT_EQ(CommitTransaction(), 0);
+    std::printf("D\n");
+    std::fflush(stdout);
+}
+
+// A removal killed at random moments (half of the rounds into a trash on "another file system"),
+// then the next start and undo as a resumed run does it: every file is back with its bytes,
+// nothing is left half copied, and whatever the trash still holds is a whole twin of a file
+// that is back (a copy finished just before the kill), never a file that only the trash holds.
+TEST_F(WriteTest, UndoSurvivesAKillAtAnyMomentOfARemoval)
+{
+    constexpr int kTracks = 6;
+    constexpr int kKills = 50;
+    std::mt19937 random(20261218);
+    qint64 wholeRunUs = 0;
+    int interrupted = 0;
+    for (int round = 0; round <= kKills; ++round) {
+        SCOPED_TRACE(round);
+        const QString dir = home.path(QStringLiteral("round%1").arg(round));
+        for (const char* sub : {"music", "images", "trash"})
+            ASSERT_TRUE(QDir().mkpath(dir + QLatin1Char('/') + QLatin1String(sub)));
+        std::vector<QByteArray> pids, contents;
+        QStringList locations;
+        std::vector<LibTrack> tracks;
+        std::vector<int> ids;
+        for (int k = 0; k < kTracks; ++k) {
+            pids.push_back(QByteArray::number(qulonglong(0xA000 + round * 16 + k), 16).toUpper().rightJustified(16, '0'));
+            QByteArray bytes(48 * 1024 + k, '\0');
+            for (char& c : bytes)
+                c = char(random());
+            contents.push_back(bytes);
+            locations << dir + QStringLiteral("/music/%1.mp3").arg(k, 2, 10, QLatin1Char('0'));
+            ASSERT_TRUE(writeBytes(locations.back(), bytes));
+        }
+        for (int k = 0; k < kTracks; ++k) {
+            tracks.push_back({k + 1, pids[size_t(k)].constData(), "Song", "x", locations[k]});
+            ids.push_back(k + 1);
+        }
+        writeLibrary(tracks, ids);
+
+        ChildProcess child;
+        child.setEnv(QStringLiteral("MELODRIX_REMOVAL_CHILD"), dir);
+        if (round % 2)
+            child.setEnv(QStringLiteral("MELODRIX_REMOVAL_XDEV"), QStringLiteral("1"));
+        ASSERT_TRUE(child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--gtest_filter=RemovalCrashChild.*")}))
+            << child.errorString().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        while (!child.output().contains("R\n") && child.running() && clock.elapsed() < 60000)
+            ::usleep(500);
+        ASSERT_TRUE(child.output().contains("R\n")) << child.output().toStdString();
+        clock.restart();
+        if (round == 0) {   // once whole, to learn how long a removal takes
+            ASSERT_TRUE(child.waitForFinished(60000));
+            wholeRunUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+            ASSERT_TRUE(child.output().contains("D\n")) << child.output().toStdString();
+        } else {
+            ::usleep(useconds_t(random() % (wholeRunUs + wholeRunUs / 4)));
+            child.kill();
+            ASSERT_TRUE(child.finish(20000));
+            interrupted += child.output().contains("D\n") ? 0 : 1;
+        }
+
+        // The next start, then undo of what the working database names.
+        const QString trash = dir + QStringLiteral("/trash");
+        fm::RemoveUnfinishedCopies(trash);
+        CiTunesCtl::SetTrashRoot(trash);
+        ASSERT_GE(OpenSqlite3DB((dir + QStringLiteral("/work.db")).toUtf8().constData()), 0);
+        for (int k = 0; k < kTracks; ++k) {
+            const QByteArray recorded = dbValue(pids[size_t(k)].constData(), MM_RUN_ITUNES_DUPLICATE, "TrashPath");
+            if (recorded.isEmpty() || recorded == "<none>" || QFileInfo::exists(locations[k]))
+                continue;
+            tagMMusicInfo rec;
+            rec.PersistentID = QString::fromLatin1(pids[size_t(k)]);
+            rec.Location = locations[k];
+            EXPECT_EQ(CiTunesCtl::RestoreMusic(&rec, MM_RUN_ITUNES_DUPLICATE, true), 0) << recorded.toStdString();
+        }
+        CloseSqlite3DB();
+        for (int k = 0; k < kTracks; ++k)
+            EXPECT_TRUE(readAll(locations[k]) == contents[size_t(k)]) << locations[k].toStdString();
+        QDirIterator left(trash, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (left.hasNext()) {
+            const QString path = left.next();
+            EXPECT_FALSE(fm::IsUnfinishedCopyName(QFileInfo(path).fileName())) << path.toStdString();
+            const QByteArray bytes = readAll(path);
+            EXPECT_TRUE(std::find(contents.begin(), contents.end(), bytes) != contents.end())
+                << "only in the trash: " << path.toStdString();
+        }
+    }
+    EXPECT_GE(interrupted, kKills / 2);   // most kills land inside the removal
 }
 
 // The player refuses the re-add of a restore: the file goes back into the trash, the trash

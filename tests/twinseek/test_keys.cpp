@@ -323,20 +323,50 @@ protected:
     }
 };
 
-TEST_F(ListingTest, ListsSupportedFilesOfOneLevel)
+TEST_F(ListingTest, ListsSupportedFilesOfEverySubFolderButNotHiddenOrSymlinkedFolders)
 {
-    ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("music/sub")));
+    ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("music/sub/deeper")));
+    ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("music/.hidden")));
+    ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("elsewhere")));
     for (const char* name : {"music/a.MP3", "music/b", "music/c.alac", "music/d.txt",
-                             "music/e.Flac", "music/sub/f.mp3"})
+                             "music/e.Flac", "music/sub/f.mp3", "music/sub/deeper/g.m4a",
+                             "music/.hidden/h.mp3", "music/.i.tagsave-AbC123.mp3",
+                             "music/sub/.j.mp3", "elsewhere/k.mp3"})
         touch(QString::fromUtf8(name));
     ASSERT_EQ(
         ::symlink(home.stdPath("music/a.MP3").c_str(), home.stdPath("music/link.mp3").c_str()), 0);
+    ASSERT_EQ(::symlink(home.stdPath("elsewhere").c_str(), home.stdPath("music/linkdir").c_str()), 0);
+    ASSERT_EQ(::symlink(home.stdPath("music").c_str(), home.stdPath("music/sub/loop").c_str()), 0);
     const std::string dir = home.stdPath("music");
     const std::set<std::string> expected{dir + "/a.MP3", dir + "/c.alac", dir + "/e.Flac",
-                                         dir + "/link.mp3"};
+                                         dir + "/link.mp3", dir + "/sub/f.mp3",
+                                         dir + "/sub/deeper/g.m4a"};
     EXPECT_EQ(list(QStringLiteral("music")), expected);
     EXPECT_EQ(list(QStringLiteral("music/")), expected); // trailing slash dropped
     EXPECT_TRUE(list(QStringLiteral("absent")).empty());
+
+    // The walk reports each folder as it enters it, and stops when told to.
+    std::vector<std::string> out, entered;
+    GetDirAllAudioFiles(dir.c_str(), out, [&](const std::string& folder, size_t) {
+        entered.push_back(folder);
+        return true;
+    });
+    EXPECT_EQ(entered, (std::vector<std::string>{dir, dir + "/sub", dir + "/sub/deeper"}));
+    out.clear();
+    GetDirAllAudioFiles(dir.c_str(), out, [&](const std::string&, size_t) { return false; });
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(Helpers, AbsolutePathIsTakenAgainstTheWorkingFolder)
+{
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    const std::string here(cwd);
+    EXPECT_EQ(AbsolutePath("music/a.mp3"), here + "/music/a.mp3");
+    EXPECT_EQ(AbsolutePath("./music//a.mp3"), here + "/music/a.mp3");
+    EXPECT_EQ(AbsolutePath("/x/./y//z"), "/x/y/z");
+    EXPECT_EQ(AbsolutePath("/x/../y"), "/x/../y");
+    EXPECT_EQ(AbsolutePath("."), here);
 }
 
 TEST_F(ListingTest, LongNamesAndPathsAreSkipped)

@@ -282,15 +282,16 @@ TEST_F(ScanTest, ListingRules)
     const std::string link = home.stdPath("linked");
     ASSERT_EQ(::symlink(dir.c_str(), link.c_str()), 0);
 
-    EXPECT_EQ(finder.AddToDedupeLists((link + "/").c_str(), 0), 0); // symlinked folder
-    EXPECT_EQ(finder.GetLoadCounts(), 1);
+    // A chosen folder that is a symlink is walked, its sub-folders too.
+    EXPECT_EQ(finder.AddToDedupeLists((link + "/").c_str(), 0), 0);
+    EXPECT_EQ(finder.GetLoadCounts(), 2);
     // The same file again, by its real folder, with "//" or "/./", or by a hard link: once.
     EXPECT_EQ(finder.AddToDedupeLists(dir.c_str(), 0), 0);
     EXPECT_EQ(finder.AddToDedupeLists((dir + "//A.MP3").c_str(), 1), -2);
     EXPECT_EQ(finder.AddToDedupeLists((dir + "/./A.MP3").c_str(), 1), -2);
     ASSERT_EQ(::link(a.c_str(), home.stdPath("hard.mp3").c_str()), 0);
     EXPECT_EQ(finder.AddToDedupeLists(home.stdPath("hard.mp3").c_str(), 1), -2);
-    EXPECT_EQ(finder.GetLoadCounts(), 1);
+    EXPECT_EQ(finder.GetLoadCounts(), 2);
 
     EXPECT_EQ(finder.AddToDedupeLists(home.stdPath("absent.mp3").c_str(), 1), -3);
     EXPECT_EQ(finder.AddToDedupeLists(nullptr, 1), -1);
@@ -304,7 +305,116 @@ TEST_F(ScanTest, ListingRules)
     // A backslash is part of a Linux file name.
     const std::string odd = makeFile(QStringLiteral("back\\slash.mp3"));
     EXPECT_EQ(finder.AddToDedupeLists(odd.c_str(), 2), 0);
-    EXPECT_EQ(finder.GetLoadCounts(), 2);
+    EXPECT_EQ(finder.GetLoadCounts(), 3);
+}
+
+// The best-track order does not trust the header: a copy that decodes short or not at all ranks
+// after every whole copy and is marked, whatever its header's length and bit rate.
+TEST_F(ScanTest, DamagedCopiesRankAfterEveryWholeCopyInTagMode)
+{
+    struct Row {
+        const char* file;
+        int melodySeconds; // 0: not audio at all
+        int kbps;
+        double keep;       // the share of the file's bytes left
+        int headerMs;      // what the tag reader gave
+        int headerKbps;
+    };
+    const Row rows[] = {{"a_truncated.mp3", 40, 320, 0.3, 40000, 320},
+                        {"b_undecodable.mp3", 0, 0, 1.0, 40000, 256},
+                        {"c_excerpt.mp3", 8, 320, 1.0, 8000, 320},
+                        {"d_whole_low.mp3", 40, 96, 1.0, 40000, 96},
+                        {"e_whole_high.mp3", 40, 192, 1.0, 40000, 192}};
+    std::vector<std::string> paths;
+    for (const Row& row : rows) {
+        const QString rel = QString::fromLatin1(row.file);
+        if (row.melodySeconds > 0) {
+            AudioClip clip;
+            clip.melody = 1;
+            clip.seconds = row.melodySeconds;
+            clip.bitrateKbps = row.kbps;
+            ASSERT_TRUE(makeAudio(home.path(rel), clip));
+        } else {
+            QFile f(home.path(rel));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(200000, '\x5a'));
+        }
+        QFile f(home.path(rel));
+        ASSERT_TRUE(f.resize(qint64(f.size() * row.keep)));
+        paths.push_back(home.stdPath(rel.toStdString()));
+        tagInMusicDedupInfo info{};
+        info.pTitle = "Same";
+        info.pFilePath = paths.back().c_str();
+        info.iDuration = row.headerMs;
+        info.iBitrate = row.headerKbps;
+        ASSERT_EQ(finder.AddToDedupeListsByInfo(&info), 0);
+    }
+    ASSERT_EQ(finder.Start(nullptr, nullptr, kTitle, 60, 75), 0);
+    const auto found = groups();
+    ASSERT_EQ(found.size(), 1u);
+    // Whole copies by the usual order (bit rate, then the excerpt as the much shorter one), then
+    // the damaged ones.
+    EXPECT_EQ(found[0], (std::vector<std::string>{paths[4], paths[3], paths[2], paths[0], paths[1]}));
+    std::vector<int> damaged;
+    for (int k = 0; k < 5; ++k)
+        damaged.push_back(finder.GetGroupItemDamaged(0, k));
+    EXPECT_EQ(damaged, (std::vector<int>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(finder.GetGroupItemDamaged(0, 5), -1);
+    EXPECT_EQ(finder.GetGroupItemDamaged(1, 0), -1);
+}
+
+// Deep Scan: the decoded length comes from the fingerprint pass; the truncated copy, whose header
+// still claims the whole song at the highest bit rate, is never the one kept.
+TEST_F(ScanTest, DeepScanNeverKeepsATruncatedCopy)
+{
+    const auto song = [&](const char* name, int kbps) {
+        AudioClip clip;
+        clip.melody = 1;
+        clip.seconds = 30;
+        clip.bitrateKbps = kbps;
+        EXPECT_TRUE(makeAudio(home.path(QString::fromLatin1(name)), clip));
+        return home.stdPath(name);
+    };
+    const std::string truncated = song("a_truncated.mp3", 320);
+    const std::string low = song("b_low.mp3", 96);
+    const std::string high = song("c_high.mp3", 192);
+    {
+        QFile f(QString::fromStdString(truncated));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    ASSERT_EQ(finder.AddToDedupeLists(home.root().toUtf8().constData(), 0), 0);
+    ASSERT_EQ(finder.Start(nullptr, nullptr, kFingerprint, 60, 50), 0);
+    const auto found = groups();
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found[0].size(), 3u) << found[0][0] << " " << found[0][1];
+    tagInMusicDedupInfo* rec = nullptr;
+    int size = 0;
+    ASSERT_EQ(finder.GetGroupRef(0, &rec, &size, 2), 0);
+    EXPECT_EQ(std::string(rec->pFilePath), truncated);
+    EXPECT_GE(rec->iDuration, 29000); // the header still gives the whole length
+    EXPECT_EQ(found[0][0], high);
+    EXPECT_EQ(finder.GetGroupItemDamaged(0, 0), 0);
+    EXPECT_EQ(finder.GetGroupItemDamaged(0, 1), 0);
+    EXPECT_EQ(finder.GetGroupItemDamaged(0, 2), 1);
+}
+
+// A folder given relative to the working folder groups as the same folder given absolute.
+TEST_F(ScanTest, RelativeFolderGroupsAsTheAbsoluteOne)
+{
+    ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("rel/sub")));
+    const std::string wav = audio(QStringLiteral("rel/sub/a.wav"), 1, AudioFormat::Wav);
+    const std::string mp3 = audio(QStringLiteral("rel/b.mp3"), 1, AudioFormat::Mp3, 96);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(home.root().toUtf8().constData()), 0);
+    const int listed = finder.AddToDedupeLists("./rel/", 0);
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_EQ(listed, 0);
+    ASSERT_EQ(finder.Start(nullptr, nullptr, kFingerprint, 60, 75), 0);
+    const auto found = groups();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(std::set<std::string>(found[0].begin(), found[0].end()),
+              (std::set<std::string>{wav, mp3}));
 }
 
 } // namespace

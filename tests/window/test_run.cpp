@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -445,18 +446,49 @@ TEST_F(RunTest, FolderRunGroupsIntoRecordsAndNumbersThemAcrossRuns)
     EXPECT_EQ(duplicate->rows[0].id.toLongLong(), first + 3);
 }
 
-TEST_F(RunTest, AFolderRunOverNoAudioEndsPerfectAndReturnsToTheDuplicatesPage)
+// A folder without audio (sub-folders and hidden files aside) ends saying so: no score, no
+// "no duplicates" congratulation; Try Again returns to the duplicates page.
+TEST_F(RunTest, AFolderRunOverNoAudioSaysSoWithoutScoreAndReturnsToTheDuplicatesPage)
 {
-    QDir().mkpath(home.path(QStringLiteral("empty")));
+    QDir().mkpath(home.path(QStringLiteral("empty/sub")));
+    QFile(home.path(QStringLiteral("empty/sub/notes.txt"))).open(QIODevice::WriteOnly);
     startFolderRun({home.path(QStringLiteral("empty"))});
     ASSERT_TRUE(waitForEnd());
-    EXPECT_DOUBLE_EQ(t->scoreValue(), 10000);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
-    EXPECT_EQ(t->tryAgainBtn()->text(), tr("Return"));
-    EXPECT_TRUE(tickerTexts(t->ticker()).contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
+    EXPECT_EQ(t->status()->text(), tr("No music files found. Please go back and try again."));
+    const QStringList ticker = tickerTexts(t->ticker());
+    EXPECT_FALSE(ticker.contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
+    EXPECT_FALSE(ticker.contains(tr("You won't believe me, but there are no duplicates on your PC.")));
+    EXPECT_TRUE(t->score()->isHidden());
+    window->loadLanguage();   // the texts stay true when the language is set again
+    EXPECT_EQ(t->status()->text(), tr("No music files found. Please go back and try again."));
+    EXPECT_FALSE(tickerTexts(t->ticker()).contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
     t->tryAgainBtn()->click();
     EXPECT_EQ(t->centralStack()->currentIndex(), 3);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 4);   // Scan again
+    EXPECT_FALSE(t->score()->isHidden());
+}
+
+// A music folder with artists and albums in sub-folders is scanned whole, in one go; hidden
+// entries (the tag saver's temporary copies among them) are not.
+TEST_F(RunTest, AFolderRunWalksSubFoldersAndSkipsHiddenEntries)
+{
+    const QString same = QStringLiteral("Same song");
+    const QStringList a = mp3s(home.path(QStringLiteral("Music/Artist A/Album")), 2, {same});
+    const QStringList b = mp3s(home.path(QStringLiteral("Music/Artist B/Album/CD1")), 1, {same});
+    QDir().mkpath(home.path(QStringLiteral("Music/.hidden")));
+    QFile::copy(a[0], home.path(QStringLiteral("Music/.hidden/00.mp3")));
+    QFile::copy(a[0], home.path(QStringLiteral("Music/Artist A/Album/.00.tagsave-Xy12Ab.mp3")));
+    QStringList walked;
+    QObject::connect(window.get(), &CMainUI::ScaningPath, window.get(),
+                     [&walked](const QString& path) { walked << path; });
+    startFolderRun({home.path(QStringLiteral("Music"))});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(3).arg(2));
+    ASSERT_EQ(duplicate->rows.size(), 2u);
+    EXPECT_EQ(QSet<QString>({duplicate->rows[0].location, duplicate->rows[1].location}),
+              QSet<QString>({a[0], b[0]}));
+    EXPECT_TRUE(walked.contains(home.path(QStringLiteral("Music/Artist B/Album/CD1"))));
 }
 
 TEST_F(RunTest, AScanTheFinderRefusesEndsAsFailedInsteadOfWaiting)

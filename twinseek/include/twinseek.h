@@ -63,14 +63,25 @@ TWINSEEK_EXPORT int StartDedupeThread(DedupeProgressCallback cb, void* user, int
 TWINSEEK_EXPORT int PauseDedupeThread(void);
 TWINSEEK_EXPORT int ContinueDedupeThread(void);
 TWINSEEK_EXPORT int QuitDedupeThread(void);
-// A file (with the caller's id) or every supported audio file directly inside a folder (id 0).
+// A file (with the caller's id) or every supported audio file inside a folder and its
+// sub-folders (id 0; hidden entries and symlinked folders skipped). A relative path is taken
+// against the working folder; paths are listed absolute.
 TWINSEEK_EXPORT int AddToDedupeLists(const char* path, int id);
+// The same, calling cb as the walk enters each folder: value -> the number of files found so
+// far, step 0, path the folder; a non-zero result stops the walk (what was found is listed).
+// cb runs on the caller's thread, during the call.
+TWINSEEK_EXPORT int AddToDedupeListsProgress(const char* path, int id, DedupeProgressCallback cb,
+                                             void* user);
 TWINSEEK_EXPORT int AddToDedupeListsByInfo(const tagInMusicDedupInfo* info);
 // These three stop a running scan and wait for it.
 TWINSEEK_EXPORT int GetLoadCounts(void);
 TWINSEEK_EXPORT int GetGroupIdCounts(void);
 // count <- size of group; rec <- its item-th record when item is in range. Null out-pointers: -1.
 TWINSEEK_EXPORT int GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count, int item);
+// 1 when the group's item-th file is damaged (it failed to decode, or decodes more than 2 s or
+// 5 % shorter than its header says), 0 when whole; -1 for no such item. Damaged files stand
+// after every whole file of their group.
+TWINSEEK_EXPORT int GetGroupItemDamaged(int group, int item);
 // Frees results and lists; a running scan is stopped and waited for first.
 TWINSEEK_EXPORT int DedupeDealloc(void);
 

@@ -83,7 +83,20 @@ struct InerMusicDedupInfo {
     int32_t iBitrate = 0;
     float fSimilarity = 0.0f;
     int32_t iId = 0;
+    // What decoding found: the decoded length in milliseconds (-1 until the file is decoded),
+    // and whether decoding failed. Set by the fingerprint pass, or after a tag scan for the
+    // members of groups.
+    int64_t iDecodedMs = -1;
+    bool bUndecodable = false;
+    size_t iOrder = 0; // the record's place in the scan (listing order)
 };
+
+// A damaged copy: it failed to decode, or its decoded length falls short of the length its
+// header gives by more than 2 s or 5 %. It ranks after every whole copy.
+bool Damaged(const InerMusicDedupInfo& rec);
+// Decodes the file once, only to measure it (a tag scan has no fingerprint pass); sets
+// iDecodedMs or bUndecodable. A record already measured is left as it is.
+void MeasureDecodedLength(InerMusicDedupInfo& rec);
 
 using GroupMap = std::multimap<GroupKey, std::vector<InerMusicDedupInfo*>>;
 
@@ -167,11 +180,13 @@ public:
     int Pause();
     int Continue();
     int Quit();
-    int AddToDedupeLists(const char* path, int id);
+    int AddToDedupeLists(const char* path, int id, DedupeProgressCallback cb = nullptr,
+                         void* user = nullptr);
     int AddToDedupeListsByInfo(const tagInMusicDedupInfo* info);
     int GetLoadCounts();
     int GetGroupIdCounts();
     int GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count, int item);
+    int GetGroupItemDamaged(int group, int item);
     int DedupeDealloc();
 
     float threshold() const { return m_fThreshold; }
@@ -184,6 +199,9 @@ private:
     };
 
     void Run();
+    // Tag mode: measures the members of every group of two or more and puts them in order again
+    // once damaged copies are known.
+    void RankMeasuredGroups();
     void JoinWorker();
     int GetGroupKey(InerMusicDedupInfo& rec) const;
     bool OnWorker() const;
@@ -199,6 +217,7 @@ private:
     std::map<std::string, std::unique_ptr<InerMusicDedupInfo>> m_mapFiles;
     std::set<FileId> m_listedFiles; // the same file reached by two paths is listed once
     std::vector<std::vector<tagInMusicDedupInfo>> m_vecResults;
+    std::vector<std::vector<bool>> m_vecDamaged; // beside m_vecResults, member for member
     GroupMap m_mapGroups;
     DedupeProgressCallback m_pCallback = nullptr;
     void* m_pUser = nullptr;

@@ -8,9 +8,12 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
@@ -26,9 +29,17 @@ constexpr size_t kMaxEntryName = 256;
 struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
+
+// A folder's identity; of a type of this file's own, so the set's code stays inside the library.
+struct FolderId {
+    dev_t dev;
+    ino_t ino;
+    bool operator<(const FolderId& o) const { return dev != o.dev ? dev < o.dev : ino < o.ino; }
+};
 } // namespace
 
-int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out)
+int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out,
+                        const FolderProgress& progress)
 {
     if (!folder || !*folder)
         return 0;
@@ -37,23 +48,82 @@ int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out)
         return 0;
     if (base.size() > 1 && base.back() == '/')
         base.pop_back();
-    std::unique_ptr<DIR, DirCloser> dir(opendir(folder));
-    if (!dir)
+    struct stat rootStat {};
+    if (stat(base.c_str(), &rootStat) != 0 || !S_ISDIR(rootStat.st_mode))
         return 0;
-    while (const dirent* entry = readdir(dir.get())) {
-        const size_t nameLength = strlen(entry->d_name);
-        if (base.size() + nameLength + 1 >= kMaxFolderPath || nameLength >= kMaxEntryName)
+    // Each folder once (a bind mount can show one twice); symlinked folders are never entered.
+    std::set<FolderId> seen{{rootStat.st_dev, rootStat.st_ino}};
+    std::vector<std::string> pending{base};
+    while (!pending.empty()) {
+        const std::string dirPath = std::move(pending.back());
+        pending.pop_back();
+        if (progress && !progress(dirPath, out.size()))
+            return 0;
+        std::unique_ptr<DIR, DirCloser> dir(opendir(dirPath.c_str()));
+        if (!dir)
             continue;
-        const std::string full = base + "/" + entry->d_name;
-        struct stat st {};
-        if (stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (!IsSupportPos(GetFilePosfix(entry->d_name)))
-            continue;
-        out.push_back(full);
-        printf("load[%s]\n", full.c_str());
+        std::vector<std::string> subFolders;
+        while (const dirent* entry = readdir(dir.get())) {
+            // Hidden entries are skipped: ".", "..", and the program's own temporary copies
+            // (".NAME.tagsave-XXXXXX.mp3") among them.
+            if (entry->d_name[0] == '.')
+                continue;
+            const size_t nameLength = strlen(entry->d_name);
+            if (dirPath.size() + nameLength + 1 >= kMaxFolderPath || nameLength >= kMaxEntryName)
+                continue;
+            const std::string full = dirPath + "/" + entry->d_name;
+            struct stat st {};
+            if (lstat(full.c_str(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode)) {
+                if (seen.insert({st.st_dev, st.st_ino}).second)
+                    subFolders.push_back(full);
+                continue;
+            }
+            // A symlink counts by its target: a file is listed, a folder is not walked.
+            if (S_ISLNK(st.st_mode) && stat(full.c_str(), &st) != 0)
+                continue;
+            if (!S_ISREG(st.st_mode))
+                continue;
+            if (!IsSupportPos(GetFilePosfix(entry->d_name)))
+                continue;
+            out.push_back(full);
+            printf("load[%s]\n", full.c_str());
+        }
+        // Walked in name order, depth first.
+        std::sort(subFolders.rbegin(), subFolders.rend());
+        for (std::string& sub : subFolders)
+            pending.push_back(std::move(sub));
     }
     return 0;
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::string joined = path;
+    if (path.front() != '/') {
+        std::string cwd(4096, '\0');
+        if (!getcwd(cwd.data(), cwd.size()))
+            return path;
+        cwd.resize(strlen(cwd.c_str()));
+        joined = cwd + "/" + path;
+    }
+    // "." and empty parts go; ".." stays (it means something else behind a symlink).
+    std::string out;
+    size_t pos = 0;
+    while (pos <= joined.size()) {
+        const size_t slash = joined.find('/', pos);
+        const size_t end = slash == std::string::npos ? joined.size() : slash;
+        const std::string part = joined.substr(pos, end - pos);
+        if (!part.empty() && part != ".")
+            out += "/" + part;
+        if (slash == std::string::npos)
+            break;
+        pos = slash + 1;
+    }
+    return out.empty() ? std::string("/") : out;
 }
 
 int GetDupMusicInfo(const char* path, DupMusicInfo& info)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,9 +26,16 @@ struct DupMusicInfo {
     int64_t iBitrate = 0;
 };
 
-// Appends the full paths of the folder's supported audio files (regular files, symlinks
-// followed; no sub-folders) and prints "load[<path>]" for each. Always 0.
-int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out);
+// Called with each folder as the walk enters it and the number of files listed so far; false
+// stops the walk (what was listed stays).
+using FolderProgress = std::function<bool(const std::string& folder, size_t listed)>;
+// Appends the full paths of the supported audio files in the folder and its sub-folders
+// (regular files and symlinks to them; hidden entries and symlinked folders skipped; each
+// folder walked once) and prints "load[<path>]" for each. Always 0.
+int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out,
+                        const FolderProgress& progress = {});
+// The path made absolute against the working folder, without "." and empty parts.
+std::string AbsolutePath(const std::string& path);
 // 0 read; -1 not a regular, tagged audio file; -2 the reader threw. TagLib's text is taken as UTF-8 as it
 // is: 8-bit tag text is not re-decoded as GBK.
 int GetDupMusicInfo(const char* path, DupMusicInfo& info);

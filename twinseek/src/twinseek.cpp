@@ -96,6 +96,7 @@ struct tagCChromaPrintInfo {
     int iSampleRate = 0;
     int iChannels = 0;
     bool started = false;
+    int64_t samples = 0; // 16-bit samples fed, all channels
 };
 
 int GetAudioInfoProc(void* user, int sampleRate, int channels, int /*format*/)
@@ -116,7 +117,35 @@ int GetDecoderDataProc(void* user, const void* data, int bytes)
         return -1;
     if (!info->started || !data || bytes < 0)
         return 1;
+    info->samples += bytes / 2;
     return melodrix::decode::chromaprintFeed(info->pCtx, static_cast<const int16_t*>(data), bytes / 2) ? 0 : 1;
+}
+
+int64_t decodedMs(int64_t samples, int sampleRate, int channels)
+{
+    if (sampleRate <= 0 || channels <= 0)
+        return 0;
+    return samples / channels * 1000 / sampleRate;
+}
+
+// The measuring pass's data callback: counts, keeps nothing.
+int CountDecodedProc(void* user, const void*, int bytes)
+{
+    auto* info = static_cast<tagCChromaPrintInfo*>(user);
+    if (!info)
+        return -1;
+    info->samples += bytes / 2;
+    return 0;
+}
+
+int CountFormatProc(void* user, int sampleRate, int channels, int)
+{
+    auto* info = static_cast<tagCChromaPrintInfo*>(user);
+    if (!info)
+        return -1;
+    info->iSampleRate = sampleRate;
+    info->iChannels = channels;
+    return 0;
 }
 
 int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seconds*/)
@@ -133,8 +162,10 @@ int GetMusicFinger(InerMusicDedupInfo& rec, tagCChromaPrintInfo& ctx, int /*seco
         result = -11;
     } else if (DecoderAudio(&ctx.handle, rec.strPath.c_str(), &GetAudioInfoProc,
                             &GetDecoderDataProc, &ctx) != 0) {
+        rec.bUndecodable = true;
         result = -11;
-    } else if (!melodrix::decode::chromaprintFinish(ctx.pCtx)) {
+    } else if (rec.iDecodedMs = decodedMs(ctx.samples, ctx.iSampleRate, ctx.iChannels);
+               !melodrix::decode::chromaprintFinish(ctx.pCtx)) {
         result = -8;
     } else {
         uint32_t* raw = nullptr;
@@ -294,8 +325,38 @@ bool GroupKey::operator<(const GroupKey& other) const
     return m_absSum < other.m_absSum;
 }
 
+bool Damaged(const InerMusicDedupInfo& rec)
+{
+    if (rec.bUndecodable)
+        return true;
+    if (rec.iDecodedMs < 0 || rec.iDuration <= 0)
+        return false;
+    const int64_t shortfall = static_cast<int64_t>(rec.iDuration) - rec.iDecodedMs;
+    return shortfall > 2000 || shortfall * 20 > rec.iDuration;
+}
+
+void MeasureDecodedLength(InerMusicDedupInfo& rec)
+{
+    if (rec.iDecodedMs >= 0 || rec.bUndecodable)
+        return;
+    tagCChromaPrintInfo ctx;
+    ctx.handle = CreateConverTask(1, 0);
+    if (!ctx.handle) // no decoder at all says nothing about the file
+        return;
+    SetConvertOutput(ctx.handle, 8000, 1); // only the length counts
+    if (DecoderAudio(&ctx.handle, rec.strPath.c_str(), &CountFormatProc, &CountDecodedProc, &ctx) != 0)
+        rec.bUndecodable = true;
+    else
+        rec.iDecodedMs = decodedMs(ctx.samples, ctx.iSampleRate, ctx.iChannels);
+    DestroyConvertTask(&ctx.handle);
+}
+
 bool Beats(const InerMusicDedupInfo& n, const InerMusicDedupInfo& m)
 {
+    // A whole copy beats a damaged one whatever its header says.
+    const bool nDamaged = Damaged(n);
+    if (nDamaged != Damaged(m))
+        return !nDamaged;
     const int64_t diff = static_cast<int64_t>(n.iDuration) - m.iDuration;
     if (diff > 29999 || diff < -29999)
         return diff > 0;
@@ -313,6 +374,11 @@ void joinGroup(std::vector<InerMusicDedupInfo*>& members, InerMusicDedupInfo& re
         members.front()->fSimilarity = rec.fSimilarity;
         rec.fSimilarity = 1.0f;
         members.insert(members.begin(), &rec);
+    } else if (!Damaged(rec)) {
+        // Whole copies stay ahead of damaged ones.
+        const auto firstDamaged = std::find_if(members.begin(), members.end(),
+                                               [](const InerMusicDedupInfo* m) { return Damaged(*m); });
+        members.insert(firstDamaged, &rec);
     } else {
         members.push_back(&rec);
     }
@@ -681,8 +747,10 @@ void CDedupeMusic::Run()
     // m_runLock was taken by Start for this scan.
     std::vector<InerMusicDedupInfo*> files;
     files.reserve(m_mapFiles.size());
-    for (auto& entry : m_mapFiles)
+    for (auto& entry : m_mapFiles) {
+        entry.second->iOrder = files.size();
         files.push_back(entry.second.get());
+    }
     const int total = static_cast<int>(files.size());
     if (m_pCallback) {
         int count = total;
@@ -720,18 +788,23 @@ void CDedupeMusic::Run()
     }
     ahead.reset();
     search.reset();
+    if (!(m_iCriteria & kFingerprint))
+        RankMeasuredGroups();
 
     for (auto& [key, members] : m_mapGroups) {
         if (members.size() < 2)
             continue;
         std::vector<tagInMusicDedupInfo> group;
+        std::vector<bool> damaged;
         group.reserve(members.size());
         for (const InerMusicDedupInfo* m : members) {
             group.push_back({m->strTitle.c_str(), m->strArtist.c_str(), m->strAlbum.c_str(),
                              m->strGenre.c_str(), exportedSize(m->iSize), m->iDuration, m->strPath.c_str(),
                              m->iExtra, m->fSimilarity, m->iBitrate, m->iId});
+            damaged.push_back(Damaged(*m));
         }
         m_vecResults.push_back(std::move(group));
+        m_vecDamaged.push_back(std::move(damaged));
     }
     const DedupeProgressCallback cb = m_pCallback;
     void* const user = m_pUser;
@@ -741,6 +814,33 @@ void CDedupeMusic::Run()
         cb(&zero, total + 1, "", user);
     }
     m_workerId.store(std::thread::id()); // ids are reused by later threads
+}
+
+void CDedupeMusic::RankMeasuredGroups()
+{
+    for (auto& [key, members] : m_mapGroups) {
+        if (members.size() < 2)
+            continue;
+        bool anyDamaged = false;
+        for (InerMusicDedupInfo* m : members) {
+            if (!m_gateScan.wait())
+                return; // quit: the groups stay as the tags ordered them
+            MeasureDecodedLength(*m);
+            anyDamaged = anyDamaged || Damaged(*m);
+        }
+        if (!anyDamaged)
+            continue;
+        // Joined again in the order the scan met them, now knowing which copies are damaged.
+        std::vector<InerMusicDedupInfo*> arrived = members;
+        std::sort(arrived.begin(), arrived.end(),
+                  [](const InerMusicDedupInfo* a, const InerMusicDedupInfo* b) { return a->iOrder < b->iOrder; });
+        members.assign(1, arrived.front());
+        arrived.front()->fSimilarity = 1.0f;
+        for (size_t i = 1; i < arrived.size(); ++i) {
+            arrived[i]->fSimilarity = 0.0f;
+            joinGroup(members, *arrived[i]);
+        }
+    }
 }
 
 int CDedupeMusic::AddRecord(const std::string& path, int id,
@@ -763,7 +863,7 @@ int CDedupeMusic::AddRecord(const std::string& path, int id,
     return 0;
 }
 
-int CDedupeMusic::AddToDedupeLists(const char* path, int id)
+int CDedupeMusic::AddToDedupeLists(const char* path, int id, DedupeProgressCallback cb, void* user)
 {
     if (!m_runLock.try_lock())
         return -1;
@@ -777,11 +877,20 @@ int CDedupeMusic::AddToDedupeLists(const char* path, int id)
     // On Linux a backslash is a file-name byte, so only the trailing slash is dropped.
     if (p.size() >= 4 && p.back() == '/')
         p.pop_back();
+    // Listed absolute: the decoder takes no relative path, and a file reached relatively and
+    // absolutely is one file.
+    p = AbsolutePath(p);
     struct stat st {};
     const bool exists = stat(p.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
         std::vector<std::string> found;
-        GetDirAllAudioFiles(p.c_str(), found);
+        FolderProgress progress;
+        if (cb)
+            progress = [cb, user](const std::string& folder, size_t listed) {
+                int count = static_cast<int>(std::min<size_t>(listed, INT32_MAX));
+                return cb(&count, 0, folder.c_str(), user) == 0;
+            };
+        GetDirAllAudioFiles(p.c_str(), found, progress);
         for (const std::string& f : found)
             AddRecord(f, 0, nullptr);
         return 0;
@@ -813,7 +922,7 @@ int CDedupeMusic::AddToDedupeListsByInfo(const tagInMusicDedupInfo* info)
     rec->fSimilarity = info->fSimilarity;
     rec->iBitrate = info->iBitrate;
     rec->iId = info->iId;
-    return AddRecord(info->pFilePath, info->iId, std::move(rec));
+    return AddRecord(AbsolutePath(info->pFilePath), info->iId, std::move(rec));
 }
 
 int CDedupeMusic::GetLoadCounts()
@@ -856,6 +965,20 @@ int CDedupeMusic::GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count, 
     return result;
 }
 
+int CDedupeMusic::GetGroupItemDamaged(int group, int item)
+{
+    if (OnWorker())
+        return -1;
+    SetQuit();
+    m_runLock.lock();
+    int result = -1;
+    if (group >= 0 && static_cast<size_t>(group) < m_vecDamaged.size() && item >= 0
+        && static_cast<size_t>(item) < m_vecDamaged[static_cast<size_t>(group)].size())
+        result = m_vecDamaged[static_cast<size_t>(group)][static_cast<size_t>(item)] ? 1 : 0;
+    m_runLock.unlock();
+    return result;
+}
+
 int CDedupeMusic::DedupeDealloc()
 {
     SetQuit();
@@ -873,6 +996,7 @@ int CDedupeMusic::DedupeDealloc()
 void CDedupeMusic::FreeAll()
 {
     m_vecResults.clear();
+    m_vecDamaged.clear();
     m_mapGroups.clear();
     m_mapFiles.clear();
     m_listedFiles.clear();
@@ -937,6 +1061,13 @@ TWINSEEK_EXPORT int AddToDedupeLists(const char* path, int id)
     return e ? e->AddToDedupeLists(path, id) : -1;
 }
 
+TWINSEEK_EXPORT int AddToDedupeListsProgress(const char* path, int id, DedupeProgressCallback cb,
+                                             void* user)
+{
+    auto* e = engine(true);
+    return e ? e->AddToDedupeLists(path, id, cb, user) : -1;
+}
+
 TWINSEEK_EXPORT int AddToDedupeListsByInfo(const tagInMusicDedupInfo* info)
 {
     auto* e = engine(true);
@@ -959,6 +1090,12 @@ TWINSEEK_EXPORT int GetGroupRef(int group, tagInMusicDedupInfo** rec, int* count
 {
     auto* e = engine(false);
     return e ? e->GetGroupRef(group, rec, count, item) : -1;
+}
+
+TWINSEEK_EXPORT int GetGroupItemDamaged(int group, int item)
+{
+    auto* e = engine(false);
+    return e ? e->GetGroupItemDamaged(group, item) : -1;
 }
 
 TWINSEEK_EXPORT int DedupeDealloc(void)

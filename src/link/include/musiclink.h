@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -102,8 +103,10 @@ public:
 
     // The finder's sources of a duplicate run over files and folders, from the ready thread:
     // releases the previous scan's results and lists, then lists each path with its index as id.
-    // Returns the number of paths handed (the run's first finder total).
-    int AddDedupeSources(const QStringList& paths);
+    // Folders are walked with their sub-folders; walking tells each folder it enters, and a false
+    // answer stops the walk. Returns the number of paths handed (the run's first finder total).
+    int AddDedupeSources(const QStringList& paths,
+                         const std::function<bool(const QString& folder)>& walking = {});
 
     // Track list and track data.
     int GetMusicCountAMode(int* maxCount, tagMusicRunMode* mode);

@@ -88,6 +88,8 @@ public:
     void AcceptRunItems(int runId, std::vector<tagRunItem>& items);
     // On the GUI thread, queued by the analysis thread after its last batch of a folder run.
     void AcceptGroups(int runId, double score, double step);
+    // A folder scan that listed no audio file: it ends saying so, without a score.
+    void AcceptNoMusicFound(int runId);
 
     // The phase's option mask, read once when the analysis starts (analysis thread reads it).
     int PhaseOptions() const { return m_iPhaseOptions.load(); }
