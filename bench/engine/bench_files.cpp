@@ -6,7 +6,9 @@
 // as the program calls it, a fresh working database each run), B is bench_files_bare (one TagLib
 // thread). Each run is timed from its start to its exit; the figure is the median of the rounds'
 // ratios A/B with their range. Beside it: each side's own time for its work (without process
-// start and exit) and its CPU time.
+// start and exit) and its CPU time, and, run in each round after B, bare TagLib on one thread per
+// core (C): C/B is the most that the machine's free cores allowed during the run (on a busy
+// machine it stays far above 1/cores).
 //
 // The music is made by FFmpeg: a few hundred distinct files (MP3 and M4A, tagged, every third with
 // a 300 x 300 JPEG cover), then copied to N files (each copy a file of its own).
@@ -235,9 +237,11 @@ int main(int argc, char** argv)
         return run({program, list.string(), home.string()}, outA, "", &r.wall) == 0
             && (r.f = figures(outA), r.f["tracks"] == files);
     };
-    auto runBare = [&](Run& r) {
-        return run({bare, list.string()}, outB, "", &r.wall) == 0
-            && (r.f = figures(outB), r.f["tracks"] == files);
+    auto runBare = [&](Run& r, bool allCores = false) {
+        std::vector<std::string> args = {bare, list.string()};
+        if (allCores)
+            args.push_back("0");
+        return run(args, outB, "", &r.wall) == 0 && (r.f = figures(outB), r.f["tracks"] == files);
     };
 
     Run warmA, warmB;
@@ -246,10 +250,10 @@ int main(int argc, char** argv)
                      warmA.f["tracks"], warmB.f["tracks"]);
         return 1;
     }
-    std::vector<double> wallA, wallB, ratio, innerRatio, cpuA, cpuB, innerA, innerB;
+    std::vector<double> wallA, wallB, ratio, innerRatio, cpuA, cpuB, innerA, innerB, floorRatio;
     for (int r = 0; r < rounds; ++r) {
-        Run a, b;
-        if (!runProgram(a) || !runBare(b)) {
+        Run a, b, c;
+        if (!runProgram(a) || !runBare(b) || !runBare(c, true)) {
             std::fprintf(stderr, "round %d failed\n", r + 1);
             return 1;
         }
@@ -261,8 +265,10 @@ int main(int argc, char** argv)
         innerRatio.push_back(a.f["load_s"] / b.f["read_s"]);
         cpuA.push_back(a.f["cpu_s"]);
         cpuB.push_back(b.f["cpu_s"]);
-        std::printf("  round %d: engine %.3f s, bare TagLib %.3f s, ratio %.3f\n", r + 1, a.wall,
-                    b.wall, a.wall / b.wall);
+        floorRatio.push_back(c.wall / b.wall);
+        std::printf("  round %d: engine %.3f s, bare TagLib %.3f s, ratio %.3f (bare TagLib on every "
+                    "core %.3f s, %.3f)\n",
+                    r + 1, a.wall, b.wall, a.wall / b.wall, c.wall, c.wall / b.wall);
     }
     std::printf("  whole processes, median of %d rounds: engine %.3f s, bare TagLib %.3f s\n", rounds,
                 median(wallA), median(wallB));
@@ -276,6 +282,10 @@ int main(int argc, char** argv)
                 *std::max_element(innerRatio.begin(), innerRatio.end()));
     std::printf("  CPU time: engine %.3f s, bare TagLib %.3f s (%.2fx)\n", median(cpuA), median(cpuB),
                 median(cpuA) / median(cpuB));
+    std::printf("  what the machine allowed: bare TagLib on every core / on one thread, median %.3f "
+                "(range %.3f - %.3f)\n",
+                median(floorRatio), *std::min_element(floorRatio.begin(), floorRatio.end()),
+                *std::max_element(floorRatio.begin(), floorRatio.end()));
     fs::remove_all(work);
     return 0;
 }
