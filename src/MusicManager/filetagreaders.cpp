@@ -3,11 +3,18 @@
 #include "taglibio.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <algorithm>
 
 namespace {
+
+// The readers' "begin num=" and "end num=" lines around each file's read. Off unless the rules
+// enable them (QT_LOGGING_RULES="melodrix.engine.files.debug=true"): two lines per file through
+// Qt's message output, which formats every message under one process-wide lock, would make the
+// readers take turns.
+Q_LOGGING_CATEGORY(lcFileReads, "melodrix.engine.files", QtInfoMsg)
 
 // Files a reader may run ahead of the load thread, per reader: enough that no reader waits for
 // the load thread's row writes, few enough that a load of any size holds little.
@@ -92,9 +99,9 @@ void CFileTagReaders::readLoop()
 void CFileTagReaders::readOne(int i, const QString& path, CFileTagRead& out)
 {
     out.path = path.toUtf8();
-    qDebug() << "begin num=" << i << path;
+    qCDebug(lcFileReads) << "begin num=" << i << path;
     out.code = GetMusicInfo_tag(out.path.constData(), &out.info);
-    qDebug() << "end num=" << i << path;
+    qCDebug(lcFileReads) << "end num=" << i << path;
     if (out.code < 0)
         return;
     out.info.PersistentID = QString::number(i + 65535);

@@ -2,7 +2,8 @@
 // out in the files' own order.
 //
 // Each reader takes the next file of the list, reads its tags (GetMusicInfo_tag, between the
-// load's "begin num=" and "end num=" debug lines) and prepares the UTF-8 texts of its database row,
+// load's "begin num=" and "end num=" debug lines of the category "melodrix.engine.files", off by
+// default) and prepares the UTF-8 texts of its database row,
 // so the load thread only writes rows, makes track objects and reports progress. Readers run at
 // most a window of files ahead of the file taken last, so a load holds a bounded number of reads.
 //

@@ -4,6 +4,8 @@
 
 #include "filetagreaders.h"
 
+#include <QLoggingCategory>
+
 #include <sqlite3.h>
 
 #include <atomic>
@@ -374,8 +376,16 @@ TEST_F(ThreadsTest, NullAndUnknownHandles)
 // Counts the readers' "begin num=" debug lines (one per file a reader starts) while it lives.
 class BeginLines {
 public:
-    BeginLines() { s_previous = qInstallMessageHandler(&BeginLines::handler); }
-    ~BeginLines() { qInstallMessageHandler(s_previous); }
+    BeginLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("melodrix.engine.files.debug=true"));
+        s_previous = qInstallMessageHandler(&BeginLines::handler);
+    }
+    ~BeginLines()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     static int count() { return s_count.load(); }
 
 private:
