@@ -133,7 +133,10 @@ bool CFileTagReaders::take(int i, CFileTagRead& out)
         m_slots[slot] = CFileTagRead();
         m_slotFile[slot] = -1;
         m_taken = i + 1;
-        wakeReaders = m_readersWaiting > 0;
+        // Readers waiting for a full window are woken once a quarter of it is free again, not for
+        // every file taken: each wake is a system call on both sides.
+        const int window = static_cast<int>(m_slots.size());
+        wakeReaders = m_readersWaiting > 0 && m_taken + window - m_next >= std::max(1, window / 4);
     }
     if (wakeReaders)
         m_room.notify_all();
