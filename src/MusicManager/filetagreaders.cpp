@@ -25,10 +25,10 @@ constexpr int kWindowPerReader = 32;
 CFileTagReaders::CFileTagReaders(const QStringList& files, melodrix::PauseGate& gate,
                                  const std::atomic<bool>& exit, int readers)
     : m_files(files), m_gate(gate), m_exit(exit),
-      m_window(std::max(1, (readers > 0 ? readers : QThread::idealThreadCount()) * kWindowPerReader))
+      m_window(std::max(1, readers > 0 ? readers : QThread::idealThreadCount()) * kWindowPerReader)
 {
     const int count = static_cast<int>(m_files.size());
-    const int n = std::min(readers > 0 ? readers : std::max(1, QThread::idealThreadCount()), count);
+    const int n = std::min(m_window / kWindowPerReader, count);
     m_slots.resize(static_cast<size_t>(std::min(m_window, std::max(count, 1))));
     m_slotFile.assign(m_slots.size(), -1);
     m_slotRead.assign(m_slots.size(), false);
@@ -58,7 +58,8 @@ void CFileTagReaders::readLoop()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             ++m_readersWaiting;
-            m_room.wait(lock, [&] { return m_quit || m_next >= count || m_next < m_taken + window; });
+            m_room.wait(lock,
+                        [&] { return m_quit || m_next >= count || m_next < m_taken + window; });
             --m_readersWaiting;
             if (m_quit || m_next >= count)
                 break;
@@ -68,7 +69,8 @@ void CFileTagReaders::readLoop()
         // Held here while the load is paused; a stop or the exit flag ends the reader, and the
         // file it took is marked as never read, so the load thread does not wait for it.
         const bool proceed = !m_exit.load()
-            && (m_gate.state() == melodrix::PauseGate::Run || (m_gate.wait(&m_exit) && !m_exit.load()));
+            && (m_gate.state() == melodrix::PauseGate::Run
+                || (m_gate.wait(&m_exit) && !m_exit.load()));
         CFileTagRead read;
         if (proceed)
             readOne(i, m_files.at(i), read);
