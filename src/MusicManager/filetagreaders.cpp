@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+
 namespace {
 
 // The readers' "begin num=" and "end num=" lines around each file's read. Off unless the rules
@@ -51,6 +53,9 @@ CFileTagReaders::~CFileTagReaders()
 
 void CFileTagReaders::readLoop()
 {
+#ifdef __GLIBC__
+    pthread_setname_np(pthread_self(), "MM read");   // apart from the load thread in tools
+#endif
     const int count = static_cast<int>(m_files.size());
     const int window = static_cast<int>(m_slots.size());
     for (;;) {
