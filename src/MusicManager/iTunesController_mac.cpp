@@ -1,6 +1,7 @@
 #include "iTunesController_mac.h"
 
 #include "filemove.h"
+#include "filetagreaders.h"
 #include "logfile.h"
 #include "taglibio.h"
 #include "operatingsqlite3.h"
@@ -310,7 +311,7 @@ struct LoadedTrack {
     QByteArray location;
 };
 
-enum class ReadResult { Track, Skip, End };
+enum class ReadResult { Track, Skip, End, Stop };
 
 void keepAsLoaded(LoadedTrack& t)
 {
@@ -403,34 +404,35 @@ ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedVal
     return read;
 }
 
-// Chosen file i: its tags, written to the working database under a made-up persistent ID.
-ReadResult readFileTrack(int i, const QString& path, tagMusicRunMode mode, LoadedTrack& t)
+// Chosen file i: its tags as a reader read them, written to the working database under a
+// made-up persistent ID. Stop: the readers left without reading it (a stop or the exit).
+ReadResult readFileTrack(int i, CFileTagReaders& readers, CTracksInserter& rows,
+                         tagMusicRunMode mode, LoadedTrack& t)
 {
-    const QByteArray path8 = u8(path);
-    qDebug() << "begin num=" << i << path;
-    const int r = GetMusicInfo_tag(path8.constData(), &t.current);
-    qDebug() << "end num=" << i << path;
-    if (r < 0) {
-        WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(r));
+    CFileTagRead read;
+    if (!readers.take(i, read))
+        return ReadResult::Stop;
+    const QString path = fromU8(read.path.constData());
+    if (read.code < 0) {
+        WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(read.code));
         return ReadResult::Skip;
     }
-    t.current.PersistentID = QString::number(i + 65535);
-    // The record's Location is path8 decoded: the bytes are path8 again.
-    const int rc = InsertDataToDB(
-        u8(t.current.Name).constData(), u8(t.current.Artist).constData(),
-        u8(t.current.Album).constData(), u8(t.current.TotalTime).constData(),
-        u8(t.current.Size).constData(), path8.constData(),
-        u8(t.current.PersistentID).constData(), u8(t.current.Year).constData(),
-        u8(t.current.Genre).constData(), u8(t.current.Bitrate).constData(),
-        u8(t.current.Purchased).constData(), i + 10000, mode);
+    // The record's Location is the path decoded: its bytes are the path again.
+    const int rc = rows.Insert(read.name.constData(), read.artist.constData(),
+                               read.album.constData(), read.totalTime.constData(),
+                               read.size.constData(), read.path.constData(),
+                               read.persistentId.constData(), read.year.constData(),
+                               read.genre.constData(), read.bitrate.constData(), "", i + 10000,
+                               mode);
     if (rc != 0) {
         WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(path).arg(rc));
         return ReadResult::Skip;
     }
+    t.current = std::move(read.info);
     keepAsLoaded(t);
-    t.hasArt = r;
+    t.hasArt = read.code;
     t.type = mode;
-    t.location = path8;
+    t.location = std::move(read.path);
     return ReadResult::Track;
 }
 
@@ -497,6 +499,13 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
     bool completed = true;
     SharedValues shared;
+    // Chosen files are read on a pool of readers, in order; their rows go through one statement.
+    std::optional<CFileTagReaders> fileReaders;
+    std::optional<CTracksInserter> fileRows;
+    if (fromFiles && count > 0) {
+        fileReaders.emplace(m_listFiles, m_gateLoad, m_bExit);
+        fileRows.emplace();
+    }
     for (int i = 0; i < count; ++i) {
         if (m_bExit) {
             completed = false;
@@ -509,10 +518,14 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
         LoadedTrack t;
         const ReadResult read = fromPlayer ? readPlayerTrack(i, mode, snapshot, shared, t)
-                                : fromFiles ? readFileTrack(i, m_listFiles.at(i), mode, t)
+                                : fromFiles ? readFileTrack(i, *fileReaders, *fileRows, mode, t)
                                             : readProjectRow(i, imageFolder, t);
         if (read == ReadResult::End)
             break;   // the final record follows
+        if (read == ReadResult::Stop) {
+            completed = false;
+            break;
+        }
         if (read == ReadResult::Skip)
             continue;
 
@@ -557,6 +570,8 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
             callback(&info, user);
     }
 
+    fileReaders.reset();   // stops the readers and waits for them
+    fileRows.reset();
     if (completed && !snapshot && !m_bExit && callback) {
         tagAnaluyzeInfo done{};
         done.iType = 1;

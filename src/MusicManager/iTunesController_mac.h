@@ -4,7 +4,9 @@
 // caches artwork, and moves removed files into the trash and back.
 //
 // Threads: LoadMusicList runs on the engine's load thread; CtlCmdState and the abort flag come
-// from interface threads through the load's pause gate m_gateLoad; m_bExit is atomic. The
+// from interface threads through the load's pause gate m_gateLoad; m_bExit is atomic. A load of
+// chosen files reads their tags on a pool of readers (filetagreaders.h) that pass the same gate;
+// rows, track objects and progress records stay on the load thread, in the files' order. The
 // write-back, artwork, trash and restore operations keep no state in the object (all but
 // SaveArtworkPic are static) and run on the calling thread without a lock of their own.
 // Ownership: every track object the load creates is handed to the owner at once.

@@ -334,19 +334,17 @@ int IndexTracksTable()
     return rc;
 }
 
-int InsertDataToDB(const char* name, const char* artist, const char* album, const char* totalTime,
-                   const char* size, const char* location, const char* persistentId,
-                   const char* year, const char* genre, const char* bitrate,
-                   const char* purchased, int trackId, int type)
+namespace {
+
+constexpr const char* kInsertTrack =
+    "insert into TracksTable values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+
+// The values of a new row; NULL texts are bound as the empty text.
+void bindTrackRow(Statement& st, const char* name, const char* artist, const char* album,
+                  const char* totalTime, const char* size, const char* location,
+                  const char* persistentId, const char* year, const char* genre,
+                  const char* bitrate, const char* purchased, int trackId, int type)
 {
-    if (!g_pGlobal)
-        return -1;
-    Statement st(g_pGlobal->db,
-                 "insert into TracksTable values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    if (!st.ok()) {
-        qDebug("InsertTracksTable_kvt() Failed! %d", st.prepareCode());
-        return st.prepareCode();
-    }
     st.integer(1, trackId);
     st.textOrEmpty(2, persistentId);
     st.textOrEmpty(3, name);
@@ -371,11 +369,63 @@ int InsertDataToDB(const char* name, const char* artist, const char* album, cons
     st.textOrEmpty(22, year);
     st.textOrEmpty(23, genre);
     st.textOrEmpty(24, purchased);
+}
+
+} // namespace
+
+int InsertDataToDB(const char* name, const char* artist, const char* album, const char* totalTime,
+                   const char* size, const char* location, const char* persistentId,
+                   const char* year, const char* genre, const char* bitrate,
+                   const char* purchased, int trackId, int type)
+{
+    if (!g_pGlobal)
+        return -1;
+    Statement st(g_pGlobal->db, kInsertTrack);
+    if (!st.ok()) {
+        qDebug("InsertTracksTable_kvt() Failed! %d", st.prepareCode());
+        return st.prepareCode();
+    }
+    bindTrackRow(st, name, artist, album, totalTime, size, location, persistentId, year, genre,
+                 bitrate, purchased, trackId, type);
     const int rc = st.run();
     const int fin = st.finalize();
     if (fin != SQLITE_OK)
         qDebug("sqlite3_finalize() Failed! %d", fin);
     return rc != SQLITE_OK ? rc : fin;
+}
+
+struct CTracksInserter::Prepared {
+    sqlite3* db = nullptr;
+    Statement st;
+    explicit Prepared(sqlite3* connection) : db(connection), st(connection, kInsertTrack) {}
+};
+
+CTracksInserter::CTracksInserter() = default;
+CTracksInserter::~CTracksInserter() = default;
+
+int CTracksInserter::Insert(const char* name, const char* artist, const char* album,
+                            const char* totalTime, const char* size, const char* location,
+                            const char* persistentId, const char* year, const char* genre,
+                            const char* bitrate, const char* purchased, int trackId, int type)
+{
+    if (!g_pGlobal)
+        return -1;
+    // Prepared again only when the working database is another connection than before.
+    if (!m_prepared || m_prepared->db != g_pGlobal->db) {
+        m_prepared.reset();
+        auto prepared = std::make_unique<Prepared>(g_pGlobal->db);
+        if (!prepared->st.ok()) {
+            qDebug("InsertTracksTable_kvt() Failed! %d", prepared->st.prepareCode());
+            return prepared->st.prepareCode();
+        }
+        m_prepared = std::move(prepared);
+    }
+    Statement& st = m_prepared->st;
+    bindTrackRow(st, name, artist, album, totalTime, size, location, persistentId, year, genre,
+                 bitrate, purchased, trackId, type);
+    const int rc = st.run();
+    const int reset = sqlite3_reset(st.get());
+    return rc != SQLITE_OK ? rc : reset;
 }
 
 int DeleteDataFromDB(const char* persistentId, int type)

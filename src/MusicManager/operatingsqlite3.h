@@ -17,6 +17,7 @@
 // ReleaseArtworkData.
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Opens or creates the working database, migrating an older 14- or 18-column table.
@@ -43,6 +44,24 @@ int InsertDataToDB(const char* name, const char* artist, const char* album, cons
                    const char* size, const char* location, const char* persistentId,
                    const char* year, const char* genre, const char* bitrate,
                    const char* purchased, int trackId, int type);
+// The rows of one load through one prepared statement, bound and run per row as InsertDataToDB
+// does (same row, same results): preparing the statement is most of a single insert's cost.
+// Finalized when the object goes; prepared again should the working database be reopened.
+class CTracksInserter {
+public:
+    CTracksInserter();
+    ~CTracksInserter();
+    CTracksInserter(const CTracksInserter&) = delete;
+    CTracksInserter& operator=(const CTracksInserter&) = delete;
+    int Insert(const char* name, const char* artist, const char* album, const char* totalTime,
+               const char* size, const char* location, const char* persistentId,
+               const char* year, const char* genre, const char* bitrate, const char* purchased,
+               int trackId, int type);
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> m_prepared;
+};
 int DeleteDataFromDB(const char* persistentId, int type);
 // Sets column to text, or to the integer value when text is NULL.
 // -2 NULL persistentId/column or a column that is not TracksTable's.

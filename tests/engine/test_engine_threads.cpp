@@ -2,7 +2,15 @@
 // flag, complete tracks dropped by the save thread, and the interface's answers to bad handles.
 #include "EngineFixture.h"
 
+#include "filetagreaders.h"
+
+#include <QLoggingCategory>
+
 #include <sqlite3.h>
+
+#include <atomic>
+#include <future>
+#include <string>
 
 using namespace melodrix::test;
 
@@ -361,6 +369,191 @@ TEST_F(ThreadsTest, NullAndUnknownHandles)
     long long g = 0;
     EXPECT_EQ(MMGetMusicListMusic(mm, 0, &track, &a, &s, &g), -1);
     EXPECT_EQ(MMGetMusicListMusic(mm, -1, &track, &a, &s, &g), -1);
+}
+
+// ---- The files road: tags read on a pool of readers, handed out in the files' order ----
+
+// Counts the readers' "begin num=" debug lines (one per file a reader starts) while it lives.
+class BeginLines {
+public:
+    BeginLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("melodrix.engine.files.debug=true"));
+        s_previous = qInstallMessageHandler(&BeginLines::handler);
+    }
+    ~BeginLines()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static int count() { return s_count.load(); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("begin num=")))
+            ++s_count;
+    }
+    static inline std::atomic<int> s_count{0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Holds until the count stays the same for 100 ms (bounded): the reads in flight have ended.
+int settledBegins()
+{
+    int last = -1;
+    for (int tries = 0; tries < 600; ++tries) {
+        const int now = BeginLines::count();
+        if (now == last)
+            return now;
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return last;
+}
+
+class FileReadersTest : public EngineTest {
+protected:
+    // n paths under HOME; every tenth a real one-second MP3 titled by its index, the others missing.
+    QStringList files(int n)
+    {
+        QStringList out;
+        for (int i = 0; i < n; ++i) {
+            if (i % 10 == 3)
+                out << makeTrack(QStringLiteral("r%1.mp3").arg(i),
+                                 {QStringLiteral("T%1").arg(i), QStringLiteral("A"), {}, {}, 0}, false);
+            else
+                out << musicDir() + QStringLiteral("/missing/%1.mp3").arg(i);
+        }
+        return out;
+    }
+    // Takes file i on a thread of its own: a reader that never comes fails the test, not hangs it.
+    static bool takeWithin(CFileTagReaders& readers, int i, CFileTagRead& out)
+    {
+        auto taken = std::async(std::launch::async, [&] { return readers.take(i, out); });
+        if (taken.wait_for(kWait) != std::future_status::ready) {
+            std::fprintf(stderr, "take(%d) did not return: deadlock\n", i);
+            std::abort();
+        }
+        return taken.get();
+    }
+    melodrix::PauseGate gate;
+    std::atomic<bool> exitFlag{false};
+    std::atomic<bool> pausedOnce{false};
+};
+
+TEST_F(FileReadersTest, HandOutEveryReadInTheFilesOrder)
+{
+    const QStringList paths = files(300);
+    gate.start();
+    CFileTagReaders readers(paths, gate, exitFlag, 3);
+    EXPECT_EQ(readers.readers(), 3);
+    for (int i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(i);
+        CFileTagRead read;
+        ASSERT_TRUE(takeWithin(readers, i, read));
+        EXPECT_EQ(read.path, paths[i].toUtf8());
+        if (i % 10 == 3) {
+            EXPECT_EQ(read.code, 0);
+            EXPECT_EQ(read.info.Location, paths[i]);
+            EXPECT_EQ(read.name, "T" + QByteArray::number(i));
+            EXPECT_EQ(read.info.Artist, QStringLiteral("A"));
+            EXPECT_EQ(read.persistentId, QByteArray::number(i + 65535));
+            EXPECT_EQ(read.totalTime, "1000");
+        } else {
+            EXPECT_EQ(read.code, -2);
+        }
+    }
+}
+
+// A paused load reads nothing; a resume reads on, a stop or the exit ends the readers, and the
+// load thread waiting for its next file learns it will not come.
+TEST_F(FileReadersTest, PauseHoldsTheReadersStopAndExitEndThem)
+{
+    const QStringList paths = files(40);
+    BeginLines begins;
+    for (const char* end : {"resume", "stop", "exit"}) {
+        SCOPED_TRACE(end);
+        exitFlag = false;
+        gate.start();
+        gate.pause();
+        const int before = BeginLines::count();
+        CFileTagReaders readers(paths, gate, exitFlag, 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(BeginLines::count(), before);   // held before their first file
+        CFileTagRead read;
+        if (std::string(end) == "resume") {
+            gate.resume();
+            for (int i = 0; i < paths.size(); ++i)
+                ASSERT_TRUE(takeWithin(readers, i, read));
+            EXPECT_EQ(read.path, paths.back().toUtf8());
+        } else {
+            if (std::string(end) == "stop") {
+                gate.stop();
+            } else {
+                exitFlag = true;
+                gate.wake();
+            }
+            EXPECT_FALSE(takeWithin(readers, 0, read));
+            EXPECT_EQ(settledBegins(), before);   // no file was started
+        }
+    }
+}
+
+// Through the interface: a files load paused from its first record holds, a stop then ends it
+// without its closing record and keeps the row written; a resume runs it to the end in order.
+TEST_F(FileReadersTest, LoadCommandsReachAFilesLoad)
+{
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << makeTrack(QStringLiteral("f%1.mp3").arg(i, 2, 10, QLatin1Char('0')),
+                           {QStringLiteral("Song %1").arg(i), QStringLiteral("X"), {}, {}, 0}, false);
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stop" : "resume");
+        progress.clear();
+        pausedOnce = false;
+        progress.onRecord = [this](const tagAnaluyzeInfo& info) {
+            if (info.iType == 1 && info.pMusic && !pausedOnce.exchange(true))
+                MMControlCommand(mm, MM_CMD_LOAD, MM_STATE_PAUSE);
+        };
+        ASSERT_EQ(MMLoadMusicLibrary(mm, nullptr, dbPath().constData(), MM_RUN_FILES), 0);
+        std::vector<QByteArray> bytes;
+        std::vector<const char*> array;
+        for (const QString& p : paths)
+            bytes.push_back(p.toUtf8());
+        for (const QByteArray& b : bytes)
+            array.push_back(b.constData());
+        ASSERT_EQ(MMLoadExMusicFiles(mm, static_cast<int>(array.size()), array.data()), 0);
+        tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+        ASSERT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+        ASSERT_TRUE(progress.waitForCount(1, 1));
+        EXPECT_FALSE(mm->WaitForThreads(200));
+        EXPECT_EQ(progress.of(1).size(), 1u);   // held in its pause
+        EXPECT_EQ(MMControlCommand(mm, MM_CMD_LOAD, stop ? MM_STATE_STOP : MM_STATE_RUN), 0);
+        ASSERT_TRUE(mm->WaitForThreads(60000));
+        const auto records = progress.of(1);
+        if (stop) {
+            EXPECT_EQ(records.size(), 1u);   // no further track, no closing record
+            EXPECT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 1);
+            EXPECT_EQ(SelectTrackCountFromDB(), 1);
+            continue;
+        }
+        ASSERT_EQ(records.size(), 13u);
+        ASSERT_EQ(MMGetMusicCountAMode(mm, nullptr, nullptr), 12);
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            const Listed t = listed(i);
+            EXPECT_EQ(records[static_cast<size_t>(i)].music, t.track);
+            EXPECT_EQ(records[static_cast<size_t>(i)].progress, std::min((i + 1) * 10000 / 12, 9999));
+            EXPECT_EQ(records[static_cast<size_t>(i)].path, paths[i].toUtf8());
+            const tagMMusicInfo* info = nullptr;
+            ASSERT_EQ(MMGetMusicInfo(mm, t.track, &info, MM_INFO_CURRENT), 0);
+            EXPECT_EQ(info->Name, QStringLiteral("Song %1").arg(i));
+            EXPECT_EQ(info->PersistentID, QString::number(i + 65535));
+        }
+        EXPECT_EQ(records.back().progress, 10000);
+        EXPECT_EQ(SelectTrackCountFromDB(), 12);
+    }
 }
 
 } // namespace

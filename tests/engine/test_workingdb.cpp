@@ -195,6 +195,36 @@ TEST_F(WorkingDb, InsertStoresEmptyTextForNullAndDefaults)
     EXPECT_EQ(peek.value("TrackID", "P1"), "10000");
 }
 
+// The load's rows through one prepared statement are the rows InsertDataToDB writes, NULL texts
+// and defaults included, also after the working database was reopened in between.
+TEST_F(WorkingDb, OneStatementForManyRowsWritesWhatInsertWrites)
+{
+    static const char* const columns[] = {
+        "TrackID", "Name", "TotalTime", "Artist", "Album", "Size", "Location", "ArtData", "ArtPath",
+        "Absence", "State", "RepeatID", "Type", "Year", "Genre", "Bitrate", "TrashPath", "NameOld",
+        "ArtistOld", "AlbumOld", "YearOld", "GenreOld", "Purchased"};
+    ASSERT_EQ(OpenSqlite3DB(db.c_str()), 0);
+    CTracksInserter rows;
+    for (int round = 0; round < 2; ++round) {
+        for (const char* album : {"Album", static_cast<const char*>(nullptr)}) {
+            const std::string tag = std::to_string(round) + (album ? "a" : "n");
+            ASSERT_EQ(InsertDataToDB("Song", "Artist", album, "183000", "1000", "/m/a.mp3",
+                                     ("single" + tag).c_str(), "1999", nullptr, "320", "", 10000 + round, 2),
+                      0);
+            ASSERT_EQ(rows.Insert("Song", "Artist", album, "183000", "1000", "/m/a.mp3",
+                                  ("batch" + tag).c_str(), "1999", nullptr, "320", "", 10000 + round, 2),
+                      0);
+            Peek peek(db);
+            for (const char* column : columns)
+                EXPECT_EQ(peek.value(column, "single" + tag), peek.value(column, "batch" + tag))
+                    << column << " " << tag;
+        }
+        CloseSqlite3DB();   // the statement follows the working database to its new connection
+        ASSERT_EQ(OpenSqlite3DB(db.c_str()), 0);
+    }
+    EXPECT_EQ(Peek(db).count(), 8);
+}
+
 TEST_F(WorkingDb, StateBitsOnEveryRow)
 {
     ASSERT_EQ(OpenSqlite3DB(db.c_str()), 0);
@@ -364,6 +394,10 @@ TEST_F(WorkingDb, EveryCallNeedsAnOpenDatabase)
         {"Commit", [] { return CommitTransaction(); }},
         {"Index", [] { return IndexTracksTable(); }},
         {"Insert", [] { return insert("A", 2); }},
+        {"Rows", [] {
+             CTracksInserter rows;
+             return rows.Insert("n", "a", "b", "1", "2", "/m/a.mp3", "A", "", "", "", "", 1, 2);
+         }},
         {"Delete", [] { return DeleteDataFromDB("A", 2); }},
         {"Update", [] { return UpdateValueToDB("A", 2, "Name", "x", 0); }},
         {"UpdateMulti", [&] { return UpdateMultiValuesToDB("A", 2, cols, vals, 1); }},

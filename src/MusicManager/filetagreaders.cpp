@@ -1,0 +1,151 @@
+#include "filetagreaders.h"
+
+#include "taglibio.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <algorithm>
+
+#include <pthread.h>
+
+namespace {
+
+// The readers' "begin num=" and "end num=" lines around each file's read. Off unless the rules
+// enable them (QT_LOGGING_RULES="melodrix.engine.files.debug=true"): two lines per file through
+// Qt's message output, which formats every message under one process-wide lock, would make the
+// readers take turns.
+Q_LOGGING_CATEGORY(lcFileReads, "melodrix.engine.files", QtInfoMsg)
+
+// Files a reader may run ahead of the load thread, per reader: enough that no reader waits for
+// the load thread's row writes, few enough that a load of any size holds little.
+constexpr int kWindowPerReader = 32;
+
+} // namespace
+
+CFileTagReaders::CFileTagReaders(const QStringList& files, melodrix::PauseGate& gate,
+                                 const std::atomic<bool>& exit, int readers)
+    : m_files(files), m_gate(gate), m_exit(exit),
+      m_window(std::max(1, readers > 0 ? readers : QThread::idealThreadCount()) * kWindowPerReader)
+{
+    const int count = static_cast<int>(m_files.size());
+    const int n = std::min(m_window / kWindowPerReader, count);
+    m_slots.resize(static_cast<size_t>(std::min(m_window, std::max(count, 1))));
+    m_slotFile.assign(m_slots.size(), -1);
+    m_slotRead.assign(m_slots.size(), false);
+    m_running = n;
+    m_threads.reserve(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        m_threads.emplace_back([this] { readLoop(); });
+}
+
+CFileTagReaders::~CFileTagReaders()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = true;
+    }
+    m_room.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+void CFileTagReaders::readLoop()
+{
+#ifdef __GLIBC__
+    pthread_setname_np(pthread_self(), "MM read");   // apart from the load thread in tools
+#endif
+    const int count = static_cast<int>(m_files.size());
+    const int window = static_cast<int>(m_slots.size());
+    for (;;) {
+        int i = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_readersWaiting;
+            m_room.wait(lock,
+                        [&] { return m_quit || m_next >= count || m_next < m_taken + window; });
+            --m_readersWaiting;
+            if (m_quit || m_next >= count)
+                break;
+            i = m_next++;
+        }
+        const size_t slot = static_cast<size_t>(i % window);
+        // Held here while the load is paused; a stop or the exit flag ends the reader, and the
+        // file it took is marked as never read, so the load thread does not wait for it.
+        const bool proceed = !m_exit.load()
+            && (m_gate.state() == melodrix::PauseGate::Run
+                || (m_gate.wait(&m_exit) && !m_exit.load()));
+        CFileTagRead read;
+        if (proceed)
+            readOne(i, m_files.at(i), read);
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_slots[slot] = std::move(read);
+            m_slotFile[slot] = i;
+            m_slotRead[slot] = proceed;
+            wake = m_waitingFor == i;
+        }
+        // Only the file the load thread waits for wakes it: it then takes every file read
+        // meanwhile without waiting again.
+        if (wake)
+            m_ready.notify_one();
+        if (!proceed)
+            break;
+    }
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        wake = --m_running == 0 && m_waitingFor >= 0;
+    }
+    if (wake)
+        m_ready.notify_one();
+}
+
+void CFileTagReaders::readOne(int i, const QString& path, CFileTagRead& out)
+{
+    out.path = path.toUtf8();
+    qCDebug(lcFileReads) << "begin num=" << i << path;
+    out.code = GetMusicInfo_tag(out.path.constData(), &out.info);
+    qCDebug(lcFileReads) << "end num=" << i << path;
+    if (out.code < 0)
+        return;
+    out.info.PersistentID = QString::number(i + 65535);
+    out.persistentId = out.info.PersistentID.toLatin1();
+    out.name = out.info.Name.toUtf8();
+    out.artist = out.info.Artist.toUtf8();
+    out.album = out.info.Album.toUtf8();
+    out.totalTime = out.info.TotalTime.toUtf8();
+    out.size = out.info.Size.toUtf8();
+    out.year = out.info.Year.toUtf8();
+    out.genre = out.info.Genre.toUtf8();
+    out.bitrate = out.info.Bitrate.toUtf8();
+}
+
+bool CFileTagReaders::take(int i, CFileTagRead& out)
+{
+    const size_t slot = static_cast<size_t>(i % static_cast<int>(m_slots.size()));
+    bool wakeReaders = false;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_slotFile[slot] != i) {
+            m_waitingFor = i;
+            m_ready.wait(lock, [&] { return m_slotFile[slot] == i || m_running == 0; });
+            m_waitingFor = -1;
+        }
+        if (m_slotFile[slot] != i || !m_slotRead[slot])
+            return false;
+        out = std::move(m_slots[slot]);
+        m_slots[slot] = CFileTagRead();
+        m_slotFile[slot] = -1;
+        m_taken = i + 1;
+        // Readers waiting for a full window are woken once a quarter of it is free again, not for
+        // every file taken: each wake is a system call on both sides.
+        const int window = static_cast<int>(m_slots.size());
+        wakeReaders = m_readersWaiting > 0 && m_taken + window - m_next >= std::max(1, window / 4);
+    }
+    if (wakeReaders)
+        m_room.notify_all();
+    return true;
+}
