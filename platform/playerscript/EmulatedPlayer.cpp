@@ -1,5 +1,6 @@
 #include "EmulatedPlayer.h"
 
+#include "FileArtwork.h"
 #include "FileUrl.h"
 
 #include <libxml/parser.h>
@@ -748,14 +749,22 @@ std::optional<std::string> artworkFileOf(const Library& lib, xmlNode* track)
     return EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat";
 }
 
-// exists artwork 1 (withData false) / get raw data of artwork 1.
+// exists artwork 1 (withData false) / get raw data of artwork 1. Artwork set through the player
+// comes first, then the picture the track's file carries in its tags.
 ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
 {
     const auto file = artworkFileOf(lib, track);
     std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec))
-        return ScriptResult::failure(errors::NoSuchObject,
-                                     "iTunes got an error: Can't get artwork 1 of track 1.");
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+        const auto location = fileUrlToPath(textOf(dictValue(track, "Location")));
+        auto embedded = location ? embeddedPicture(*location, withData, kMaxArtworkBytes)
+                                 : std::nullopt;
+        if (!embedded)
+            return ScriptResult::failure(errors::NoSuchObject,
+                                         "iTunes got an error: Can't get artwork 1 of track 1.");
+        return ScriptResult::success(withData ? ScriptAnswer::ofData(std::move(*embedded))
+                                              : ScriptAnswer::none());
+    }
     if (!withData)
         return ScriptResult::success(ScriptAnswer::none());
     const std::uintmax_t size = std::filesystem::file_size(*file, ec);

@@ -7,14 +7,16 @@
 // other text is a syntax error (-2740).
 //
 // Its state is the player's library document itself: a set, add or delete rewrites the document
-// atomically (temporary file, then rename) so the next parse sees it; artwork lives as one file
-// per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the document.
+// atomically (temporary file, then rename) so the next parse sees it; artwork set through it lives
+// as one file per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the
+// document. A track without such a file shows the first picture its music file carries in its
+// tags (read at every ask: the player keeps no tag cache).
 //
 // Cost: the parsed document stays in memory between calls (about twelve times the file's size,
 // dropped when the file changes) and every change rewrites the whole document.
 //
-// Where it differs from the real player (it says so once in the system log): it reads no tags,
-// so an added track is named after its file and carries no time or bit rate; an integer
+// Where it differs from the real player (it says so once in the system log): it reads no tags
+// but pictures, so an added track is named after its file and carries no time or bit rate; an integer
 // property that is not set reads as "0"; it keeps no other library files.
 //
 // Threads: run() may be called from any thread. As with the one real player, calls of every

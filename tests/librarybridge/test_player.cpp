@@ -6,6 +6,11 @@
 #include "TestSupport.h"
 #include "librarybridge.h"
 
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 using namespace melodrix::test;
 
@@ -165,6 +171,78 @@ TEST_F(PlayerTest, ArtworkRoundTripKeepsEveryByte)
     ASSERT_EQ(DeleteTrackFromITunes_kvt(kPid1), 0); // the artwork goes with the track
     EXPECT_FALSE(std::filesystem::exists(
         melodrix::playerscript::EmulatedPlayer::artworkFolderFor(library) + "/" + kPid1 + ".rdat"));
+}
+
+// A music file that carries a picture in its tags gives its track artwork, as a real player
+// shows it; artwork set through the player comes before it.
+TEST_F(PlayerTest, PictureInsideTheFileIsTheTracksArtwork)
+{
+    const std::vector<unsigned char> cover = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I',
+                                              'F', 0x00, 0x01, 0x02, 0x03, 0xFF, 0xD9};
+    const TagLib::ByteVector bytes(reinterpret_cast<const char*>(cover.data()),
+                                   static_cast<unsigned int>(cover.size()));
+    struct Case {
+        const char* pid;
+        const char* file;
+        AudioFormat format;
+        bool withPicture;
+    };
+    const Case cases[] = {
+        {"00000000000000C1", "front.mp3", AudioFormat::Mp3, true},
+        {"00000000000000C2", "cover.m4a", AudioFormat::M4a, true},
+        {"00000000000000C3", "plain.mp3", AudioFormat::Mp3, false},
+    };
+    std::string tracks;
+    std::vector<int> ids;
+    int id = 10;
+    for (const Case& c : cases) {
+        const std::string path = dir + "/" + c.file;
+        AudioClip clip;
+        clip.seconds = 1;
+        clip.format = c.format;
+        ASSERT_TRUE(makeAudio(QString::fromStdString(path), clip));
+        if (c.withPicture && c.format == AudioFormat::Mp3) {
+            TagLib::MPEG::File f(path.c_str(), false);
+            auto* apic = new TagLib::ID3v2::AttachedPictureFrame;
+            apic->setMimeType("image/jpeg");
+            apic->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+            apic->setPicture(bytes);
+            f.ID3v2Tag(true)->addFrame(apic);
+            ASSERT_TRUE(f.save());
+        } else if (c.withPicture) {
+            TagLib::MP4::File f(path.c_str(), false);
+            TagLib::MP4::CoverArtList covers;
+            covers.append(TagLib::MP4::CoverArt(TagLib::MP4::CoverArt::JPEG, bytes));
+            f.tag()->setItem("covr", TagLib::MP4::Item(covers));
+            ASSERT_TRUE(f.save());
+        }
+        tracks += trackXml(id, std::string("<key>Name</key><string>") + c.file
+                                   + "</string><key>Persistent ID</key><string>" + c.pid
+                                   + "</string><key>Location</key><string>file://" + path
+                                   + "</string>");
+        ids.push_back(id++);
+    }
+    writeFile(library, libraryXml(tracks, musicPlaylist(ids)));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(HasArtwork_kvt(c.pid), c.withPicture ? 1 : 0);
+        unsigned char* data = nullptr;
+        int len = 0;
+        EXPECT_EQ(GetArtworkData_kvt(c.pid, &data, &len), c.withPicture ? 0 : -2);
+        if (c.withPicture) {
+            EXPECT_EQ(std::vector<unsigned char>(data, data + len), cover);
+        }
+        ReleaseArtworkData_kvt(&data);
+    }
+
+    const std::vector<unsigned char> chosen = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    ASSERT_EQ(SetArtworkData_kvt(cases[0].pid, chosen.data(), static_cast<int>(chosen.size())), 0);
+    unsigned char* data = nullptr;
+    int len = 0;
+    ASSERT_EQ(GetArtworkData_kvt(cases[0].pid, &data, &len), 0);
+    EXPECT_EQ(std::vector<unsigned char>(data, data + len), chosen);
+    ReleaseArtworkData_kvt(&data);
 }
 
 TEST_F(PlayerTest, MissingValuesAreCompletedByTheEmulatedPlayer)
