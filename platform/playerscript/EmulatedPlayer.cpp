@@ -35,9 +35,10 @@ constexpr std::uintmax_t kMaxArtworkBytes = 64u << 20;
 
 struct Command {
     enum class Kind { ReadAttr, ReadPosixPath, HasArtwork, Delete, Add, SetAttr, GetArtwork,
-                      SetArtwork };
+                      SetArtwork, DeleteMany };
     Kind kind = Kind::ReadAttr;
     std::string persistentId; // or the path of Add
+    std::vector<std::string> persistentIds; // DeleteMany
     std::string attribute;
     std::string value;
     std::vector<std::uint8_t> data;
@@ -101,6 +102,21 @@ public:
     bool selector(std::string& persistentId)
     {
         return lit("(tracks whose persistent ID is ") && stringLiteral(persistentId) && lit(")");
+    }
+
+    // {"A", "B", ...}: at least one string literal.
+    bool stringList(std::vector<std::string>& out)
+    {
+        out.clear();
+        if (!lit("{"))
+            return false;
+        std::string item;
+        do {
+            if (!stringLiteral(item))
+                return false;
+            out.push_back(std::move(item));
+        } while (lit(", "));
+        return lit("}");
     }
 
     bool hexData(std::vector<std::uint8_t>& out)
@@ -170,6 +186,14 @@ std::optional<Command> parseScript(std::string_view source, int& error)
            })
         || tryForm(K::Delete, [&] {
                return c.lit("    delete ") && c.selector(cmd.persistentId) && c.lit("\n");
+           })
+        || tryForm(K::DeleteMany, [&] {
+               return c.lit("    set deleted_ids to {}\n    repeat with pid in ")
+                      && c.stringList(cmd.persistentIds)
+                      && c.lit("\n        try\n"
+                               "            delete (tracks whose persistent ID is (contents of pid))\n"
+                               "            set end of deleted_ids to contents of pid\n"
+                               "        end try\n    end repeat\n    get deleted_ids\n");
            })
         || tryForm(K::Add, [&] {
                return c.lit("set musictrack to (add POSIX file ")
@@ -706,8 +730,10 @@ ScriptResult setAttribute(Library& lib, xmlNode* track, const Command& cmd)
     return ScriptResult::success(ScriptAnswer::none());
 }
 
-// delete: every track of the persistent ID, its playlist entries and its artwork.
-ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found)
+// delete: every track of the persistent ID, its playlist entries and its artwork; the document
+// is written once for all of them.
+ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found,
+                          ScriptAnswer answer = ScriptAnswer::none())
 {
     std::set<std::string> ids;
     std::vector<std::string> artwork;
@@ -737,7 +763,31 @@ ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found)
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
-    return ScriptResult::success(ScriptAnswer::none());
+    return ScriptResult::success(std::move(answer));
+}
+
+// The repeat over a list of persistent IDs: each delete in its own try block, so an ID without
+// tracks (or one already deleted by an earlier listing) is left out of the answer and the rest go
+// on. The answer lists the IDs whose delete went through, in their order.
+ScriptResult deleteManyTracks(Library& lib, const std::vector<std::string>& persistentIds)
+{
+    std::vector<Track> all;
+    std::set<xmlNode*> taken;
+    std::vector<std::string> deleted;
+    for (const std::string& pid : persistentIds) {
+        bool any = false;
+        for (const Track& t : lib.doc ? lib.find(pid) : std::vector<Track>{}) {
+            if (taken.insert(t.dict).second) {
+                all.push_back(t);
+                any = true;
+            }
+        }
+        if (any)
+            deleted.push_back(pid);
+    }
+    if (all.empty())
+        return ScriptResult::success(ScriptAnswer::ofList({}));
+    return deleteTracks(lib, all, ScriptAnswer::ofList(std::move(deleted)));
 }
 
 // The artwork file of a track; none for text that is no persistent ID (never named after it).
@@ -793,6 +843,8 @@ ScriptResult runCommand(Library& lib, const Command& cmd)
     using K = Command::Kind;
     if (cmd.kind == K::Add)
         return addTrack(lib, cmd.persistentId);
+    if (cmd.kind == K::DeleteMany)
+        return deleteManyTracks(lib, cmd.persistentIds);
     const std::vector<Track> found = lib.doc ? lib.find(cmd.persistentId) : std::vector<Track>{};
     if (found.empty())
         return ScriptResult::failure(errors::NoSuchObject,
@@ -814,6 +866,7 @@ ScriptResult runCommand(Library& lib, const Command& cmd)
     case K::SetArtwork:
         return writeArtwork(lib, track, cmd.data);
     case K::Add:
+    case K::DeleteMany:
         break;
     }
     return ScriptResult::failure(errors::SyntaxError, "Syntax Error.");

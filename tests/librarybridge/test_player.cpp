@@ -245,6 +245,69 @@ TEST_F(PlayerTest, PictureInsideTheFileIsTheTracksArtwork)
     ReleaseArtworkData_kvt(&data);
 }
 
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A list of persistent IDs deleted in one command answers and leaves the document and the
+// artwork exactly as deleting them one by one does: an unknown ID, a repeated one, another
+// case and a quote that tries to widen the selection included.
+TEST_F(PlayerTest, DeletingAListMatchesDeletingOneByOne)
+{
+    const char kPid3[] = "00000000000000C3";
+    const char kPid4[] = "00000000000000D4";
+    writeFile(library, libraryXml(fullTrack(1, "One", kPid1) + fullTrack(2, "Two", kPid2)
+                                      + fullTrack(3, "Three", kPid3) + fullTrack(4, "Four", kPid4),
+                                  playlistXml("Library", "<key>Master</key><true/>"
+                                                         "<key>Visible</key><false/>",
+                                              {1, 2, 3, 4})
+                                      + musicPlaylist({4, 3, 2, 1})));
+    const std::string copyDir = home.stdPath("copy");
+    std::filesystem::create_directories(copyDir);
+    const std::string copy = copyDir + "/iTunes Music Library.xml";
+    std::filesystem::copy_file(library, copy);
+    const unsigned char picture[] = {0xFF, 0xD8, 0xFF, 0xD9};
+    const auto artwork = [](const std::string& doc, const char* pid) {
+        return std::filesystem::exists(
+            melodrix::playerscript::EmulatedPlayer::artworkFolderFor(doc) + "/" + pid + ".rdat");
+    };
+    const std::vector<const char*> ids = {kPid3, "FFFFFFFFFFFFFFFF", kPid3, "00000000000000b2",
+                                          "\") or (name is not \"", kPid1};
+
+    std::vector<int> single;
+    melodrix::playerscript::setScriptRunner(
+        std::make_shared<melodrix::playerscript::EmulatedPlayer>(copy));
+    ASSERT_EQ(SetArtworkData_kvt(kPid3, picture, 4), 0);
+    for (const char* id : ids)
+        single.push_back(DeleteTrackFromITunes_kvt(id));
+
+    melodrix::playerscript::setScriptRunner(nullptr);
+    ASSERT_EQ(SetArtworkData_kvt(kPid3, picture, 4), 0);
+    std::vector<int> batch(ids.size(), 99);
+    EXPECT_EQ(DeleteTracksFromITunes_kvt(ids.data(), static_cast<int>(ids.size()), batch.data()), -2);
+
+    EXPECT_EQ(batch, single);
+    EXPECT_EQ(single, (std::vector<int> {0, -2, -2, 0, -2, 0}));
+    EXPECT_EQ(fileText(library), fileText(copy));
+    EXPECT_FALSE(artwork(library, kPid3));
+    EXPECT_EQ(artwork(library, kPid3), artwork(copy, kPid3));
+    const auto left = reload();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->first, kPid4);
+
+    // Every ID deleted: 0; no player: each ID fails.
+    const char* last[] = {kPid4};
+    int result = 99;
+    EXPECT_EQ(DeleteTracksFromITunes_kvt(last, 1, &result), 0);
+    EXPECT_EQ(result, 0);
+    melodrix::playerscript::setScriptRunner(std::make_shared<melodrix::playerscript::FailingRunner>());
+    EXPECT_EQ(DeleteTracksFromITunes_kvt(last, 1, &result), -2);
+    EXPECT_EQ(result, -2);
+    EXPECT_EQ(DeleteTracksFromITunes_kvt(nullptr, 1, &result), -1);
+}
+
 TEST_F(PlayerTest, MissingValuesAreCompletedByTheEmulatedPlayer)
 {
     // The player's own document knows the values that the document being read lacks.
