@@ -10,8 +10,8 @@
 // at its input buffer boundaries): the chunks of one element are joined before the text is
 // judged, so "AC &amp; DC" keeps its blanks and a key split across buffers still matches.
 //
-// The file is opened here and fed to a push parser with network access off, no entity
-// substitution and no DTD loading: nothing outside the file is ever read.
+// The file is opened here and libxml2 reads it through a read callback, with network access off,
+// no entity substitution and no DTD loading: nothing outside the file is ever read.
 //
 // Cost: libxml2 does most of the work, so the callbacks stay lean: element names are told apart
 // by their bytes (no strlen), a track key becomes its row as soon as it ends, the value of a key
@@ -26,6 +26,10 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -45,7 +49,6 @@ namespace {
 
 // A value longer than this is no library document of ours; the parse stops as unreadable.
 constexpr size_t kMaxTextBytes = 64u << 20;
-constexpr size_t kReadChunk = 64u << 10;
 
 struct TrackProperty {
     const char* key;       // as the document writes it
@@ -618,13 +621,67 @@ void LibraryParser::UpdateTrackFlag_kvt(const std::string& trackIdText)
         ++it->second->iListed;
 }
 
+// The document's bytes for libxml2's read callback. libxml2 asks for a few kilobytes at a time;
+// the file is read in large blocks, so that a document of hundreds of megabytes takes hundreds
+// of system calls, not tens of thousands. A read error is kept for the result.
+struct FileInput {
+    static constexpr size_t kBlock = 256u << 10;
+
+    int fd = -1;
+    int error = 0;
+    std::unique_ptr<char[]> block {new char[kBlock]};
+    size_t begin = 0;
+    size_t end = 0;
+
+    static int read(void* context, char* buffer, int length)
+    {
+        auto* self = static_cast<FileInput*>(context);
+        if (length <= 0)
+            return 0;
+        if (self->begin == self->end && !self->fill())
+            return self->error ? -1 : 0;
+        const size_t n = std::min(static_cast<size_t>(length), self->end - self->begin);
+        std::memcpy(buffer, self->block.get() + self->begin, n);
+        self->begin += n;
+        return static_cast<int>(n);
+    }
+    static int close(void* context)
+    {
+        auto* self = static_cast<FileInput*>(context);
+        const int rc = self->fd >= 0 ? ::close(self->fd) : 0;
+        self->fd = -1;
+        return rc;
+    }
+
+private:
+    bool fill()
+    {
+        begin = end = 0;
+        if (fd < 0)
+            return false;
+        for (;;) {
+            const ssize_t n = ::read(fd, block.get(), kBlock);
+            if (n >= 0) {
+                end = static_cast<size_t>(n);
+                return n > 0;
+            }
+            if (errno != EINTR) {
+                error = errno;
+                return false;
+            }
+        }
+    }
+};
+
 int LibraryParser::parse(const char* path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "rbe"), &std::fclose);
-    if (!file) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         agentLog(std::string("cannot open the library document: ") + std::strerror(errno));
         return -3;
     }
+    // Tells the kernel the file is read once from start to end: it reads ahead further.
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     xmlSAXHandler sax;
     std::memset(&sax, 0, sizeof sax);
@@ -636,25 +693,29 @@ int LibraryParser::parse(const char* path)
     // type this header declares, so libxml2 never calls through a mismatched function type.
     sax.serror = [](void*, auto error) { LibraryParser::onError(error); };
 
-    std::vector<char> buffer(kReadChunk);
-    size_t n = std::fread(buffer.data(), 1, 4, file.get());
-    m_ctxt = xmlCreatePushParserCtxt(&sax, this, buffer.data(), static_cast<int>(n), path);
-    if (!m_ctxt)
+    // libxml2 pulls the bytes through this callback as its input buffer needs them: pushed
+    // chunks cost it a shrink and a move of its buffer per chunk.
+    FileInput input;
+    input.fd = fd;
+    // A track takes well over 256 bytes of the document: the index never moves while it fills.
+    // Pages of the reserve that no track reaches are never touched.
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        m_index.reserve(static_cast<size_t>(std::min<off_t>(st.st_size / 256, 1 << 24)));
+    m_ctxt = xmlCreateIOParserCtxt(&sax, this, &FileInput::read, &FileInput::close, &input,
+                                   XML_CHAR_ENCODING_NONE);
+    if (!m_ctxt) {
+        FileInput::close(&input); // libxml2 may have closed it already: closing is idempotent
         return -3;
+    }
     // No network, no entity substitution, no DTD loading: only this file is read.
     xmlCtxtUseOptions(m_ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 
-    bool failed = false;
-    while (!failed && !m_failure) {
-        n = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        const bool last = n < buffer.size();
-        if (xmlParseChunk(m_ctxt, buffer.data(), static_cast<int>(n), last ? 1 : 0) != 0)
-            failed = true;
-        if (last)
-            break;
-    }
-    if (std::ferror(file.get()))
+    bool failed = xmlParseDocument(m_ctxt) != 0;
+    if (input.error) {
+        agentLog(std::string("cannot read the library document: ") + std::strerror(input.error));
         failed = true;
+    }
     if (!m_ctxt->wellFormed)
         failed = true;
     if (m_ctxt->myDoc) // made by libxml2 for a document with an internal subset

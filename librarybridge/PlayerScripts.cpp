@@ -98,6 +98,24 @@ std::string ScriptDelete(std::string_view persistentId)
            + EscapeLiteral(persistentId) + "\")\n" + kEnd;
 }
 
+std::string ScriptDeleteMany(const std::vector<std::string_view>& persistentIds)
+{
+    std::string script = std::string(kTell) + "    set deleted_ids to {}\n    repeat with pid in {";
+    for (size_t i = 0; i < persistentIds.size(); ++i) {
+        if (i > 0)
+            script += ", ";
+        script += '"';
+        script += EscapeLiteral(persistentIds[i]);
+        script += '"';
+    }
+    return script
+           + "}\n        try\n"
+             "            delete (tracks whose persistent ID is (contents of pid))\n"
+             "            set end of deleted_ids to contents of pid\n"
+             "        end try\n    end repeat\n    get deleted_ids\n"
+           + kEnd;
+}
+
 std::string ScriptAdd(std::string_view posixPath)
 {
     return std::string(kTell) + "set musictrack to (add POSIX file \"" + EscapeLiteral(posixPath)
@@ -161,6 +179,45 @@ int DeleteTrackFromITunes_kvt(const char* persistentId)
             return -2;
         }
         return 0;
+    });
+}
+
+int DeleteTracksFromITunes_kvt(const char* const* persistentIds, int count, int* outResults)
+{
+    return guarded(-3, [&] {
+        if (!persistentIds || !outResults || count <= 0)
+            return -1;
+        std::vector<std::string_view> ids;
+        ids.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            outResults[i] = persistentIds[i] ? -2 : -1;
+            if (persistentIds[i])
+                ids.emplace_back(persistentIds[i]);
+        }
+        if (ids.empty())
+            return -1;
+        const auto r = run(ScriptDeleteMany(ids));
+        if (!r.ok || r.answer.type != ScriptAnswer::Type::List) {
+            agentLog("delete tracks error.\n");
+            return -2;
+        }
+        // The answer lists the deleted IDs in the order they were sent; an ID sent twice is
+        // deleted by its first listing only.
+        size_t next = 0;
+        int failed = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!persistentIds[i])
+                continue;
+            if (next < r.answer.list.size() && r.answer.list[next] == persistentIds[i]) {
+                outResults[i] = 0;
+                ++next;
+            } else {
+                ++failed;
+            }
+        }
+        if (failed > 0)
+            agentLog("delete tracks error.\n");
+        return failed > 0 || next != r.answer.list.size() ? -2 : 0;
     });
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace melodrix::librarybridge {
 
@@ -19,11 +20,14 @@ std::optional<std::string> PlayerAttributeName(std::string_view attribute);
 // Upper-case hexadecimal digits, two per byte.
 std::string Data2Hex(const unsigned char* data, std::size_t length);
 
-// The eight script texts; attr is a property name from PlayerAttributeName.
+// The script texts; attr is a property name from PlayerAttributeName.
 std::string ScriptReadAttribute(std::string_view persistentId, std::string_view attr);
 std::string ScriptReadPosixPath(std::string_view persistentId, std::string_view attr);
 std::string ScriptHasArtwork(std::string_view persistentId);
 std::string ScriptDelete(std::string_view persistentId);
+// Deletes the tracks of every persistent ID in one script, each in its own try block, and
+// answers with the list of the IDs whose delete went through.
+std::string ScriptDeleteMany(const std::vector<std::string_view>& persistentIds);
 std::string ScriptAdd(std::string_view posixPath);
 std::string ScriptSetAttribute(std::string_view persistentId, std::string_view attr,
                                std::string_view value);

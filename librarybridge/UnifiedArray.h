@@ -13,18 +13,23 @@ struct UnifiedArray {
     std::uint32_t iCapacity; // allocated slots, grows in steps of 32
     std::uint32_t iUsed;     // slots in use; a null slot is empty and reused first
     std::uint32_t iEmpty;    // null slots among the used ones, so a full array is never scanned
-    std::uint32_t iPacked;   // 1: a sealed attribute list in one block (AllocPackedUnifiedAttributeImp)
+    std::uint32_t iPacked;   // non-zero: a sealed attribute list in one block (AllocPackedUnifiedAttributeImp)
     // A track's sealed list only: its listings in the Music playlist not yet released, and its
     // slot in the document-order list that owns it.
     std::uint32_t iListed;
     std::uint32_t iHome;
+    // Slots the buffer really holds: it grows by half its size, so that an array of a whole
+    // library's tracks is not copied again every 32 items; iCapacity keeps its steps of 32.
+    std::uint32_t iAllocated;
 };
 
+// The two pointers first and the sizes in 32 bits: 24 bytes a pair instead of 32, and a library
+// holds eleven pairs per track. A text over 4 GiB cannot be added.
 struct UnifiedAttributeItem {
-    char* pKey;           // owned copy (borrowed in a sealed list), null when added without a key
-    std::size_t iKeyLen;  // bytes including the NUL, 0 without a key
-    char* pValue;         // owned copy (in a sealed list's block), null when absent
-    std::size_t iValueLen;
+    char* pKey;               // owned copy (borrowed in a sealed list), null when added without a key
+    char* pValue;             // owned copy (in a sealed list's block), null when absent
+    std::uint32_t iKeyLen;    // bytes including the NUL, 0 without a key
+    std::uint32_t iValueLen;
 };
 
 using UnifiedAttribute = UnifiedArray; // items are UnifiedAttributeItem*

@@ -69,6 +69,14 @@ LIBRARYBRIDGE_EXPORT int ReleaseTrack_kvt(int index);
 /* Deletes every player track with that persistent ID. 0, -1 NULL, -2 the player failed. */
 LIBRARYBRIDGE_EXPORT int DeleteTrackFromITunes_kvt(const char* persistentId);
 
+/* Deletes the player tracks of count persistent IDs in one command, so that the player saves its
+ * library once rather than once per ID. outResults[i] gets 0 when the tracks of persistentIds[i]
+ * were deleted, -2 when the player failed for it (no such track, or the command failed as a
+ * whole), -1 for a NULL entry. 0 when every ID was deleted; -1 a NULL argument or count <= 0;
+ * -2 when any ID failed. */
+LIBRARYBRIDGE_EXPORT int DeleteTracksFromITunes_kvt(const char* const* persistentIds, int count,
+                                                    int* outResults);
+
 /* Adds the file at posixPath to the player and copies the new track's persistent ID (16
  * hexadecimal digits) and a terminating NUL into outPersistentId, which holds outSize bytes
  * (at least 17). 0; -1 a NULL argument or a buffer under 17 bytes; -2 the player failed or

@@ -1,5 +1,6 @@
 #include "EmulatedPlayer.h"
 
+#include "FileArtwork.h"
 #include "FileUrl.h"
 
 #include <libxml/parser.h>
@@ -34,9 +35,10 @@ constexpr std::uintmax_t kMaxArtworkBytes = 64u << 20;
 
 struct Command {
     enum class Kind { ReadAttr, ReadPosixPath, HasArtwork, Delete, Add, SetAttr, GetArtwork,
-                      SetArtwork };
+                      SetArtwork, DeleteMany };
     Kind kind = Kind::ReadAttr;
     std::string persistentId; // or the path of Add
+    std::vector<std::string> persistentIds; // DeleteMany
     std::string attribute;
     std::string value;
     std::vector<std::uint8_t> data;
@@ -100,6 +102,21 @@ public:
     bool selector(std::string& persistentId)
     {
         return lit("(tracks whose persistent ID is ") && stringLiteral(persistentId) && lit(")");
+    }
+
+    // {"A", "B", ...}: at least one string literal.
+    bool stringList(std::vector<std::string>& out)
+    {
+        out.clear();
+        if (!lit("{"))
+            return false;
+        std::string item;
+        do {
+            if (!stringLiteral(item))
+                return false;
+            out.push_back(std::move(item));
+        } while (lit(", "));
+        return lit("}");
     }
 
     bool hexData(std::vector<std::uint8_t>& out)
@@ -169,6 +186,14 @@ std::optional<Command> parseScript(std::string_view source, int& error)
            })
         || tryForm(K::Delete, [&] {
                return c.lit("    delete ") && c.selector(cmd.persistentId) && c.lit("\n");
+           })
+        || tryForm(K::DeleteMany, [&] {
+               return c.lit("    set deleted_ids to {}\n    repeat with pid in ")
+                      && c.stringList(cmd.persistentIds)
+                      && c.lit("\n        try\n"
+                               "            delete (tracks whose persistent ID is (contents of pid))\n"
+                               "            set end of deleted_ids to contents of pid\n"
+                               "        end try\n    end repeat\n    get deleted_ids\n");
            })
         || tryForm(K::Add, [&] {
                return c.lit("set musictrack to (add POSIX file ")
@@ -705,8 +730,10 @@ ScriptResult setAttribute(Library& lib, xmlNode* track, const Command& cmd)
     return ScriptResult::success(ScriptAnswer::none());
 }
 
-// delete: every track of the persistent ID, its playlist entries and its artwork.
-ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found)
+// delete: every track of the persistent ID, its playlist entries and its artwork; the document
+// is written once for all of them.
+ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found,
+                          ScriptAnswer answer = ScriptAnswer::none())
 {
     std::set<std::string> ids;
     std::vector<std::string> artwork;
@@ -736,7 +763,31 @@ ScriptResult deleteTracks(Library& lib, const std::vector<Track>& found)
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
-    return ScriptResult::success(ScriptAnswer::none());
+    return ScriptResult::success(std::move(answer));
+}
+
+// The repeat over a list of persistent IDs: each delete in its own try block, so an ID without
+// tracks (or one already deleted by an earlier listing) is left out of the answer and the rest go
+// on. The answer lists the IDs whose delete went through, in their order.
+ScriptResult deleteManyTracks(Library& lib, const std::vector<std::string>& persistentIds)
+{
+    std::vector<Track> all;
+    std::set<xmlNode*> taken;
+    std::vector<std::string> deleted;
+    for (const std::string& pid : persistentIds) {
+        bool any = false;
+        for (const Track& t : lib.doc ? lib.find(pid) : std::vector<Track>{}) {
+            if (taken.insert(t.dict).second) {
+                all.push_back(t);
+                any = true;
+            }
+        }
+        if (any)
+            deleted.push_back(pid);
+    }
+    if (all.empty())
+        return ScriptResult::success(ScriptAnswer::ofList({}));
+    return deleteTracks(lib, all, ScriptAnswer::ofList(std::move(deleted)));
 }
 
 // The artwork file of a track; none for text that is no persistent ID (never named after it).
@@ -748,14 +799,22 @@ std::optional<std::string> artworkFileOf(const Library& lib, xmlNode* track)
     return EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat";
 }
 
-// exists artwork 1 (withData false) / get raw data of artwork 1.
+// exists artwork 1 (withData false) / get raw data of artwork 1. Artwork set through the player
+// comes first, then the picture the track's file carries in its tags.
 ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
 {
     const auto file = artworkFileOf(lib, track);
     std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec))
-        return ScriptResult::failure(errors::NoSuchObject,
-                                     "iTunes got an error: Can't get artwork 1 of track 1.");
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+        const auto location = fileUrlToPath(textOf(dictValue(track, "Location")));
+        auto embedded = location ? embeddedPicture(*location, withData, kMaxArtworkBytes)
+                                 : std::nullopt;
+        if (!embedded)
+            return ScriptResult::failure(errors::NoSuchObject,
+                                         "iTunes got an error: Can't get artwork 1 of track 1.");
+        return ScriptResult::success(withData ? ScriptAnswer::ofData(std::move(*embedded))
+                                              : ScriptAnswer::none());
+    }
     if (!withData)
         return ScriptResult::success(ScriptAnswer::none());
     const std::uintmax_t size = std::filesystem::file_size(*file, ec);
@@ -784,6 +843,8 @@ ScriptResult runCommand(Library& lib, const Command& cmd)
     using K = Command::Kind;
     if (cmd.kind == K::Add)
         return addTrack(lib, cmd.persistentId);
+    if (cmd.kind == K::DeleteMany)
+        return deleteManyTracks(lib, cmd.persistentIds);
     const std::vector<Track> found = lib.doc ? lib.find(cmd.persistentId) : std::vector<Track>{};
     if (found.empty())
         return ScriptResult::failure(errors::NoSuchObject,
@@ -805,6 +866,7 @@ ScriptResult runCommand(Library& lib, const Command& cmd)
     case K::SetArtwork:
         return writeArtwork(lib, track, cmd.data);
     case K::Add:
+    case K::DeleteMany:
         break;
     }
     return ScriptResult::failure(errors::SyntaxError, "Syntax Error.");

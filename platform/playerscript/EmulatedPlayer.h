@@ -1,20 +1,23 @@
 // The emulated music player: a stand-in for iTunes and its scripting on Linux.
 //
-// It accepts exactly the eight script forms the media-library agent sends (read an attribute,
-// read a location as a POSIX path, test for artwork, delete, add a file, set an attribute, get
-// and set the artwork bytes), reads string literals by AppleScript's rules (\" \\ \n \r \t) and
+// It accepts exactly the nine script forms the media-library agent sends (read an attribute,
+// read a location as a POSIX path, test for artwork, delete, delete a list of persistent IDs in
+// one repeat, add a file, set an attribute, get and set the artwork bytes), reads string literals by AppleScript's rules (\" \\ \n \r \t) and
 // «data rdatHEX» literals, and answers with typed answers and the player's error numbers. Any
 // other text is a syntax error (-2740).
 //
 // Its state is the player's library document itself: a set, add or delete rewrites the document
-// atomically (temporary file, then rename) so the next parse sees it; artwork lives as one file
-// per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the document.
+// atomically (temporary file, then rename) so the next parse sees it; artwork set through it lives
+// as one file per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the
+// document. A track without such a file shows the first picture its music file carries in its
+// tags (read at every ask: the player keeps no tag cache).
 //
 // Cost: the parsed document stays in memory between calls (about twelve times the file's size,
-// dropped when the file changes) and every change rewrites the whole document.
+// dropped when the file changes) and every change rewrites the whole document: a list of deletes
+// in one script rewrites it once.
 //
-// Where it differs from the real player (it says so once in the system log): it reads no tags,
-// so an added track is named after its file and carries no time or bit rate; an integer
+// Where it differs from the real player (it says so once in the system log): it reads no tags
+// but pictures, so an added track is named after its file and carries no time or bit rate; an integer
 // property that is not set reads as "0"; it keeps no other library files.
 //
 // Threads: run() may be called from any thread. As with the one real player, calls of every

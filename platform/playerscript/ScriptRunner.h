@@ -31,11 +31,12 @@ constexpr int WriteDenied = -10006;      // a read-only property
 } // namespace errors
 
 struct ScriptAnswer {
-    enum class Type { None, Text, Boolean, Data };
+    enum class Type { None, Text, Boolean, Data, List };
     Type type = Type::None;
     std::string text;                  // Type::Text, UTF-8
     bool boolean = false;              // Type::Boolean
     std::vector<std::uint8_t> data;    // Type::Data
+    std::vector<std::string> list;     // Type::List: a list of texts
 
     static ScriptAnswer none() { return {}; }
     static ScriptAnswer ofText(std::string t)
@@ -57,6 +58,13 @@ struct ScriptAnswer {
         ScriptAnswer a;
         a.type = Type::Data;
         a.data = std::move(d);
+        return a;
+    }
+    static ScriptAnswer ofList(std::vector<std::string> l)
+    {
+        ScriptAnswer a;
+        a.type = Type::List;
+        a.list = std::move(l);
         return a;
     }
 };

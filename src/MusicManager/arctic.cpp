@@ -236,6 +236,13 @@ int MMApplyiTunesMusicInfo(CMusicManage* mm, void* track, int flags, int replace
     return guarded(-1, [&] { return mm->ApplyiTunesMusicInfo(track, flags, replace); });
 }
 
+int MMRemoveMissingTracks(CMusicManage* mm, void* const* tracks, int count, int* results)
+{
+    if (!engine(mm) || !tracks || !results || count <= 0)
+        return -1;
+    return guarded(-1, [&] { return mm->RemoveMissingTracks(tracks, count, results); });
+}
+
 int MMApplyMusicInfo(CMusicManage* mm, int index, int replace)
 {
     if (!engine(mm))

@@ -1027,6 +1027,28 @@ int CiTunesCtl::DeleteMusicFromFile(const QString& persistentId, tagMusicRunMode
     return DeleteTrackFromITunes_kvt(u8(persistentId).constData()) != 0 ? -1 : 0;
 }
 
+void CiTunesCtl::DeleteTracksFromPlayer(const std::vector<QByteArray>& persistentIds,
+                                        const std::vector<QString>& locations,
+                                        std::vector<int>& results)
+{
+    const size_t n = persistentIds.size();
+    results.assign(n, -1);
+    if (n == 0)
+        return;
+    std::vector<const char*> ids(n);
+    for (size_t i = 0; i < n; ++i)
+        ids[i] = persistentIds[i].constData();
+    std::vector<int> answers(n, -2);
+    DeleteTracksFromITunes_kvt(ids.data(), static_cast<int>(n), answers.data());
+    for (size_t i = 0; i < n; ++i) {
+        results[i] = answers[i] == 0 ? 0 : -1;
+        if (answers[i] != 0)
+            WriteLog(QStringLiteral("%1 DeleteTrackFromITunes_kvt Failed: %2")
+                         .arg(i < locations.size() ? locations[i] : QString())
+                         .arg(answers[i]));
+    }
+}
+
 int CiTunesCtl::RestoreMusic(tagMMusicInfo* record, tagMusicRunMode mode, bool hasRow)
 {
     if (!record || (mode != MM_RUN_FILE_DUPLICATE && mode != MM_RUN_ITUNES_DUPLICATE))

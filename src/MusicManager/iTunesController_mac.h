@@ -12,6 +12,8 @@
 // Ownership: every track object the load creates is handed to the owner at once.
 #pragma once
 
+#include <vector>
+
 #include "PauseGate.h"
 #include "enginetypes.h"
 #include "musicobj.h"
@@ -115,6 +117,12 @@ public:
     static int DeleteMusic2(QString& trashPath, tagMMusicInfo* record, tagMusicRunMode mode,
                             melodrix::filemove::TargetFolder* folder = nullptr);
     static int DeleteMusicFromFile(const QString& persistentId, tagMusicRunMode mode);
+    // Takes the player tracks of many persistent IDs out in one player command (the player
+    // saves its library once); results[i] is 0 when the tracks of persistentIds[i] went, -1 when
+    // not (logged with locations[i]).
+    static void DeleteTracksFromPlayer(const std::vector<QByteArray>& persistentIds,
+                                       const std::vector<QString>& locations,
+                                       std::vector<int>& results);
     // Brings a removed file back. hasRow: the track is a track object with a database row (its
     // trash path is read from the row); otherwise the record's TrashPath is used. Returns 0,
     // -1, MM_RESTORE_TARGET_TAKEN or MM_RESTORE_OUTSIDE_TRASH.

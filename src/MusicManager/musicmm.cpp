@@ -1273,6 +1273,63 @@ int CMusicManage::DeletePlayListMusic(void* handle)
     return 0;
 }
 
+int CMusicManage::RemoveMissingTracks(void* const* handles, int count, int* results)
+{
+    if (!handles || !results || count <= 0)
+        return -1;
+    // Taken under the track lock; the player's command runs without it, so readers of the
+    // tracks never wait for the player's save.
+    std::vector<int> batchIndex;
+    std::vector<QByteArray> pids;
+    std::vector<QString> locations;
+    std::vector<int> oneByOne;
+    {
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+        for (int i = 0; i < count; ++i) {
+            results[i] = -1;
+            CMusicObj* track = handles[i] ? TrackOf(handles[i]) : nullptr;
+            if (!track || !m_piTunes)
+                continue;
+            if (track->isApplyDelete()) {
+                results[i] = 0;
+                continue;
+            }
+            const tagMMusicInfo& r = track->m_stMusicInfo;
+            // A file that is back (a drive plugged in again) keeps its track.
+            if (!r.Location.isEmpty() && isFileExists(r.Location)) {
+                results[i] = 1;
+                continue;
+            }
+            if (track->m_eRunMode == MM_RUN_ITUNES && IsValidPersistentID(r.PersistentID)) {
+                batchIndex.push_back(i);
+                pids.push_back(r.PersistentID.toUtf8());
+                locations.push_back(r.Location);
+            } else {
+                oneByOne.push_back(i);
+            }
+        }
+    }
+    std::vector<int> removed;
+    CiTunesCtl::DeleteTracksFromPlayer(pids, locations, removed);
+    int failures = 0;
+    {
+        std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+        for (size_t k = 0; k < batchIndex.size(); ++k) {
+            const int i = batchIndex[k];
+            if (removed[k] == 0) {
+                if (CMusicObj* track = TrackOf(handles[i]))
+                    track->SetApplyDelete(true);
+                results[i] = 0;
+            }
+        }
+    }
+    for (const int i : oneByOne)
+        results[i] = DeletePlayListMusic(handles[i]) == 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i)
+        failures += results[i] < 0 ? 1 : 0;
+    return failures;
+}
+
 bool CMusicManage::isListedLocation(const QString& location)
 {
     std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);

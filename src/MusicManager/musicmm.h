@@ -215,6 +215,11 @@ public:
     int ApplyiTunesMusicInfo(void* handle, int flags, int replace);
     int SetMusicInfoToMusic(CMusicObj* track, int flags, int replace);
     int DeletePlayListMusic(void* handle);
+    // Removes the tracks of a cleaning run whose files are missing: a track whose file is there
+    // again is kept (1); player-library tracks leave the player in one command for the whole
+    // call; any other track goes as DeletePlayListMusic takes it. results[i]: 0 removed (or
+    // removed before), 1 kept, -1 failed. Returns how many failed.
+    int RemoveMissingTracks(void* const* handles, int count, int* results);
     int RestoreMusic(void* handle);
     int SetMusicState(const void* handle, int state);   // by handle, -1 when not live
     int ChangeAllMusicState(int bits, int on);

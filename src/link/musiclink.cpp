@@ -334,6 +334,16 @@ int CMusicLink::ApplyiTunesMusicInfo_Temp(void* track, int flags)
     return MMApplyiTunesMusicInfo(m_pHandle, track, flags, (mask & 0x80000) ? mask : 0);
 }
 
+int CMusicLink::RemoveMissingTracks(const std::vector<void*>& tracks, std::vector<int>& results)
+{
+    results.assign(tracks.size(), -1);
+    if (tracks.empty())
+        return 0;
+    const int failed = MMRemoveMissingTracks(m_pHandle, tracks.data(), static_cast<int>(tracks.size()),
+                                             results.data());
+    return failed < 0 ? static_cast<int>(tracks.size()) : failed;
+}
+
 int CMusicLink::ApplyMusicInfo(int index, int replace)
 {
     return MMApplyMusicInfo(m_pHandle, index, replace);

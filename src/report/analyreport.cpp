@@ -1812,6 +1812,8 @@ void CAnalyReport::AppleyiTunes()
         int staged = 0;
         std::chrono::steady_clock::time_point batchStart;
         const int n = m_pLink->GetMusicCountAMode(nullptr, nullptr);
+        // The progress counts the tracks written and the missing-file rows taken out.
+        const long long total = std::max<long long>(1, static_cast<long long>(n) + missing.size());
         for (int j = 0; j < n && !stopped; ++j) {
             if (IsExiting() || !WaitWhilePaused(failures)) {
                 stopped = true;
@@ -1833,27 +1835,34 @@ void CAnalyReport::AppleyiTunes()
                 staged = 0;
             }
             if (j == 0) {
-                for (const ApplyRow& row : missing) {
+                // The player saves its library once per batch, not once per row; the engine
+                // keeps a row whose file is back (a drive plugged in again).
+                std::vector<void*> batch;
+                std::vector<int> results;
+                for (size_t k = 0; k < missing.size() && !stopped;) {
                     if (!WaitWhilePaused(failures)) {
                         stopped = true;
                         break;
                     }
-                    if (!row.track)
-                        continue;
-                    // A file that is back (a drive plugged in again) keeps its track.
-                    if (!row.location.isEmpty() && QFileInfo::exists(row.location))
-                        continue;
-                    if (m_pLink->ApplyiTunesMusicInfo_Temp(row.track, kMissing) != 0) {
-                        ++failures;
-                    } else {
+                    batch.clear();
+                    const size_t end = std::min(missing.size(), k + size_t {MM_REMOVAL_BATCH});
+                    for (; k < end; ++k)
+                        if (missing[k].track)
+                            batch.push_back(missing[k].track);
+                    failures += m_pLink->RemoveMissingTracks(batch, results);
+                    {
                         QMutexLocker lock(&m_mutexSnapshot);
-                        m_vecRemovedMissing.push_back(row.track);
+                        for (size_t r = 0; r < batch.size() && r < results.size(); ++r)
+                            if (results[r] == 0)
+                                m_vecRemovedMissing.push_back(batch[r]);
                     }
+                    Q_EMIT UpdateProcess(static_cast<int>(static_cast<long long>(k) * 10000 / total));
                 }
                 if (stopped)
                     break;
             }
-            Q_EMIT UpdateProcess(static_cast<int>((j + 1) * 10000LL / n));
+            Q_EMIT UpdateProcess(static_cast<int>(
+                (static_cast<long long>(missing.size()) + j + 1) * 10000 / total));
         }
         failures += std::max(0, m_pLink->CommitApplyBatch());
         m_pLink->DBTransaction(true);

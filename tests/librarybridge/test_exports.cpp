@@ -74,8 +74,9 @@ TEST(LibraryExportsTest, ExportsExactlyTheAgentFunctions)
     ASSERT_EQ(GetTrackCount_kvt(), -1);   // no agent yet
     const std::set<std::string> expected = {
         "CreateAgent_kvt", "DestroyAgent_kvt", "GetTrackCount_kvt", "FindAttributeValue_kvt",
-        "ReleaseTrack_kvt", "DeleteTrackFromITunes_kvt", "AddTrackToITunes_kvt", "SetAttributeValue_kvt",
-        "ReleaseArtworkData_kvt", "GetArtworkData_kvt", "SetArtworkData_kvt", "HasArtwork_kvt",
+        "ReleaseTrack_kvt", "DeleteTrackFromITunes_kvt", "DeleteTracksFromITunes_kvt",
+        "AddTrackToITunes_kvt", "SetAttributeValue_kvt", "ReleaseArtworkData_kvt",
+        "GetArtworkData_kvt", "SetArtworkData_kvt", "HasArtwork_kvt",
     };
     EXPECT_EQ(exportedSymbols(), expected);
 }

@@ -857,6 +857,25 @@ TEST_F(ApplyTest, WritesCheckedRowsWithProgressAndScore)
     EXPECT_FALSE(report->IsNeedApply());
 }
 
+// The missing-file rows are part of the apply's work: the progress counts them with the tracks
+// written, from the start, and reaches its end only once both are done.
+TEST_F(ApplyTest, MissingRowsTakeTheirShareOfTheProgress)
+{
+    std::vector<TrackPlan> plans;
+    for (const char* file : {"one.mp3", "gone.mp3", "three.mp3"})
+        plans.push_back({QLatin1String(file), Tags {QLatin1String(file), {}, QStringLiteral("Album"), QStringLiteral("Pop"), 1999}, true});
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask, {paths[1]}));
+    ASSERT_EQ(fillReport(*link, *report, kMask), 3);
+    report->ShowReport(false);
+    ASSERT_EQ(report->MissingList()->topLevelItemCount(), 1);
+    QSignalSpy steps(report.get(), &CAnalyReport::UpdateProcess);
+    auto apply = startApply();
+    ASSERT_TRUE(finished(apply));
+    EXPECT_EQ(progress(steps), (QList<int>{2500, 5000, 7500, 10000, 10000}));
+    EXPECT_EQ(report->ApplyFailures(), 0);
+}
+
 TEST_F(ApplyTest, PauseHoldsContinueFinishes)
 {
     threeTracks();

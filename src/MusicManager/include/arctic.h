@@ -103,6 +103,13 @@ MM_EXPORT int MMReleaseiTunesArtwork(CMusicManage* mm, void** data);
 // location: the trash copy stays; -3 when the recorded trash path lies outside the trash
 // folder: nothing moves); otherwise write the fields of flags.
 MM_EXPORT int MMApplyiTunesMusicInfo(CMusicManage* mm, void* track, int flags, int replace);
+// Removes the tracks of an apply whose files are missing (flag 0x10000 of each): a track whose
+// file is there again is kept; the player-library tracks of one call leave the player in one
+// command, which rewrites its library document once. results[i]: 0 removed, 1 kept (the file
+// is back), -1 failed. Returns how many failed, -1 for bad arguments. An apply hands in at most
+// MM_REMOVAL_BATCH tracks a call: the document is rewritten once per call.
+#define MM_REMOVAL_BATCH 16384
+MM_EXPORT int MMRemoveMissingTracks(CMusicManage* mm, void* const* tracks, int count, int* results);
 // 1 written, 0 not eligible, -1 nothing to write / bad index / no controller, else the write error.
 MM_EXPORT int MMApplyMusicInfo(CMusicManage* mm, int index, int replace);
 // An apply batch on the calling thread: MMApplyMusicInfo's file writes are staged until

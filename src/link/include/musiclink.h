@@ -131,6 +131,9 @@ public:
 
     // Writing back.
     int ApplyiTunesMusicInfo_Temp(void* track, int flags);
+    // The missing-file rows of an apply, at most MM_REMOVAL_BATCH at a time (see
+    // MMRemoveMissingTracks); results gets one code per track. Returns how many failed.
+    int RemoveMissingTracks(const std::vector<void*>& tracks, std::vector<int>& results);
     int ApplyMusicInfo(int index, int replace);
     // The engine's apply batch on the calling thread (MMOpenApplyBatch, MMCommitApplyBatch,
     // MMHandOverApplyBatch).
