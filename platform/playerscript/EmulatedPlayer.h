@@ -10,8 +10,11 @@
 // atomically (temporary file, then rename) so the next parse sees it; artwork lives as one file
 // per track, "<persistent ID>.rdat", in the folder "Album Artwork" beside the document.
 //
-// Cost: the parsed document stays in memory between calls (about twelve times the file's size,
-// dropped when the file changes) and every change rewrites the whole document.
+// Cost: reads are answered from a read index made by one streaming pass over the document (the
+// readable attributes of each track, a few hundred bytes); the first change parses the whole
+// document, which then stays in memory while changes go on (about twelve times the file's size).
+// Both are dropped when the file changes under the player; every change rewrites the whole
+// document.
 //
 // Where it differs from the real player (it says so once in the system log): it reads no tags,
 // so an added track is named after its file and carries no time or bit rate; an integer
