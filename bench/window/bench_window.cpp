@@ -4,6 +4,8 @@
 // with their range (goal: the program's window under 1 s, at most 3 times the bare program's),
 // and the shared objects each has mapped. Also, from bench_window_program (the same RunProgram),
 // the peak memory once the image cache is loaded, and loadLanguage with 50,000 loaded tracks.
+//
+// Usage: bench_window [rounds] [program]   (default 15 rounds of the melodrix built beside it)
 #include "BenchClock.h"
 
 #include <QCoreApplication>
@@ -59,18 +61,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     const int kRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    // Another build of the program may be named (a before-and-after comparison).
+    const QString melodrix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(BENCH_MELODRIX);
     std::vector<double> bare, program, bareCpu, programCpu, ratio, cpuRatio;
     double bareObjects = 0, programObjects = 0;
     runOnce(QStringLiteral(BENCH_BARE), home.path(), true);
-    runOnce(QStringLiteral(BENCH_MELODRIX), home.path(), true);
+    runOnce(melodrix, home.path(), true);
     for (int i = 0; i < kRuns; ++i) {
         // Alternating which side goes first, so neither always follows the other.
         QMap<QString, double> b, m;
         if (i % 2 == 0) {
             b = runOnce(QStringLiteral(BENCH_BARE), home.path(), true);
-            m = runOnce(QStringLiteral(BENCH_MELODRIX), home.path(), true);
+            m = runOnce(melodrix, home.path(), true);
         } else {
-            m = runOnce(QStringLiteral(BENCH_MELODRIX), home.path(), true);
+            m = runOnce(melodrix, home.path(), true);
             b = runOnce(QStringLiteral(BENCH_BARE), home.path(), true);
         }
         bare.push_back(b.value(QStringLiteral("shown_ms"), -1));
