@@ -803,14 +803,18 @@ ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
     return readArtworkFile(artworkFileOf(lib, track), withData);
 }
 
-// set data of artwork 1.
-ScriptResult writeArtwork(const Library& lib, xmlNode* track, const std::vector<std::uint8_t>& data)
+// set data of artwork 1, into the track's artwork file.
+ScriptResult writeArtworkFile(const std::optional<std::string>& file, const std::vector<std::uint8_t>& data)
 {
-    const auto file = artworkFileOf(lib, track);
     if (!file || !writeAtomically(*file, data.data(), data.size()))
         return ScriptResult::failure(errors::EventFailed,
                                      "iTunes got an error: Can't set data of artwork 1.");
     return ScriptResult::success(ScriptAnswer::none());
+}
+
+ScriptResult writeArtwork(const Library& lib, xmlNode* track, const std::vector<std::uint8_t>& data)
+{
+    return writeArtworkFile(artworkFileOf(lib, track), data);
 }
 
 const char* const kReadKeys[ReadEntry::kFields] = {"Name",  "Artist",   "Album",    "Year",
@@ -938,7 +942,7 @@ std::optional<ScriptResult> readFromIndex(const Library& lib, const Command& cmd
 {
     using K = Command::Kind;
     if (cmd.kind != K::ReadAttr && cmd.kind != K::ReadPosixPath && cmd.kind != K::HasArtwork
-        && cmd.kind != K::GetArtwork)
+        && cmd.kind != K::GetArtwork && cmd.kind != K::SetArtwork)
         return std::nullopt;
     const auto it = lib.reads.find(Library::upper(cmd.persistentId));
     if (it == lib.reads.end())
@@ -946,12 +950,14 @@ std::optional<ScriptResult> readFromIndex(const Library& lib, const Command& cmd
                                      "iTunes got an error: Can't get track 1 of every track whose "
                                      "persistent ID = \"" + cmd.persistentId + "\".");
     const ReadEntry& e = it->second;
-    if (cmd.kind == K::HasArtwork || cmd.kind == K::GetArtwork) {
+    if (cmd.kind == K::HasArtwork || cmd.kind == K::GetArtwork || cmd.kind == K::SetArtwork) {
         const std::string pid(e.field(ReadEntry::kFields - 1));
-        return readArtworkFile(isHexId(pid) ? std::optional<std::string>(
-                                                  EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat")
-                                            : std::nullopt,
-                               cmd.kind == K::GetArtwork);
+        const std::optional<std::string> file =
+            isHexId(pid) ? std::optional<std::string>(EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat")
+                         : std::nullopt;
+        if (cmd.kind == K::SetArtwork)
+            return writeArtworkFile(file, cmd.data);
+        return readArtworkFile(file, cmd.kind == K::GetArtwork);
     }
     const int field = readField(cmd.attribute);
     const bool present = field >= 0 && (e.present >> field) & 1u;
@@ -1023,8 +1029,10 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         return ScriptResult::failure(errors::EventFailed, "iTunes got an error: the library cannot be read.");
     };
     using K = Command::Kind;
+    // The artwork lives beside the document, so setting it changes no document either.
     const bool reading = cmd->kind == K::ReadAttr || cmd->kind == K::ReadPosixPath
-                         || cmd->kind == K::HasArtwork || cmd->kind == K::GetArtwork;
+                         || cmd->kind == K::HasArtwork || cmd->kind == K::GetArtwork
+                         || cmd->kind == K::SetArtwork;
     if (sig && !lib.doc && reading) {
         // A read: the small read index, made once per version of the file.
         if (!lib.indexRead && !buildReadIndex(lib))
