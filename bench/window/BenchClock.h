@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <link.h>
 
 inline long long monotonicNs()
 {
@@ -33,4 +34,16 @@ inline long peakRssKiB()
             std::sscanf(line + 6, "%ld", &kib);
     std::fclose(f);
     return kib;
+}
+
+// The shared objects mapped into the process now (the vDSO left out).
+inline int sharedObjects()
+{
+    int n = 0;
+    dl_iterate_phdr([](dl_phdr_info* info, size_t, void* count) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/')
+            ++*static_cast<int*>(count);
+        return 0;
+    }, &n);
+    return n;
 }

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     window.resize(920, 463);
     window.show();
     QTimer::singleShot(0, &app, [] {
-        std::printf("shown %lld\ncpu %lld\npeak %ld\n", monotonicNs(), cpuNs(), peakRssKiB());
+        std::printf("shown %lld\ncpu %lld\npeak %ld\nobjects %d\n", monotonicNs(), cpuNs(), peakRssKiB(),
+                    sharedObjects());
         std::fflush(stdout);
         if (qEnvironmentVariableIsSet("MELODRIX_BENCH_SHOWN_ONLY"))
             std::_Exit(0);   // as the program's start alone

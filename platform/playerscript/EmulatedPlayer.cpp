@@ -5,6 +5,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -459,10 +460,34 @@ void leaveBusy()
 
 } // namespace
 
+namespace {
+
+// What a read needs of one track, kept in place of its document entry: the readable attributes
+// and the persistent ID's own text, one buffer for all. A read-only run (a library load asks for
+// thousands of values) never holds the parsed document, only these.
+struct ReadEntry {
+    static constexpr int kFields = 8; // the seven attributes of documentKey(), then the ID
+    std::string text;
+    std::uint32_t end[kFields] = {};
+    std::uint8_t present = 0; // which attributes have a value element
+
+    std::string_view field(int i) const
+    {
+        const std::uint32_t begin = i == 0 ? 0 : end[i - 1];
+        return std::string_view(text).substr(begin, end[i] - begin);
+    }
+};
+
+} // namespace
+
 struct EmulatedPlayer::Library {
     std::string path;
     std::optional<FileSignature> signature; // of the file the document came from
-    xmlDocPtr doc = nullptr;
+    xmlDocPtr doc = nullptr; // only once a change is made; reads go to the read index before that
+
+    // Reads without a parsed document: the first track of each upper-cased persistent ID.
+    std::unordered_map<std::string, ReadEntry> reads;
+    bool indexRead = false;
 
     ~Library()
     {
@@ -674,13 +699,13 @@ ScriptResult addTrack(Library& lib, const std::string& file)
     return ScriptResult::success(ScriptAnswer::ofText(pid));
 }
 
-// get <attribute> / get POSIX path of location.
-ScriptResult readAttribute(xmlNode* track, const Command& cmd)
+// get <attribute> / get POSIX path of location, from the attribute's value element (present or
+// not) and its text.
+ScriptResult answerRead(bool present, const std::string& value, const Command& cmd)
 {
     using K = Command::Kind;
-    xmlNode* v = dictValue(track, documentKey(cmd.attribute));
     if (cmd.attribute == "location") {
-        const auto p = v ? fileUrlToPath(textOf(v)) : std::nullopt;
+        const auto p = present ? fileUrlToPath(value) : std::nullopt;
         if (!p) {
             if (cmd.kind == K::ReadAttr)
                 return ScriptResult::success(ScriptAnswer::none()); // missing value
@@ -691,11 +716,17 @@ ScriptResult readAttribute(xmlNode* track, const Command& cmd)
     }
     if (cmd.kind == K::ReadPosixPath)
         return ScriptResult::failure(errors::CoercionFailed,
-                                     "Can't get POSIX path of " + textOf(v) + ".");
-    std::string text = textOf(v);
+                                     "Can't get POSIX path of " + value + ".");
+    std::string text = value;
     if (isNumeric(cmd.attribute) && text.empty())
         text.push_back('0'); // an integer property that is not set reads as 0
     return ScriptResult::success(ScriptAnswer::ofText(std::move(text)));
+}
+
+ScriptResult readAttribute(xmlNode* track, const Command& cmd)
+{
+    xmlNode* v = dictValue(track, documentKey(cmd.attribute));
+    return answerRead(v != nullptr, textOf(v), cmd);
 }
 
 // set <attribute> to <value>.
@@ -800,13 +831,14 @@ std::optional<std::string> artworkFileOf(const Library& lib, xmlNode* track)
 }
 
 // exists artwork 1 (withData false) / get raw data of artwork 1. Artwork set through the player
-// comes first, then the picture the track's file carries in its tags.
-ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
+// (the track's artwork file) comes first, then the picture the track's file (its "Location" URL)
+// carries in its tags.
+ScriptResult readArtworkFile(const std::optional<std::string>& file, const std::string& locationUrl,
+                             bool withData)
 {
-    const auto file = artworkFileOf(lib, track);
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) {
-        const auto location = fileUrlToPath(textOf(dictValue(track, "Location")));
+        const auto location = fileUrlToPath(locationUrl);
         auto embedded = location ? embeddedPicture(*location, withData, kMaxArtworkBytes)
                                  : std::nullopt;
         if (!embedded)
@@ -827,14 +859,173 @@ ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
     return ScriptResult::success(ScriptAnswer::ofData(std::move(data)));
 }
 
-// set data of artwork 1.
-ScriptResult writeArtwork(const Library& lib, xmlNode* track, const std::vector<std::uint8_t>& data)
+ScriptResult readArtwork(const Library& lib, xmlNode* track, bool withData)
 {
-    const auto file = artworkFileOf(lib, track);
+    return readArtworkFile(artworkFileOf(lib, track), textOf(dictValue(track, "Location")), withData);
+}
+
+// set data of artwork 1, into the track's artwork file.
+ScriptResult writeArtworkFile(const std::optional<std::string>& file, const std::vector<std::uint8_t>& data)
+{
     if (!file || !writeAtomically(*file, data.data(), data.size()))
         return ScriptResult::failure(errors::EventFailed,
                                      "iTunes got an error: Can't set data of artwork 1.");
     return ScriptResult::success(ScriptAnswer::none());
+}
+
+ScriptResult writeArtwork(const Library& lib, xmlNode* track, const std::vector<std::uint8_t>& data)
+{
+    return writeArtworkFile(artworkFileOf(lib, track), data);
+}
+
+const char* const kReadKeys[ReadEntry::kFields] = {"Name",  "Artist",   "Album",    "Year",
+                                                   "Genre", "Location", "Bit Rate", "Persistent ID"};
+
+int readField(const std::string& attribute)
+{
+    const std::string key = documentKey(attribute);
+    for (int i = 0; i < ReadEntry::kFields - 1; ++i)
+        if (key == kReadKeys[i])
+            return i;
+    return -1;
+}
+
+// A track dict's entry, by the same pairing of keys and values as dictValue().
+ReadEntry readEntryOf(xmlNode* dict)
+{
+    ReadEntry e;
+    for (int i = 0; i < ReadEntry::kFields; ++i) {
+        if (xmlNode* v = dictValue(dict, kReadKeys[i])) {
+            e.text += textOf(v);
+            e.present |= static_cast<std::uint8_t>(1u << i);
+        }
+        e.end[i] = static_cast<std::uint32_t>(e.text.size());
+    }
+    e.text.shrink_to_fit();
+    return e;
+}
+
+// Streams the document once and keeps only the read entries, each track's dict expanded on its
+// own and freed as the reader moves on. The same parser options as the whole-document read, and
+// the same answer for a document that does not parse or has no Tracks dict: false.
+bool buildReadIndex(Library& lib)
+{
+    lib.reads.clear();
+    xmlTextReaderPtr reader = xmlReaderForFile(
+        lib.path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!reader)
+        return false;
+    struct Close {
+        xmlTextReaderPtr r;
+        ~Close() { xmlFreeTextReader(r); }
+    } close{reader};
+    const auto element = [&] { return xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT; };
+    const auto nameIs = [&](const char* name) {
+        return xmlStrcmp(xmlTextReaderConstLocalName(reader), X(name)) == 0;
+    };
+    const auto textOfCurrent = [&] {
+        xmlNode* n = xmlTextReaderExpand(reader);
+        return n ? textOf(n) : std::string();
+    };
+    // The elements under the plist root's first element, in pairs (dictValue's walk): the first
+    // pair whose key reads "Tracks" names the tracks dict.
+    int r = xmlTextReaderRead(reader);
+    bool rootIsPlist = false, haveTop = false, tracksFound = false;
+    while (r == 1 && !haveTop) {
+        if (element()) {
+            if (xmlTextReaderDepth(reader) == 0) {
+                rootIsPlist = nameIs("plist");
+                if (!rootIsPlist || xmlTextReaderIsEmptyElement(reader))
+                    break;
+            } else if (xmlTextReaderDepth(reader) == 1) {
+                haveTop = true;
+                break;
+            }
+        }
+        r = xmlTextReaderRead(reader);
+    }
+    if (haveTop && !xmlTextReaderIsEmptyElement(reader)) {
+        // Children of the top element at depth 2: key, value, key, value...
+        int position = 0;
+        bool matchedKey = false;
+        r = xmlTextReaderRead(reader);
+        while (r == 1 && xmlTextReaderDepth(reader) >= 2) {
+            if (xmlTextReaderDepth(reader) != 2 || !element()) {
+                r = xmlTextReaderRead(reader);
+                continue;
+            }
+            if (position % 2 == 0) {
+                matchedKey = nameIs("key") && textOfCurrent() == "Tracks";
+            } else if (matchedKey) {
+                if (!nameIs("dict"))
+                    break; // the Tracks value is no dict
+                tracksFound = true;
+                if (xmlTextReaderIsEmptyElement(reader))
+                    break;
+                // Track pairs at depth 3: a key element, then the track dict; the walk stops at the
+                // first value that is no dict.
+                int trackPosition = 0;
+                bool stopped = false;
+                r = xmlTextReaderRead(reader);
+                while (r == 1 && xmlTextReaderDepth(reader) >= 3) {
+                    if (xmlTextReaderDepth(reader) != 3 || !element()) {
+                        r = xmlTextReaderRead(reader);
+                        continue;
+                    }
+                    if (trackPosition++ % 2 == 1 && !stopped) {
+                        if (!nameIs("dict")) {
+                            stopped = true;
+                        } else if (xmlNode* dict = xmlTextReaderExpand(reader)) {
+                            ReadEntry e = readEntryOf(dict);
+                            lib.reads.try_emplace(Library::upper(e.field(ReadEntry::kFields - 1)), std::move(e));
+                        }
+                    }
+                    r = xmlTextReaderNext(reader);
+                }
+                break;
+            }
+            ++position;
+            r = xmlTextReaderNext(reader);
+        }
+    }
+    // The rest is read through, so that a document that does not parse answers as before.
+    while (r == 1)
+        r = xmlTextReaderNext(reader);
+    if (r != 0 || !rootIsPlist || !tracksFound) {
+        lib.reads.clear();
+        return false;
+    }
+    return true;
+}
+
+// A read answered from the read index: the same answers as readAttribute() and readArtwork().
+std::optional<ScriptResult> readFromIndex(const Library& lib, const Command& cmd)
+{
+    using K = Command::Kind;
+    if (cmd.kind != K::ReadAttr && cmd.kind != K::ReadPosixPath && cmd.kind != K::HasArtwork
+        && cmd.kind != K::GetArtwork && cmd.kind != K::SetArtwork)
+        return std::nullopt;
+    const auto it = lib.reads.find(Library::upper(cmd.persistentId));
+    if (it == lib.reads.end())
+        return ScriptResult::failure(errors::NoSuchObject,
+                                     "iTunes got an error: Can't get track 1 of every track whose "
+                                     "persistent ID = \"" + cmd.persistentId + "\".");
+    const ReadEntry& e = it->second;
+    if (cmd.kind == K::HasArtwork || cmd.kind == K::GetArtwork || cmd.kind == K::SetArtwork) {
+        const std::string pid(e.field(ReadEntry::kFields - 1));
+        const std::optional<std::string> file =
+            isHexId(pid) ? std::optional<std::string>(EmulatedPlayer::artworkFolderFor(lib.path) + "/" + pid + ".rdat")
+                         : std::nullopt;
+        if (cmd.kind == K::SetArtwork)
+            return writeArtworkFile(file, cmd.data);
+        const int loc = readField("location");
+        const std::string location(loc >= 0 && ((e.present >> loc) & 1u) ? e.field(loc) : std::string_view());
+        return readArtworkFile(file, location, cmd.kind == K::GetArtwork);
+    }
+    const int field = readField(cmd.attribute);
+    const bool present = field >= 0 && (e.present >> field) & 1u;
+    const std::string text = field >= 0 ? std::string(e.field(field)) : std::string();
+    return answerRead(present, text, cmd);
 }
 
 // Runs one parsed command against the document.
@@ -896,17 +1087,34 @@ ScriptResult EmulatedPlayer::runLocked(const std::string& source)
         auto lib = std::make_unique<Library>();
         lib->path = path;
         lib->signature = sig;
-        if (sig) {
-            lib->doc = xmlReadFile(path.c_str(), nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
-                                       | XML_PARSE_NOWARNING);
-            if (!lib->doc || !lib->tracks())
-                return ScriptResult::failure(errors::EventFailed,
-                                             "iTunes got an error: the library cannot be read.");
-        }
         m_library = std::move(lib);
     }
     Library& lib = *m_library;
+    const auto cannotRead = [this] {
+        m_library.reset();
+        return ScriptResult::failure(errors::EventFailed, "iTunes got an error: the library cannot be read.");
+    };
+    using K = Command::Kind;
+    // The artwork lives beside the document, so setting it changes no document either.
+    const bool reading = cmd->kind == K::ReadAttr || cmd->kind == K::ReadPosixPath
+                         || cmd->kind == K::HasArtwork || cmd->kind == K::GetArtwork
+                         || cmd->kind == K::SetArtwork;
+    if (sig && !lib.doc && reading) {
+        // A read: the small read index, made once per version of the file.
+        if (!lib.indexRead && !buildReadIndex(lib))
+            return cannotRead();
+        lib.indexRead = true;
+        return *readFromIndex(lib, *cmd);
+    }
+    if (sig && !lib.doc) {
+        // A change works on the whole document, kept while changes go on.
+        lib.reads.clear();
+        lib.indexRead = false;
+        lib.doc = xmlReadFile(path.c_str(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        if (!lib.doc || !lib.tracks())
+            return cannotRead();
+    }
     ScriptResult result = runCommand(lib, *cmd);
     if (lib.forget)
         m_library.reset();

@@ -12,9 +12,11 @@
 // document. A track without such a file shows the first picture its music file carries in its
 // tags (read at every ask: the player keeps no tag cache).
 //
-// Cost: the parsed document stays in memory between calls (about twelve times the file's size,
-// dropped when the file changes) and every change rewrites the whole document: a list of deletes
-// in one script rewrites it once.
+// Cost: reads are answered from a read index made by one streaming pass over the document (the
+// readable attributes of each track, a few hundred bytes); the first change parses the whole
+// document, which then stays in memory while changes go on (about twelve times the file's size).
+// Both are dropped when the file changes under the player; every change rewrites the whole
+// document, and a list of deletes in one script rewrites it once.
 //
 // Where it differs from the real player (it says so once in the system log): it reads no tags
 // but pictures, so an added track is named after its file and carries no time or bit rate; an integer

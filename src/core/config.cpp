@@ -105,13 +105,29 @@ CConfig::CConfig(std::shared_ptr<melodrix::CredentialStore> store) : m_pStore(st
     }
 
     MigrateOldPassword();
-    // Read now, on the constructing thread: worker threads later read the proxy values, and
-    // neither the credential store nor a first read that fills the value may happen there.
-    if (!m_bPassLoaded) {
-        m_bPassLoaded = true;
-        QString secret;
-        if (m_pStore && m_pStore->read(kPasswordEntry, secret) == melodrix::CredentialStore::Result::Ok)
-            m_strProxyPass = secret;
+    // With the proxy in use, workers read the password from the start: read now, on this thread.
+    if (m_iUseProxy) {
+        std::lock_guard<std::mutex> lock(m_passMutex);
+        LoadPasswordLocked();
+    }
+}
+
+void CConfig::LoadPasswordLocked() const
+{
+    if (m_bPassLoaded || std::this_thread::get_id() != m_owner)
+        return;
+    m_bPassLoaded = true;
+    QString secret;
+    if (m_pStore && m_pStore->read(kPasswordEntry, secret) == melodrix::CredentialStore::Result::Ok)
+        m_strProxyPass = secret;
+}
+
+void CConfig::SetUseProxy(int v)
+{
+    m_iUseProxy = v;
+    if (v) {
+        std::lock_guard<std::mutex> lock(m_passMutex);
+        LoadPasswordLocked();
     }
 }
 
@@ -122,6 +138,7 @@ void CConfig::MigrateOldPassword()
     const QString oldKey = QStringLiteral("Proxy_pass");
     if (!m_pSettings->contains(oldKey))
         return;
+    std::lock_guard<std::mutex> lock(m_passMutex);
     m_strProxyPass = m_pSettings->value(oldKey).toString();
     m_bPassLoaded = true;
     // The clear-text copy goes at once, whether or not the store takes the password.
@@ -134,11 +151,14 @@ void CConfig::MigrateOldPassword()
 
 QString CConfig::GetProxyPassword() const
 {
+    std::lock_guard<std::mutex> lock(m_passMutex);
+    LoadPasswordLocked();
     return m_strProxyPass;
 }
 
 void CConfig::SetProxyPassword(const QString& v)
 {
+    std::lock_guard<std::mutex> lock(m_passMutex);
     m_strProxyPass = v;
     m_bPassLoaded = true;
     m_bPassDirty = true;
@@ -181,6 +201,7 @@ void CConfig::Save()
     s.setValue(QStringLiteral("ClearDate"), m_strClearDate);
     s.setValue(QStringLiteral("Language"), m_strLanguage);
 
+    std::lock_guard<std::mutex> lock(m_passMutex);
     if (m_bPassDirty && m_pStore) {
         const auto r = m_strProxyPass.isEmpty() ? m_pStore->remove(kPasswordEntry)
                                                 : m_pStore->write(kPasswordEntry, m_strProxyPass);

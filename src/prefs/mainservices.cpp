@@ -78,7 +78,9 @@ QNetworkProxy ProxyFromSettings()
     proxy.setHostName(config->GetProxyHost());
     proxy.setPort(static_cast<quint16>(config->GetProxyPort()));
     proxy.setUser(config->GetProxyUserName());
-    proxy.setPassword(config->GetProxyPassword());
+    // Without a proxy the credential store is not asked.
+    if (config->GetUseProxy() == 1)
+        proxy.setPassword(config->GetProxyPassword());
     return proxy;
 }
 

@@ -362,6 +362,7 @@ void CMainUI::LoadFailed()
         && (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName);
     if (!resumed)
         DeleteDBFile();
+    Q_EMIT RunEnded();
 }
 
 void CMainUI::LoadXMLPath()
@@ -542,6 +543,7 @@ void CMainUI::UpdataReport()
     }
     m_pProgressStack->setCurrentIndex(1);
     m_pTickerLabel->setHidden(false);
+    Q_EMIT RunEnded();
 }
 
 void CMainUI::UpdateProcess(int iProcess)

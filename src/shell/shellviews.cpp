@@ -85,7 +85,8 @@ void CBasicWindowServices::StartCheck()
     CConfig* config = CConfig::instance();
     QNetworkProxy proxy(config->GetUseProxy() == 1 ? QNetworkProxy::HttpProxy : QNetworkProxy::NoProxy,
                         config->GetProxyHost(), quint16(config->GetProxyPort()),
-                        config->GetProxyUserName(), config->GetProxyPassword());
+                        config->GetProxyUserName(),
+                        config->GetUseProxy() == 1 ? config->GetProxyPassword() : QString());
     g_SetRegProxy(proxy);
     s_pChecking = this;
     g_Update({g_strRegName}, nullptr, &CheckDone);

@@ -3,6 +3,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "mainui.h"
+#include "startui.h"
 #include "stylesheet.h"
 
 #include <QApplication>
@@ -11,6 +12,11 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <link.h>
 
 namespace melodrix::startup {
 
@@ -79,6 +85,71 @@ QString MissingDisplayMessage()
                           "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.");
 }
 
+namespace {
+
+long long MonotonicNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+int SharedObjects()
+{
+    int n = 0;
+    dl_iterate_phdr([](dl_phdr_info* info, size_t, void* count) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/')
+            ++*static_cast<int*>(count);
+        return 0;
+    }, &n);
+    return n;
+}
+
+long PeakRssKiB()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+            break;
+    std::fclose(f);
+    return kib;
+}
+
+// The benchmarks time the program itself, as a person starts it, through MELODRIX_BENCH:
+// "shown" ends it once its window is shown; "library" clicks the start page's library button and
+// ends it when that run has ended. Either prints the clock, CPU time and peak memory first.
+void BenchmarkHook(CMainUI& window)
+{
+    const QByteArray what = qgetenv("MELODRIX_BENCH");
+    if (what.isEmpty())
+        return;
+    const auto report = [] {
+        timespec cpu {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("shown %lld\ncpu %lld\npeak %ld\nobjects %d\n", MonotonicNs(),
+                    cpu.tv_sec * 1000000000LL + cpu.tv_nsec, PeakRssKiB(), SharedObjects());
+        std::fflush(stdout);
+    };
+    if (what == "shown") {
+        report();
+        std::_Exit(0);
+    }
+    if (what == "library") {
+        QObject::connect(&window, &CMainUI::RunEnded, &window, [report] {
+            report();
+            std::_Exit(0);
+        });
+        if (CStartUI* start = window.findChild<CStartUI*>())
+            QMetaObject::invokeMethod(start, "StartMelodrixiTunes");
+    }
+}
+
+} // namespace
+
 int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(CMainUI&)>& shown)
 {
     g_dscale = 1.0;
@@ -113,6 +184,7 @@ int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(C
         QTimer::singleShot(0, &window, [&window, &shown] {
             if (shown)
                 shown(window);
+            BenchmarkHook(window);
             window.AutoUpdate();
         });
         code = app.exec();

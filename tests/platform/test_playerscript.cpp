@@ -5,11 +5,15 @@
 #include "FileUrl.h"
 #include "TestSupport.h"
 
+#include <libxml/xmlmemory.h>
+
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +303,154 @@ TEST_F(EmulatedPlayerTest, ConcurrentCallsAreSerialised)
         EXPECT_EQ(fresh.run(kTell + "    get " + attr + " of track 1 of " + kSel + "\n" + kEnd).answer.text,
                   value)
             << attr;
+}
+
+// The bytes libxml2 holds, counted through its allocation hooks while an instance lives.
+class XmlBytes {
+public:
+    XmlBytes()
+    {
+        xmlMemGet(&m_free, &m_malloc, &m_realloc, &m_strdup);
+        xmlMemSetup(countedFree, countedMalloc, countedRealloc, countedStrdup);
+    }
+    ~XmlBytes() { xmlMemSetup(m_free, m_malloc, m_realloc, m_strdup); }
+    XmlBytes(const XmlBytes&) = delete;
+    XmlBytes& operator=(const XmlBytes&) = delete;
+    static long long held() { return s_held.load(); }
+
+private:
+    static void countedFree(void* p)
+    {
+        if (p)
+            s_held -= static_cast<long long>(malloc_usable_size(p));
+        std::free(p);
+    }
+    static void* countedMalloc(size_t n)
+    {
+        void* p = std::malloc(n);
+        if (p)
+            s_held += static_cast<long long>(malloc_usable_size(p));
+        return p;
+    }
+    static void* countedRealloc(void* old, size_t n)
+    {
+        const long long before = old ? static_cast<long long>(malloc_usable_size(old)) : 0;
+        void* p = std::realloc(old, n);
+        if (p)
+            s_held += static_cast<long long>(malloc_usable_size(p)) - before;
+        return p;
+    }
+    static char* countedStrdup(const char* text)
+    {
+        const size_t n = std::strlen(text) + 1;
+        auto* p = static_cast<char*>(countedMalloc(n));
+        if (p)
+            std::memcpy(p, text, n);
+        return p;
+    }
+
+    static inline std::atomic<long long> s_held{0};
+    xmlFreeFunc m_free = nullptr;
+    xmlMallocFunc m_malloc = nullptr;
+    xmlReallocFunc m_realloc = nullptr;
+    xmlStrdupFunc m_strdup = nullptr;
+};
+
+TEST_F(EmulatedPlayerTest, ReadsDoNotHoldTheParsedDocument)
+{
+    // A library load asks the player for values of thousands of tracks: what the player keeps
+    // between those reads stays well under the document's own size (a parsed document is about
+    // ten times it).
+    constexpr int kTracks = 3000;
+    {
+        std::ofstream out(path, std::ios::trunc);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "<key>Tracks</key>\n<dict>\n";
+        for (int i = 0; i < kTracks; ++i) {
+            char pid[17];
+            std::snprintf(pid, sizeof pid, "%016X", 0xA000 + i);
+            out << "<key>" << i << "</key><dict><key>Track ID</key><integer>" << i
+                << "</integer><key>Name</key><string>Track number " << i
+                << "</string><key>Artist</key><string>Some Artist</string><key>Kind</key>"
+                   "<string>MPEG audio file</string><key>Total Time</key><integer>215000</integer>"
+                   "<key>Persistent ID</key><string>" << pid
+                << "</string><key>Location</key><string>file:///music/Some%20Artist/" << i
+                << ".mp3</string></dict>\n";
+        }
+        out << "</dict>\n<key>Playlists</key><array/>\n</dict>\n</plist>\n";
+    }
+    const auto fileSize = static_cast<long long>(std::filesystem::file_size(path));
+    XmlBytes bytes;
+    const long long before = XmlBytes::held();
+    for (int i = 0; i < kTracks; i += 7) {
+        char pid[17];
+        std::snprintf(pid, sizeof pid, "%016X", 0xA000 + i);
+        const std::string sel = std::string("(tracks whose persistent ID is \"") + pid + "\")";
+        const ScriptResult album = run(kTell + "    get album of track 1 of " + sel + "\n" + kEnd);
+        ASSERT_TRUE(album.ok) << album.errorMessage;
+        EXPECT_EQ(album.answer.text, "");
+        const ScriptResult where = run(kTell + "    set track_loc to (get location of track 1 of " + sel
+                                       + ")\n    get POSIX path of track_loc\n" + kEnd);
+        ASSERT_TRUE(where.ok) << where.errorMessage;
+        EXPECT_EQ(where.answer.text, "/music/Some Artist/" + std::to_string(i) + ".mp3");
+    }
+    EXPECT_LT(XmlBytes::held() - before, fileSize / 4);
+}
+
+TEST_F(EmulatedPlayerTest, ReadsAnswerAlikeBeforeAndAfterAChange)
+{
+    // Reads are answered from what one pass kept until the first change, from the parsed document
+    // after it: both give the same answers, the first of two tracks with one persistent ID and a
+    // key without its value included.
+    std::ofstream(path, std::ios::trunc)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "<key>Tracks</key>\n<dict>\n"
+           "<key>1</key><dict><key>Name</key><string>  </string>"
+           "<key>Persistent ID</key><string>00000000000000a1</string>"
+           "<key>Artist</key><string>A &amp; B</string><key>Year</key><integer>1999</integer>"
+           "<key>Location</key><string></string><key>Genre</key></dict>\n"
+           "<key>2</key><dict><key>Name</key><string>Second</string>"
+           "<key>Persistent ID</key><string>00000000000000A1</string></dict>\n"
+           "<key>3</key><dict><key>Name</key><string>Third</string><key>Album</key><true/>"
+           "<key>Persistent ID</key><string>00000000000000C3</string>"
+           "<key>Bit Rate</key><integer>320</integer></dict>\n"
+           "<key>4</key><string>not a track</string>\n"
+           "<key>5</key><dict><key>Name</key><string>Past the end</string>"
+           "<key>Persistent ID</key><string>00000000000000E5</string></dict>\n"
+           "</dict>\n<key>Playlists</key><array/>\n</dict>\n</plist>\n";
+    std::vector<std::string> reads;
+    for (const char* pid : {"00000000000000A1", "00000000000000c3", "00000000000000E5", "FF"}) {
+        const std::string sel = std::string("(tracks whose persistent ID is \"") + pid + "\")";
+        for (const char* attr : {"name", "artist", "album", "year", "genre", "location", "bit rate"}) {
+            reads.push_back(kTell + "    get " + attr + " of track 1 of " + sel + "\n" + kEnd);
+            reads.push_back(kTell + "    set track_loc to (get " + attr + " of track 1 of " + sel
+                            + ")\n    get POSIX path of track_loc\n" + kEnd);
+        }
+        reads.push_back(kTell + "    get artwork 1 of track 1 of " + sel + "\n" + kEnd);
+    }
+    const auto answers = [&] {
+        std::vector<std::string> out;
+        for (const std::string& script : reads) {
+            const ScriptResult r = run(script);
+            out.push_back(std::to_string(r.ok) + "/" + std::to_string(r.errorNumber) + "/"
+                          + std::to_string(static_cast<int>(r.answer.type)) + "/" + r.answer.text + "/"
+                          + r.errorMessage);
+        }
+        return out;
+    };
+    const std::vector<std::string> first = answers();
+    EXPECT_NE(first[0].find("/  /"), std::string::npos) << first[0]; // the blank name as it is
+    ASSERT_TRUE(run(kTell + "    set name of track 1 of (tracks whose persistent ID is \"00000000000000C3\") "
+                            "to \"Third\"\n" + kEnd)
+                    .ok);
+    EXPECT_EQ(answers(), first);
+
+    // A document that does not parse is as unreadable for a read as for a change.
+    std::ofstream(path, std::ios::trunc) << "<plist><dict><key>Tracks</key><dict></dict>";
+    EmulatedPlayer fresh(path, 200ms);
+    const ScriptResult broken = fresh.run(reads.front());
+    EXPECT_FALSE(broken.ok);
+    EXPECT_EQ(broken.errorNumber, errors::EventFailed);
 }
 
 TEST(FailingRunnerTest, FailsEveryScript)

@@ -233,6 +233,7 @@ TEST_F(ConfigTest, PasswordIsReadFromTheStoreOnTheConstructingThread)
     auto recording = std::make_shared<ThreadRecordingStore>();
     recording->write(QStringLiteral("proxy-password"), QStringLiteral("stored-secret"));
     CConfig::SetCredentialStore(recording);
+    writeSettings({{QStringLiteral("b_proxy"), true}});   // workers use the proxy from the start
     CConfig* c = CConfig::instance();
     QString seen;
     std::thread worker([&] { seen = c->GetProxyPassword(); });
@@ -241,6 +242,39 @@ TEST_F(ConfigTest, PasswordIsReadFromTheStoreOnTheConstructingThread)
     ASSERT_FALSE(recording->threads.empty());
     for (const auto& id : recording->threads)
         EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(ConfigTest, WithoutAProxyTheStoreWaitsUntilThePasswordIsNeeded)
+{
+    // Start-up does not load the store's library nor ask its desktop service for a password
+    // that nothing uses; the constructing thread gets it when it first asks, a worker never asks.
+    auto recording = std::make_shared<ThreadRecordingStore>();
+    recording->write(QStringLiteral("proxy-password"), QStringLiteral("stored-secret"));
+    CConfig::SetCredentialStore(recording);
+    CConfig* c = CConfig::instance();
+    EXPECT_TRUE(recording->threads.empty());
+    QString seen = QStringLiteral("unset");
+    std::thread worker([&] { seen = c->GetProxyPassword(); });
+    worker.join();
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_TRUE(recording->threads.empty());
+    c->Save();   // nothing read, so nothing to write back
+    EXPECT_EQ(recording->entries().value(QStringLiteral("proxy-password")), QStringLiteral("stored-secret"));
+
+    EXPECT_EQ(c->GetProxyPassword(), QStringLiteral("stored-secret"));
+    ASSERT_EQ(recording->threads.size(), 1u);
+    EXPECT_EQ(recording->threads.front(), std::this_thread::get_id());
+
+    // Turning the proxy on reads it before any worker can need it.
+    CConfig::Destroy();
+    recording->threads.clear();
+    CConfig* again = CConfig::instance();
+    EXPECT_TRUE(recording->threads.empty());
+    again->SetUseProxy(1);
+    EXPECT_EQ(recording->threads.size(), 1u);
+    std::thread later([&] { seen = again->GetProxyPassword(); });
+    later.join();
+    EXPECT_EQ(seen, QStringLiteral("stored-secret"));
 }
 
 TEST(TrashPath, ExactlyOneSeparator)

@@ -3,16 +3,22 @@
 // the values in memory and puts them back into the settings object on Save(); the settings
 // object writes the file itself (from the event loop and when it is deleted).
 //
-// The proxy password never enters the settings file: it lives in the credential store (read
-// by the constructor, written on Save); an old "Proxy_pass" value is moved there at start.
+// The proxy password never enters the settings file: it lives in the credential store (written
+// on Save); an old "Proxy_pass" value is moved there at start. The store is asked on the
+// constructing thread only: by the constructor when the proxy is in use, else when that thread
+// first needs the password (the store's library and its desktop service are not loaded at start
+// for nothing). A worker never asks it: with the proxy off it reads the password as empty until
+// then.
 //
-// Thread: created and written on the GUI thread before workers start; workers only read.
-// No lock.
+// Thread: created and written on the GUI thread before workers start; workers only read. The
+// password has its own lock; nothing else does.
 #pragma once
 
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QSettings;
 namespace melodrix {
@@ -42,7 +48,7 @@ public:
     QString GetSettingsFile() const { return m_strSettingsFile; }
 
     int GetUseProxy() const { return m_iUseProxy; }
-    void SetUseProxy(int v) { m_iUseProxy = v; }
+    void SetUseProxy(int v);
     int GetProxyType() const { return m_iProxyType; }
     void SetProxyType(int v) { m_iProxyType = v; }
     QString GetProxyHost() const { return m_strProxyHost; }
@@ -81,6 +87,8 @@ private:
     ~CConfig();
 
     void MigrateOldPassword();
+    // On the constructing thread, under m_passMutex: the password from the store, once.
+    void LoadPasswordLocked() const;
 
     std::unique_ptr<QSettings> m_pSettings;
     std::shared_ptr<melodrix::CredentialStore> m_pStore;
@@ -93,9 +101,11 @@ private:
     QString m_strProxyHost;
     int m_iProxyPort = 0;
     QString m_strProxyName;
-    QString m_strProxyPass;
-    bool m_bPassLoaded = false;           // taken from the store or an old file yet
+    mutable std::mutex m_passMutex;       // the three below
+    mutable QString m_strProxyPass;
+    mutable bool m_bPassLoaded = false;   // taken from the store or an old file yet
     bool m_bPassDirty = false;            // to be written to the store on Save
+    std::thread::id m_owner = std::this_thread::get_id();
     int m_iMsgInfo = 0;
     int m_iAutoUpdate = 1;
     int m_iAutoDays = 7;

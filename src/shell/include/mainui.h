@@ -153,6 +153,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The folder the walk enters (ready thread); nothing needs it.
     void ScaningPath(const QString& path);
+    // A run's load or analysis has ended on its report, its perfect-score end or its failure.
+    void RunEnded();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
