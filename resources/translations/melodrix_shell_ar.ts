@@ -480,6 +480,10 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
         <source>The project could not be saved.</source>
         <translation>تعذّر حفظ المشروع.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>يمكن لمستخدمين آخرين على هذا الحاسوب قراءة الملف %1 الذي يحتوي على كلمات مرور الخدمات الخاصة بك. اجعله قابلاً للقراءة من قِبلك وحدك، على سبيل المثال باستخدام: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

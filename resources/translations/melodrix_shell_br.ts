@@ -480,6 +480,10 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
         <source>The project could not be saved.</source>
         <translation>Não foi possível salvar o projeto.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Outros usuários deste computador podem ler o arquivo %1, que contém as suas senhas dos serviços. Torne-o legível somente por você, por exemplo com: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

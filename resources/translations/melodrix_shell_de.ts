@@ -480,6 +480,10 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
         <source>The project could not be saved.</source>
         <translation>Das Projekt konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Andere Benutzer dieses Computers können die Datei %1 lesen, die Ihre Passwörter für die Dienste enthält. Machen Sie sie nur für sich selbst lesbar, zum Beispiel mit: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

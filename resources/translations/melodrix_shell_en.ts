@@ -480,6 +480,10 @@ application,and Click Try Again to continue.</translation>
         <source>The project could not be saved.</source>
         <translation>The project could not be saved.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,10 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
         <source>The project could not be saved.</source>
         <translation>No se pudo guardar el proyecto.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Otros usuarios de este equipo pueden leer el archivo %1, que contiene sus contraseñas de los servicios. Haga que solo usted pueda leerlo, por ejemplo con: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

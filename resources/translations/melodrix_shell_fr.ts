@@ -480,6 +480,10 @@ applications, puis cliquez sur Réessayer.</translation>
         <source>The project could not be saved.</source>
         <translation>Le projet n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>D&apos;autres utilisateurs de cet ordinateur peuvent lire le fichier %1, qui contient vos mots de passe des services. Rendez-le lisible par vous seul, par exemple avec : chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

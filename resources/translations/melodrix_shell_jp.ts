@@ -480,6 +480,10 @@ application,and Click Try Again to continue.</source>
         <source>The project could not be saved.</source>
         <translation>プロジェクトを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>このコンピューターの他のユーザーが、サービスのパスワードを含むファイル %1 を読むことができます。ご自身だけが読めるようにしてください。例: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

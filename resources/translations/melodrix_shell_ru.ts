@@ -480,6 +480,10 @@ application,and Click Try Again to continue.</source>
         <source>The project could not be saved.</source>
         <translation>Не удалось сохранить проект.</translation>
     </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Другие пользователи этого компьютера могут прочитать файл %1, в котором хранятся ваши пароли к сервисам. Сделайте его доступным для чтения только вам, например командой: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

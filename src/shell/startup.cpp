@@ -5,9 +5,12 @@
 #include "mainui.h"
 #include "stylesheet.h"
 
+#include "ServicesConfig.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
@@ -79,6 +82,26 @@ QString MissingDisplayMessage()
                           "DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session.");
 }
 
+QMessageBox* WarnIfServicesReadable(QWidget* parent)
+{
+    const QString path = melodrix::ServicesConfig::defaultPath();
+    if (!melodrix::ServicesConfig::loadFrom(path).tooOpen())
+        return nullptr;
+    const QString line = QStringLiteral("services.conf can be read by other users: %1").arg(path);
+    WriteUILog(line);
+    qWarning("%s", qUtf8Printable(line));
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
+                                QCoreApplication::translate("CMainUI",
+                                                            "Other users of this computer can read the file %1, "
+                                                            "which holds your service passwords. Make it readable "
+                                                            "by you alone, for example with: chmod 600 %1")
+                                    .arg(path),
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(CMainUI&)>& shown)
 {
     g_dscale = 1.0;
@@ -113,6 +136,7 @@ int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(C
         QTimer::singleShot(0, &window, [&window, &shown] {
             if (shown)
                 shown(window);
+            WarnIfServicesReadable(&window);
             window.AutoUpdate();
         });
         code = app.exec();
