@@ -323,11 +323,12 @@ protected:
     }
 };
 
+// Hidden entries (a tag save's unfinished copy among them) are never listed as songs.
 TEST_F(ListingTest, ListsSupportedFilesOfOneLevel)
 {
     ASSERT_TRUE(QDir(home.root()).mkpath(QStringLiteral("music/sub")));
     for (const char* name : {"music/a.MP3", "music/b", "music/c.alac", "music/d.txt",
-                             "music/e.Flac", "music/sub/f.mp3"})
+                             "music/e.Flac", "music/sub/f.mp3", "music/.a.tagsave-Ab12Cd.MP3"})
         touch(QString::fromUtf8(name));
     ASSERT_EQ(
         ::symlink(home.stdPath("music/a.MP3").c_str(), home.stdPath("music/link.mp3").c_str()), 0);

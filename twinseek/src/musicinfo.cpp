@@ -41,6 +41,9 @@ int GetDirAllAudioFiles(const char* folder, std::vector<std::string>& out)
     if (!dir)
         return 0;
     while (const dirent* entry = readdir(dir.get())) {
+        // Hidden entries are skipped (among them a program's unfinished copies of songs).
+        if (entry->d_name[0] == '.')
+            continue;
         const size_t nameLength = strlen(entry->d_name);
         if (base.size() + nameLength + 1 >= kMaxFolderPath || nameLength >= kMaxEntryName)
             continue;
