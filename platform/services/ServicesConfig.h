@@ -9,6 +9,10 @@
 //   [update]      url
 //   [tls]         ca_file   extra CA certificate (PEM) trusted besides the system's, for tests
 //
+// Values are read as written (the README's services section): everything after "=", trimmed, up to
+// a ";" or "#" after a blank; or in double quotes with \" and \\ inside. Any printable character
+// of a secret survives.
+//
 // Thread: any; each call reads the file anew, so a test or the user can change it between runs.
 #pragma once
 
@@ -33,7 +37,7 @@ public:
     // Qt's default TLS configuration with peer verification on and the extra CA added.
     QSslConfiguration sslConfiguration() const;
 
-    // True when the file can be read by group or others (the user is warned once).
+    // True when the file can be read by group or others (start-up warns once).
     bool tooOpen() const { return m_tooOpen; }
 
 private:

@@ -10,12 +10,15 @@
 namespace melodrix::tagjournal {
 namespace {
 
-// "MDXTAGJ1", a count, each patch (path length, path, device, inode, size, offset, length, the
-// bytes after, a hash of the bytes before per block of the range), then a hash of all that: a
-// journal cut short by a crash fails it and is taken as never written.
-constexpr char kMagic[8] = {'M', 'D', 'X', 'T', 'A', 'G', 'J', '1'};
+// "MDXTAGJ2", a count, each patch (path length, path, device, inode, size, whole-rewrite flag, new
+// size, offset, length, the bytes after, a hash of the bytes before per block of the old range:
+// the range written, or the whole old file for a whole rewrite), then a hash of all that: a
+// journal cut short by a crash fails it and is taken as never written. "MDXTAGJ1" journals (no
+// flag and no new size) of an earlier version are read too.
+constexpr char kMagic[8] = {'M', 'D', 'X', 'T', 'A', 'G', 'J', '2'};
+constexpr char kMagic1[8] = {'M', 'D', 'X', 'T', 'A', 'G', 'J', '1'};
 constexpr uint32_t kMaxPath = 4096;
-constexpr uint32_t kMaxLength = 16u << 20;
+constexpr uint32_t kMaxLength = 256u << 20;
 constexpr off_t kMaxJournal = 1LL << 30;
 constexpr uint64_t kBlock = 512;   // the smallest unit a crash can leave half written
 const char kPrefix[] = "tagsave-";
@@ -60,11 +63,10 @@ size_t blockCount(uint64_t offset, size_t length)
     return count;
 }
 
-std::vector<uint64_t> blockHashes(const std::string& bytes, uint64_t offset)
+// The length of the old bytes a patch's before-hashes cover.
+uint64_t beforeLength(const Patch& p)
 {
-    std::vector<uint64_t> hashes;
-    forEachBlock(offset, bytes.size(), [&](size_t i, size_t n) { hashes.push_back(hash64(bytes.data() + i, n)); });
-    return hashes;
+    return p.whole ? p.size : p.after.size();
 }
 
 template <typename T> void put(std::string& out, T value)
@@ -141,23 +143,43 @@ Outcome complete(const Patch& patch)
     struct stat st {};
     Outcome outcome = Outcome::LeftAlone;
     std::string now;
-    const std::vector<uint64_t> before = patch.beforeBlocks.empty() ? blockHashes(patch.before, patch.offset)
-                                                                    : patch.beforeBlocks;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_dev) == patch.device
-        && static_cast<uint64_t>(st.st_ino) == patch.inode && static_cast<uint64_t>(st.st_size) == patch.size
-        && before.size() == blockCount(patch.offset, patch.after.size())
-        && readAll(fd, now, patch.after.size(), static_cast<off_t>(patch.offset))) {
+    const std::vector<uint64_t> before = patch.beforeBlocks.empty()
+                                             ? BlockHashes(patch.before.data(), patch.before.size(), patch.offset)
+                                             : patch.beforeBlocks;
+    const uint64_t oldEnd = patch.offset + beforeLength(patch);
+    const uint64_t low = std::min(patch.size, patch.finalSize());
+    const uint64_t high = std::max(patch.size, patch.finalSize());
+    const uint64_t size = ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    // The range looked at: what is written, or for a whole rewrite the whole file as it is.
+    const size_t length = patch.whole ? static_cast<size_t>(size) : patch.after.size();
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_dev) == patch.device
+        && static_cast<uint64_t>(st.st_ino) == patch.inode && size >= low && size <= high
+        && before.size() == blockCount(patch.offset, beforeLength(patch))
+        && readAll(fd, now, length, static_cast<off_t>(patch.offset))) {
+        // Each block (cut at the old end as well) holds the bytes after, the bytes before by their
+        // hash, or past the old end nothing yet.
         bool known = true;
         size_t block = 0;
-        forEachBlock(patch.offset, patch.after.size(), [&](size_t i, size_t n) {
-            known = known
-                    && (now.compare(i, n, patch.after, i, n) == 0 || hash64(now.data() + i, n) == before[block]);
-            ++block;
-        });
-        if (known && now == patch.after)
+        const uint64_t end = patch.offset + length;
+        for (uint64_t at = patch.offset; at < end && known;) {
+            uint64_t next = std::min<uint64_t>(end, (at / kBlock + 1) * kBlock);
+            if (at < oldEnd && next > oldEnd)
+                next = oldEnd;
+            const size_t i = static_cast<size_t>(at - patch.offset);
+            const size_t n = static_cast<size_t>(next - at);
+            const bool isAfter = i + n <= patch.after.size() && now.compare(i, n, patch.after, i, n) == 0;
+            const bool isBefore = next <= oldEnd && block < before.size() && hash64(now.data() + i, n) == before[block];
+            const bool unwritten = at >= oldEnd && now.find_first_not_of('\0', i) >= i + n;
+            known = isAfter || isBefore || unwritten;
+            if (at < oldEnd)
+                ++block;
+            at = next;
+        }
+        if (known && size == patch.finalSize() && now.compare(0, std::string::npos, patch.after) == 0)
             outcome = Outcome::AlreadyThere;
         else if (known)
             outcome = WriteAll(fd, patch.after.data(), patch.after.size(), static_cast<long long>(patch.offset))
+                              && (!patch.whole || ::ftruncate(fd, static_cast<off_t>(patch.newSize)) == 0)
                               && ::fdatasync(fd) == 0
                           ? Outcome::Written
                           : Outcome::Failed;
@@ -167,6 +189,13 @@ Outcome complete(const Patch& patch)
 }
 
 } // namespace
+
+std::vector<uint64_t> BlockHashes(const char* bytes, size_t n, uint64_t offset)
+{
+    std::vector<uint64_t> hashes;
+    forEachBlock(offset, n, [&](size_t i, size_t length) { hashes.push_back(hash64(bytes + i, length)); });
+    return hashes;
+}
 
 bool WriteAll(int fd, const char* data, size_t n, long long at)
 {
@@ -188,17 +217,25 @@ std::string Write(const std::string& folder, const std::vector<const Patch*>& pa
     std::string bytes(kMagic, sizeof kMagic);
     put(bytes, static_cast<uint32_t>(patches.size()));
     for (const Patch* p : patches) {
-        if (p->path.size() > kMaxPath || p->after.size() > kMaxLength || p->before.size() != p->after.size())
+        const std::vector<uint64_t> hashes = p->beforeBlocks.empty()
+                                                 ? BlockHashes(p->before.data(), p->before.size(), p->offset)
+                                                 : p->beforeBlocks;
+        if (p->path.size() > kMaxPath || p->after.size() > kMaxLength
+            || (p->whole ? p->offset != 0 || p->after.size() != p->newSize
+                         : p->before.size() != p->after.size() && p->beforeBlocks.empty())
+            || hashes.size() != blockCount(p->offset, beforeLength(*p)))
             return {};
         put(bytes, static_cast<uint32_t>(p->path.size()));
         bytes += p->path;
         put(bytes, p->device);
         put(bytes, p->inode);
         put(bytes, p->size);
+        put(bytes, static_cast<uint32_t>(p->whole ? 1 : 0));
+        put(bytes, p->newSize);
         put(bytes, p->offset);
         put(bytes, static_cast<uint32_t>(p->after.size()));
         bytes += p->after;
-        for (const uint64_t h : blockHashes(p->before, p->offset))
+        for (const uint64_t h : hashes)
             put(bytes, h);
     }
     put(bytes, hash64(bytes.data(), bytes.size()));
@@ -224,8 +261,10 @@ bool Remove(const std::string& journal)
 bool Parse(const std::string& bytes, std::vector<Patch>& patches)
 {
     patches.clear();
-    if (bytes.size() < sizeof kMagic + sizeof(uint32_t) + sizeof(uint64_t)
-        || bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+    if (bytes.size() < sizeof kMagic + sizeof(uint32_t) + sizeof(uint64_t))
+        return false;
+    const bool first = bytes.compare(0, sizeof kMagic1, kMagic1, sizeof kMagic1) == 0;
+    if (!first && bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
         return false;
     const size_t body = bytes.size() - sizeof(uint64_t);
     uint64_t sum = 0;
@@ -239,16 +278,22 @@ bool Parse(const std::string& bytes, std::vector<Patch>& patches)
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         Patch p;
-        uint32_t pathLength = 0, length = 0;
+        uint32_t pathLength = 0, length = 0, whole = 0;
         if (!in.get(pathLength) || pathLength == 0 || pathLength > kMaxPath || !in.get(p.path, pathLength)
-            || !in.get(p.device) || !in.get(p.inode) || !in.get(p.size) || !in.get(p.offset)
+            || !in.get(p.device) || !in.get(p.inode) || !in.get(p.size)
+            || (!first && (!in.get(whole) || whole > 1 || !in.get(p.newSize))) || !in.get(p.offset)
             || !in.get(length) || length > kMaxLength || !in.get(p.after, length)
-            || p.path[0] != '/' || p.path.find('\0') != std::string::npos || p.offset > p.size
-            || length > p.size - p.offset) {
+            || p.path[0] != '/' || p.path.find('\0') != std::string::npos) {
             patches.clear();
             return false;
         }
-        p.beforeBlocks.resize(blockCount(p.offset, length));
+        p.whole = whole == 1;
+        if (p.whole ? p.offset != 0 || length != p.newSize
+                    : p.offset > p.size || length > p.size - p.offset) {
+            patches.clear();
+            return false;
+        }
+        p.beforeBlocks.resize(blockCount(p.offset, beforeLength(p)));
         for (uint64_t& h : p.beforeBlocks)
             if (!in.get(h)) {
                 patches.clear();

@@ -4,6 +4,8 @@
 #include "mp4atoms.h"
 #include "tagjournal.h"
 
+#include "OwnFiles.h"
+
 #include <taglib/aifffile.h>
 #include <taglib/apetag.h>
 #include <taglib/asffile.h>
@@ -429,6 +431,21 @@ using TagCheck = std::function<bool(int kind, TagLib::Tag* tag)>;
 
 constexpr off_t kSaveMargin = 2 * 1024 * 1024;   // padding and atom headers TagLib may add
 
+// True when a and b describe the same file, unchanged: device, inode, size and modification time.
+bool sameIdentity(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// True when the file at path is still the one origin describes (a file renamed over it, an edit
+// of another program since, or its removal make it another).
+bool stillTheFile(const std::string& path, const struct stat& origin)
+{
+    struct stat now {};
+    return ::lstat(path.c_str(), &now) == 0 && sameIdentity(now, origin);
+}
+
 // A temporary file that is removed unless it was renamed into place.
 class SaveCopy {
 public:
@@ -445,11 +462,13 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_path.empty())
+        if (!m_path.empty()) {
             ::unlink(m_path.c_str());
+            melodrix::ownfiles::Done(m_path);
+        }
     }
     // Creates an empty temporary file beside the regular file real (described by st), with the
-    // same extension and permissions.
+    // same extension and permissions, noted in the program's record until it is renamed or gone.
     bool create(const std::string& real, const struct stat& st)
     {
         const size_t slash = real.rfind('/');
@@ -460,7 +479,7 @@ public:
                                                                          : name.substr(dot);
         std::string tmpl = dir + "." + name.substr(0, name.size() - suffix.size())
                            + ".tagsave-XXXXXX" + suffix;
-        m_fd = ::mkstemps(tmpl.data(), static_cast<int>(suffix.size()));
+        m_fd = melodrix::ownfiles::Create(tmpl, static_cast<int>(suffix.size()));
         if (m_fd < 0)
             return false;
         m_path = tmpl;
@@ -470,12 +489,18 @@ public:
             return false;
         return true;
     }
-    // Copies the st.st_size bytes of real into the temporary file.
+    // Copies the st.st_size bytes of real into the temporary file; false when real is no longer
+    // the file st describes.
     bool fill(const std::string& real, const struct stat& st)
     {
         const int in = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
         if (in < 0)
             return false;
+        struct stat opened {};
+        if (::fstat(in, &opened) != 0 || !sameIdentity(opened, st)) {
+            ::close(in);
+            return false;
+        }
         std::vector<char> buffer(1 << 16);
         off_t copied = 0;
         bool ok = true;
@@ -507,8 +532,6 @@ public:
         struct stat st {};
         return ::fstat(m_fd, &st) == 0 ? st.st_size : -1;
     }
-    // Makes the copy durable and renames it over target.
-    bool replace(const std::string& target) { return flush() && renameOver(target); }
     // Starts writing the copy to disk without waiting, so that a later flush mostly finds it done.
     void startWriteback() const { ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
     bool flush() const { return ::fdatasync(m_fd) == 0; }
@@ -524,6 +547,7 @@ public:
     {
         if (::rename(m_path.c_str(), target.c_str()) != 0)
             return false;
+        melodrix::ownfiles::Done(m_path);
         m_path.clear();
         return true;
     }
@@ -561,6 +585,9 @@ struct StagedSave {
     std::vector<std::string> locations;   // the paths the saves named it by
     std::unique_ptr<SaveCopy> copy;
     std::unique_ptr<InPlaceSave> inPlace;
+    // The file as its first save read it: a copy goes over it only while it is still that file.
+    bool hasOrigin = false;
+    struct stat origin {};
 };
 
 struct SaveBatch {
@@ -574,7 +601,8 @@ struct SaveBatch {
     StagedSave& add(const std::string& real)
     {
         index.emplace(real, saves.size());
-        saves.push_back(StagedSave {real, {}, nullptr, nullptr});
+        saves.emplace_back();
+        saves.back().real = real;
         return saves.back();
     }
     std::string journalFolder;   // where its in-place writes are journalled; empty: none staged
@@ -641,15 +669,23 @@ std::string currentContent(const std::string& real)
     return real;
 }
 
-// Puts the checked copy in place of real: at once, or at the commit of the thread's open batch.
-int finishSave(SaveCopy& copy, const char* location, const std::string& real)
+// Puts the checked copy in place of real: at once, or at the commit of the thread's open batch;
+// either only while real is still the file origin describes (null: the copy was made from the
+// batch's staged copy, and the first save of the file noted its origin).
+int finishSave(SaveCopy& copy, const char* location, const std::string& real, const struct stat* origin)
 {
     if (!t_pBatch)
-        return copy.replace(real) ? 0 : -5;
+        return origin && copy.flush() && stillTheFile(real, *origin) && copy.renameOver(real) ? 0 : -5;
     auto next = std::make_unique<SaveCopy>(std::move(copy));
     StagedSave* staged = t_pBatch->find(real);
     if (!staged)
         staged = &t_pBatch->add(real);
+    if (!staged->hasOrigin) {
+        if (!origin)
+            return -5;
+        staged->hasOrigin = true;
+        staged->origin = *origin;
+    }
     staged->copy = std::move(next);   // an earlier copy or in-place edit of the same file goes
     staged->inPlace.reset();
     if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
@@ -717,6 +753,10 @@ bool stageInPlace(const char* location, const std::string& real, const struct st
         staged = &t_pBatch->add(real);
     if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
         staged->locations.emplace_back(location);
+    if (!staged->hasOrigin) {
+        staged->hasOrigin = true;
+        staged->origin = st;
+    }
     if (first == end) {   // the file already holds it
         staged->inPlace.reset();
         return true;
@@ -733,6 +773,48 @@ bool stageInPlace(const char* location, const std::string& real, const struct st
     staged->inPlace = std::move(save);
     t_pBatch->journalFolder = folder;
     return true;
+}
+
+// Stages the saved bytes as the whole new content of the file onDisk (st) is, written into its own
+// inode through the journal, so that a file with other hard links stays one file for all its
+// names when its size changes. A save outside a batch is committed at once. -1 when there is no
+// journal to make it crash safe (the caller writes a new file instead), else 0 or -5.
+int stageWhole(const char* location, const std::string& real, const struct stat& st,
+               const TagLib::ByteVector& onDisk, const TagLib::ByteVector& saved)
+{
+    const std::string folder = journalFolder();
+    if (folder.empty() || (t_pBatch && !t_pBatch->journalFolder.empty() && t_pBatch->journalFolder != folder))
+        return -1;
+    const bool alone = !t_pBatch;
+    if (alone)
+        t_pBatch = std::make_unique<SaveBatch>();
+    auto save = std::make_unique<InPlaceSave>();
+    melodrix::tagjournal::Patch& p = save->patch;
+    p.path = real;
+    p.device = static_cast<uint64_t>(st.st_dev);
+    p.inode = static_cast<uint64_t>(st.st_ino);
+    p.size = static_cast<uint64_t>(st.st_size);
+    p.whole = true;
+    p.newSize = saved.size();
+    p.after.assign(saved.data(), saved.size());
+    p.beforeBlocks = melodrix::tagjournal::BlockHashes(onDisk.data(), onDisk.size(), 0);
+    save->modified = st.st_mtim;
+    StagedSave* staged = t_pBatch->find(real);
+    if (!staged)
+        staged = &t_pBatch->add(real);
+    if (std::find(staged->locations.begin(), staged->locations.end(), location) == staged->locations.end())
+        staged->locations.emplace_back(location);
+    if (!staged->hasOrigin) {
+        staged->hasOrigin = true;
+        staged->origin = st;
+    }
+    staged->copy.reset();
+    staged->inPlace = std::move(save);
+    t_pBatch->journalFolder = folder;
+    if (!alone)
+        return 0;
+    const std::unique_ptr<SaveBatch> batch = std::move(t_pBatch);
+    return commitBatch(*batch).empty() ? 0 : -5;
 }
 
 // Flushes each file system holding a placed file once (fds[i] open on it); a failed flush
@@ -818,6 +900,10 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     // A file the user may not write stays as it is, even where its folder would allow a rename.
     if (::access(real.c_str(), W_OK) != 0)
         return -5;
+    // A file with other hard links is written into its own inode, which needs it in memory: one
+    // too large for that is left whole rather than split from its other names.
+    if (st.st_nlink > 1 && !journalFolder().empty())
+        return -5;
     // A file already staged in this thread's batch is edited from its staged copy.
     const std::string content = currentContent(real);
     struct stat current {};
@@ -850,7 +936,7 @@ int saveThroughCopy(const char* path, const TagEdit& edit, const TagCheck& check
     if (isMp4Path(path)
         && melodrix::mp4::CheckOffsetTables(copy.path().c_str()) != melodrix::mp4::OffsetTables::Fit)
         return -5;
-    return finishSave(copy, path, real);
+    return finishSave(copy, path, real, content == real ? &current : nullptr);
 }
 
 // The bytes of a file in memory, named after the file so that TagLib picks its type by extension.
@@ -1018,7 +1104,10 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
         if (!sameFile(st, *staged))
             return -5;   // changed by someone else since: its staged edit cannot land either
         const melodrix::tagjournal::Patch& p = staged->patch;
-        std::memcpy(bytes.data() + p.offset, p.after.data(), p.after.size());
+        if (p.whole)
+            bytes = TagLib::ByteVector(p.after.data(), static_cast<unsigned int>(p.after.size()));
+        else
+            std::memcpy(bytes.data() + p.offset, p.after.data(), p.after.size());
     }
 
     NamedByteStream stream(real, bytes);
@@ -1038,7 +1127,7 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
     if (!ref.save())
         return -5;
     const TagLib::ByteVector& saved = *stream.data();
-    if (static_cast<off_t>(saved.size()) > st.st_size + added + kSaveMargin)
+    if (static_cast<off_t>(saved.size()) > static_cast<off_t>(bytes.size()) + added + kSaveMargin)
         return -5;
     if (!isMp3Path(path) || !id3v2SaveChecked(real, bytes, saved, check)) {
         NamedByteStream again(real, saved);
@@ -1051,10 +1140,13 @@ int editAndSave(const char* path, int cannotOpen, const TagEdit& edit, const Tag
         return -5;
     if (ownFile && stageInPlace(path, real, st, onDisk, saved))
         return 0;
+    if (ownFile && st.st_nlink > 1)
+        if (const int whole = stageWhole(path, real, st, onDisk, saved); whole != -1)
+            return whole;
     SaveCopy copy;
     if (!copy.create(real, st) || !copy.writeAt(saved.data(), saved.size(), 0))
         return -5;
-    return finishSave(copy, path, real);
+    return finishSave(copy, path, real, ownFile ? &st : nullptr);
 }
 
 } // namespace
@@ -1142,11 +1234,13 @@ std::vector<std::string> commitBatch(SaveBatch& batch)
     const std::string journal = patches.empty() ? std::string()
                                                 : melodrix::tagjournal::Write(batch.journalFolder, patches);
     for (size_t i = 0; i < saves.size(); ++i)
-        if (saves[i].inPlace && fds[i] >= 0)
+        if (saves[i].inPlace && fds[i] >= 0) {
+            const melodrix::tagjournal::Patch& p = saves[i].inPlace->patch;
             placed[i] = !journal.empty()
-                        && melodrix::tagjournal::WriteAll(fds[i], saves[i].inPlace->patch.after.data(),
-                                                          saves[i].inPlace->patch.after.size(),
-                                                          static_cast<long long>(saves[i].inPlace->patch.offset));
+                        && melodrix::tagjournal::WriteAll(fds[i], p.after.data(), p.after.size(),
+                                                          static_cast<long long>(p.offset))
+                        && (!p.whole || ::ftruncate(fds[i], static_cast<off_t>(p.newSize)) == 0);
+        }
     // One flush per file system makes every copy, with its size, and every in-place edit durable
     // before any copy takes its original's name.
     flushFileSystems(fds, placed);
@@ -1160,10 +1254,19 @@ std::vector<std::string> commitBatch(SaveBatch& batch)
     for (size_t i = 0; i < saves.size(); ++i) {
         if (!placed[i] || !saves[i].copy)
             continue;
-        const int original = ::open(saves[i].real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Only over the file that was read: not over another program's edit since, nor over
+        // another file renamed into its place.
+        const int original = ::open(saves[i].real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat now {};
+        if (original < 0 || ::fstat(original, &now) != 0 || !saves[i].hasOrigin
+            || !sameIdentity(now, saves[i].origin)) {
+            placed[i] = 0;
+            if (original >= 0)
+                ::close(original);
+            continue;
+        }
         placed[i] = renamed[i] = saves[i].copy->renameOver(saves[i].real);
-        if (original >= 0)
-            replaced.push_back(original);
+        replaced.push_back(original);
     }
     // The renames reach the disk with one more flush per file system.
     std::vector<int> renamedFds(saves.size(), -1);
@@ -1203,7 +1306,10 @@ int SetTagSaveJournalFolder(const std::string& folder)
         const std::lock_guard<std::mutex> lock(g_journalMutex);
         g_strJournalFolder = usable ? folder : std::string();
     }
-    return usable ? melodrix::tagjournal::Replay(folder) : 0;
+    const int completed = usable ? melodrix::tagjournal::Replay(folder) : 0;
+    // The new files of saves a kill cut short are noted in the same folder: gone before any other.
+    melodrix::ownfiles::Open(usable ? folder : std::string());
+    return completed;
 }
 
 int ConvertToUTF8(int systemEncoding, char* in, char* out, int outSize)

@@ -91,8 +91,10 @@ std::vector<std::string> HandOverTagSaves();
 long long SetTagSaveInMemoryLimit(long long bytes);
 // Lets batched saves that keep a file's size write just the changed bytes into the file itself,
 // made crash safe by a journal in folder (in the program's own folder, never emptied by it); first
-// completes the writes of any journal a crash left there. Empty: every save writes a new file (the
-// default). Returns the number of files a left journal completed.
+// completes the writes of any journal a crash left there, then removes the new files of saves a
+// kill cut short, which the program's record there names (see OwnFiles.h), and keeps the record
+// of the next ones there. Empty: every save writes a new file (the default) and none is noted.
+// Returns the number of files a left journal completed.
 int SetTagSaveJournalFolder(const std::string& folder);
 
 // Re-decodes the NUL-terminated 8-bit text in from the code page of systemEncoding into UTF-8

@@ -19,6 +19,8 @@
 
 #include <twinseek.h>
 
+#include "OwnFiles.h"
+
 #include <sqlite3.h>
 
 #include <QAction>
@@ -38,12 +40,12 @@
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QStackedWidget>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -59,24 +61,27 @@ bool isDuplicateMode(tagMusicRunMode mode)
     return mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
 }
 
-// Copies the database at source into target through SQLite's backup API, so a writer on the
-// working database never leaves a torn copy. The copy goes to a temporary file beside target,
-// renamed over it only when complete: an existing project survives every failure.
+} // namespace
+
+// Through SQLite's backup API, so a writer on the working database never leaves a torn copy. The
+// copy goes to a new file beside target, renamed over it only when complete: an existing project
+// survives every failure. The new file needs no rollback journal (a failed copy is removed
+// whole), so none is made beside it.
 bool BackupDatabase(const QString& source, const QString& target)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    QTemporaryFile temp(folder + QStringLiteral("/.melodrix-save-XXXXXX"));
-    if (!temp.open())
+    std::string temp = QFile::encodeName(folder + QStringLiteral("/.melodrix-save-XXXXXX")).toStdString();
+    const int fd = melodrix::ownfiles::Create(temp, 0);
+    if (fd < 0)
         return false;
-    const QString tempPath = temp.fileName();
-    temp.close();
+    ::close(fd);
 
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY,
                               nullptr) == SQLITE_OK
-        && sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &to,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+        && sqlite3_open_v2(temp.c_str(), &to, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(to, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_busy_timeout(from, 5000);
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
@@ -98,13 +103,12 @@ bool BackupDatabase(const QString& source, const QString& target)
     if (to && sqlite3_close(to) != SQLITE_OK)
         ok = false;
     if (ok)
-        ok = std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) == 0;
-    if (ok)
-        temp.setAutoRemove(false);
+        ok = std::rename(temp.c_str(), QFile::encodeName(target).constData()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    melodrix::ownfiles::Done(temp);
     return ok;
 }
-
-} // namespace
 
 // ---- helpers
 

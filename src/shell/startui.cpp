@@ -5,18 +5,20 @@
 #include "commonui.h"
 #include "config.h"
 
+#include "OwnFiles.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -187,26 +189,32 @@ bool CStartUI::CopyProject(const QString& project)
     QFile source(project);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    // The working database is replaced only by a checked, complete copy: a temporary file
-    // beside it, renamed over it.
-    QTemporaryFile copy(QFileInfo(m_strDBPath).absolutePath() + QStringLiteral("/MusicLibrary.XXXXXX"));
-    if (!copy.open())
+    // The working database is replaced only by a checked, complete copy: a new file beside it
+    // (noted in the program's record, so a kill leaves none behind), renamed over it.
+    std::string name = QFile::encodeName(QFileInfo(m_strDBPath).absolutePath()
+                                         + QStringLiteral("/MusicLibrary.XXXXXX")).toStdString();
+    const int fd = melodrix::ownfiles::Create(name, 0);
+    if (fd < 0)
         return false;
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        if (copy.write(chunk) != chunk.size())
-            return false;
+    bool ok = false;
+    {
+        QFile copy;
+        if (copy.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+            QByteArray chunk;
+            ok = true;
+            while (ok && !(chunk = source.read(1 << 20)).isEmpty())
+                ok = copy.write(chunk) == chunk.size();
+            ok = ok && source.error() == QFileDevice::NoError && copy.flush() && copy.size() == source.size()
+                 && copy.seek(0) && isSqliteFile(copy);
+        } else {
+            ::close(fd);
+        }
     }
-    if (source.error() != QFileDevice::NoError || !copy.flush() || copy.size() != source.size())
-        return false;
-    if (!copy.seek(0) || !isSqliteFile(copy))
-        return false;
-    copy.close();
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(),
-                    QFile::encodeName(m_strDBPath).constData()) != 0)
-        return false;
-    copy.setAutoRemove(false);
-    return true;
+    ok = ok && std::rename(name.c_str(), QFile::encodeName(m_strDBPath).constData()) == 0;
+    if (!ok)
+        ::unlink(name.c_str());
+    melodrix::ownfiles::Done(name);
+    return ok;
 }
 
 void CStartUI::LoadSaveResult()

@@ -6,9 +6,12 @@
 #include "startui.h"
 #include "stylesheet.h"
 
+#include "ServicesConfig.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
@@ -150,6 +153,26 @@ void BenchmarkHook(CMainUI& window)
 
 } // namespace
 
+QMessageBox* WarnIfServicesReadable(QWidget* parent)
+{
+    const QString path = melodrix::ServicesConfig::defaultPath();
+    if (!melodrix::ServicesConfig::loadFrom(path).tooOpen())
+        return nullptr;
+    const QString line = QStringLiteral("services.conf can be read by other users: %1").arg(path);
+    WriteUILog(line);
+    qWarning("%s", qUtf8Printable(line));
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
+                                QCoreApplication::translate("CMainUI",
+                                                            "Other users of this computer can read the file %1, "
+                                                            "which holds your service passwords. Make it readable "
+                                                            "by you alone, for example with: chmod 600 %1")
+                                    .arg(path),
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(CMainUI&)>& shown)
 {
     g_dscale = 1.0;
@@ -185,6 +208,7 @@ int RunProgram(QApplication& app, CMainUIParts parts, const std::function<void(C
             if (shown)
                 shown(window);
             BenchmarkHook(window);
+            WarnIfServicesReadable(&window);
             window.AutoUpdate();
         });
         code = app.exec();

@@ -760,6 +760,49 @@ TEST_P(TagSave, AWriteFailingInABatchLeavesItsOriginalAndTheOthers)
 
 // An MP3 save changes the tags and never the audio frames, whatever tags the file held before:
 // each row prepares the file's tags with TagLib, then all fields and a picture are saved.
+// A new file goes over its original only while the original is the file that was read: another
+// program's edit since, or another file renamed into its place, stays, and the save counts failed.
+TEST_P(TagSave, ACopyGoesOnlyOverTheFileThatWasRead)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> meanwhile;
+    } rows[] = {
+        {"edited by another program",
+         [](const std::string& path) {
+             TagLib::MPEG::File other(path.c_str());
+             ASSERT_TRUE(other.isValid());
+             other.tag()->setTitle("Theirs");
+             ASSERT_TRUE(other.save());
+         }},
+        {"another recording renamed over it",
+         [](const std::string& path) {
+             const std::string other = path + ".other";
+             ASSERT_TRUE(writeBytes(other, readBytes(path) + QByteArray(4096, 'r')));
+             ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+         }},
+        {"removed", [](const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = fixture(QStringLiteral("changed/song.mp3"));
+        const std::string kept = fixture(QStringLiteral("changed/kept.mp3"));
+        OpenTagSaveBatch();
+        std::string cover = kJpeg + std::string(8 * 1024, 'c');   // more than the tag's room
+        for (const std::string& file : {path, kept})
+            EXPECT_EQ(SetMusicArtwork_tag(file.c_str(), cover.data(), static_cast<int>(cover.size()), CPICTURE_JPEG), 0);
+        row.meanwhile(path);
+        const QByteArray theirs = readBytes(path);
+        EXPECT_EQ(CommitTagSaves(), std::vector<std::string>{path});
+        EXPECT_EQ(readBytes(path), theirs);
+        EXPECT_EQ(HasMusicArtwork_tag(kept.c_str()), 1);   // the rest of the batch lands
+        QStringList left = entriesOf(home.path(QStringLiteral("changed")));
+        left.removeAll(QStringLiteral("song.mp3"));
+        EXPECT_EQ(left, QStringList{QStringLiteral("kept.mp3")});
+        ASSERT_TRUE(QDir(home.path(QStringLiteral("changed"))).removeRecursively());
+    }
+}
+
 TEST_P(TagSave, Mp3SaveKeepsTheAudioFramesInEveryTagLayout)
 {
     const struct {
@@ -956,6 +999,50 @@ TEST_F(TagSaveInPlace, AFileChangedBeforeTheCommitKeepsTheChange)
     EXPECT_TRUE(entriesOf(journal).isEmpty());
 }
 
+// A file with other names keeps them all when its size changes: the new tag goes into its own
+// inode, in a batch and in a save of its own.
+TEST_F(TagSaveInPlace, AHardLinkedFileStaysOneFileWhenItsTagGrows)
+{
+    for (const bool batch : {true, false}) {
+        SCOPED_TRACE(batch ? "in a batch" : "alone");
+        const std::string path = fixture(QStringLiteral("linked/song.mp3"));
+        const std::string other = u8(home.path(QStringLiteral("linked/other name.mp3")));
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        const QByteArray before = readBytes(path);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        if (batch)
+            OpenTagSaveBatch();
+        tagMMusicInfo in = fields(path);
+        EXPECT_EQ(SetMusicInfo_tag(&in, kAllFields), 0);
+        std::string cover = kJpeg + std::string(8 * 1024, 'c');
+        EXPECT_EQ(SetMusicArtwork_tag(path.c_str(), cover.data(), static_cast<int>(cover.size()), CPICTURE_JPEG), 0);
+        if (batch) {
+            EXPECT_EQ(readBytes(path), before);
+            EXPECT_TRUE(CommitTagSaves().empty());
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(other.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, st.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        const QByteArray now = readBytes(other);
+        EXPECT_GT(now.size(), before.size());
+        // The audio untouched: the frames between the ID3v2 tag and an ID3v1 tag.
+        const auto audio = [](const QByteArray& bytes) {
+            QByteArray frames = bytes.startsWith("ID3") ? bytes.mid(id3v2Size(bytes)) : bytes;
+            return frames.size() >= 128 && frames.right(128).startsWith("TAG") ? frames.chopped(128) : frames;
+        };
+        EXPECT_EQ(audio(now), audio(before));
+        tagMMusicInfo r;
+        EXPECT_EQ(GetMusicInfo_tag(other.c_str(), &r), 1);
+        EXPECT_EQ(r.Name, QStringLiteral("Title ü"));
+        EXPECT_TRUE(entriesOf(journal).isEmpty());
+        EXPECT_EQ(entriesOf(home.path(QStringLiteral("linked"))),
+                  (QStringList{QStringLiteral("other name.mp3"), QStringLiteral("song.mp3")}));
+        ASSERT_TRUE(QDir(home.path(QStringLiteral("linked"))).removeRecursively());
+    }
+}
+
 TEST_F(TagSaveInPlace, AJournalLeftByACrashIsCompletedAtTheNextStart)
 {
     // A journalled write of 1,000 bytes at 100 in a file of 2 KiB: across its first two blocks.
@@ -1031,5 +1118,98 @@ TEST_F(TagSaveInPlace, AJournalLeftByACrashIsCompletedAtTheNextStart)
     EXPECT_TRUE(melodrix::tagjournal::Remove(written));
 }
 
+
+// A kill during an apply leaves the batch's new files beside the music; the next start removes
+// those the program made and keeps every file of the person's, same-named ones included.
+TEST_F(TagSaveInPlace, TheNextStartRemovesTheNewFilesAKillLeftBehind)
+{
+    const QString music = home.path(QStringLiteral("music"));
+    const std::vector<std::string> paths{fixture(QStringLiteral("music/a.mp3")),
+                                         fixture(QStringLiteral("music/b.m4a")),
+                                         fixture(QStringLiteral("music/c.mp3"))};
+    std::vector<QByteArray> before;
+    for (const std::string& path : paths)
+        before.push_back(readBytes(path));
+    const QString theirs = QStringLiteral(".a.tagsave-Ab12Cd.mp3");   // named as ours are
+    ASSERT_TRUE(writeBytes(u8(music + QLatin1Char('/') + theirs), "the person's"));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        OpenTagSaveBatch();
+        std::string cover = kJpeg + std::string(8 * 1024, 'c');
+        for (const std::string& path : paths)
+            SetMusicArtwork_tag(path.c_str(), cover.data(), static_cast<int>(cover.size()), CPICTURE_JPEG);
+        ::kill(::getpid(), SIGKILL);   // before the commit: every new file is left
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    QStringList strays = entriesOf(music).filter(QStringLiteral(".tagsave-"));
+    strays.removeAll(theirs);
+    ASSERT_EQ(strays.size(), 3);
+    // One of them since replaced by a file of the person's under the same name.
+    ASSERT_TRUE(writeBytes(u8(music + QStringLiteral("/mine")), "also the person's"));
+    ASSERT_EQ(::rename(u8(music + QStringLiteral("/mine")).c_str(), u8(music + QLatin1Char('/') + strays[0]).c_str()), 0);
+
+    SetTagSaveJournalFolder(std::string());
+    EXPECT_EQ(SetTagSaveJournalFolder(u8(journal)), 0);   // the next start
+    QStringList expected{QStringLiteral("a.mp3"), QStringLiteral("b.m4a"), QStringLiteral("c.mp3"), theirs, strays[0]};
+    expected.sort();
+    EXPECT_EQ(entriesOf(music), expected);
+    EXPECT_EQ(readBytes(u8(music + QLatin1Char('/') + theirs)), QByteArray("the person's"));
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(readBytes(paths[i]), before[i]);
+    EXPECT_TRUE(entriesOf(journal).isEmpty());
+}
+
+// A whole rewrite (a hard-linked file whose size changed) left by a crash: completed from any state
+// its write can have reached, and left alone once someone else changed the file.
+TEST_F(TagSaveInPlace, AWholeRewriteLeftByACrashIsCompletedAtTheNextStart)
+{
+    const std::string file = u8(home.path(QStringLiteral("music/file.bin")));
+    ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("music"))));
+    const QByteArray original(2000, 'o');
+    for (const int newSize : {3000, 1000}) {
+        const QByteArray done(newSize, 'n');
+        QByteArray torn = original;   // the first block written, the rest not
+        torn.replace(0, 512, done.left(512));
+        QByteArray extended = original + QByteArray(std::max(0, newSize - 2000), '\0');   // size before data
+        QByteArray changed = original;
+        changed[1500] = 'x';
+        const struct {
+            const char* what;
+            QByteArray file;
+            int written;
+            QByteArray expected;
+        } rows[] = {
+            {"crash before the write", original, 1, done},
+            {"crash in the middle of the write", torn, 1, done},
+            {"crash with the new size but not its bytes", extended, 1, done},
+            {"crash after the write", done, 0, done},
+            {"changed by someone else since", changed, 0, changed},
+        };
+        SetTagSaveJournalFolder(std::string());
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + " to " + std::to_string(newSize));
+            ASSERT_TRUE(writeBytes(file, row.file));
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            melodrix::tagjournal::Patch p;
+            p.path = file;
+            p.device = st.st_dev;
+            p.inode = st.st_ino;
+            p.size = static_cast<uint64_t>(original.size());
+            p.whole = true;
+            p.newSize = static_cast<uint64_t>(newSize);
+            p.after = done.toStdString();
+            p.beforeBlocks = melodrix::tagjournal::BlockHashes(original.constData(), original.size(), 0);
+            ASSERT_FALSE(melodrix::tagjournal::Write(u8(journal), {&p}).empty());
+            EXPECT_EQ(SetTagSaveJournalFolder(u8(journal)), row.written);
+            SetTagSaveJournalFolder(std::string());
+            EXPECT_EQ(readBytes(file), row.expected);
+            EXPECT_TRUE(entriesOf(journal).isEmpty());
+        }
+    }
+}
 
 } // namespace

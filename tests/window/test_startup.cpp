@@ -7,8 +7,15 @@
 #include "startup.h"
 #include "stylesheet.h"
 
+#include "ServicesConfig.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -151,6 +158,44 @@ TEST(Display, NoPlatformAndNoDisplayIsSaidInWords)
         qputenv("DISPLAY", display);
     if (!wayland.isEmpty())
         qputenv("WAYLAND_DISPLAY", wayland);
+}
+
+QStringList g_warnings;
+
+// A services.conf others can read is used all the same, with a warning in the log and on the
+// window; a private one is used without a word.
+TEST_F(StartupTest, AServicesFileOthersCanReadIsWarnedAbout)
+{
+    const QString path = melodrix::ServicesConfig::defaultPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[update]\nurl=https://updates.example.com\n");
+    file.close();
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                g_warnings << text;
+        });
+    QWidget window;
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "0644" : "0600");
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | (open ? QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                            : QFileDevice::Permissions())));
+        QPointer<QMessageBox> box = WarnIfServicesReadable(&window);
+        EXPECT_EQ(box != nullptr, open);
+        EXPECT_EQ(melodrix::ServicesConfig::load().value(QStringLiteral("update/url")),
+                  QStringLiteral("https://updates.example.com"));
+        if (box) {
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_TRUE(box->text().contains(path));
+            box->close();
+        }
+    }
+    EXPECT_EQ(g_warnings.count(QStringLiteral("services.conf can be read by other users: ") + path), 1);
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

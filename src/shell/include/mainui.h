@@ -57,6 +57,12 @@ class QToolBar;
 
 extern int g_iMusicNum;
 
+// Copies the SQLite database at source into target (a project file) through SQLite's backup API,
+// by way of a new file beside target that the program's record notes until it is renamed over
+// target or removed, so a kill leaves nothing the next start does not remove. False on any
+// failure, with target as it was and the new file gone.
+bool BackupDatabase(const QString& source, const QString& target);
+
 class CMainUI : public QMainWindow, public CMusicLinkOwner {
     Q_OBJECT
 public:

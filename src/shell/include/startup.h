@@ -16,7 +16,9 @@
 
 class CMainUI;
 class QApplication;
+class QMessageBox;
 class QTranslator;
+class QWidget;
 
 namespace melodrix::startup {
 
@@ -43,8 +45,14 @@ void ApplyStyle();
 // or an empty text when a display may be there.
 QString MissingDisplayMessage();
 
+// When services.conf can be read by group or others: logs it and shows a warning on parent
+// (without waiting for it to be closed) and returns that message box; the services keep working.
+// Null when the file is missing or private.
+QMessageBox* WarnIfServicesReadable(QWidget* parent);
+
 // Everything after the application object: names, language, links, style, the main window, the
-// due update check once the event loop runs, the event loop. Returns the loop's exit code.
+// warning about a services.conf others can read, the due update check once the event loop runs,
+// the event loop. Returns the loop's exit code.
 // shown, when given, runs once the event loop runs, before the update check (benchmarks).
 int RunProgram(QApplication& app, CMainUIParts parts = {},
                const std::function<void(CMainUI&)>& shown = {});
