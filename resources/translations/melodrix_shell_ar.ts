@@ -480,6 +480,18 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
         <source>The project could not be saved.</source>
         <translation>تعذّر حفظ المشروع.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>تمت مقاطعة التشغيل السابق قبل اكتماله ولا يمكن متابعته. يرجى الرجوع وبدء تشغيل جديد.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>جارٍ الإيقاف، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>تعذر حفظ المشروع: كانت النتائج قيد الكتابة. يرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,18 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
         <source>The project could not be saved.</source>
         <translation>Não foi possível salvar o projeto.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>A execução anterior foi interrompida antes de terminar e não pode ser continuada. Volte e inicie uma nova.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Parando, aguarde por favor...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Não foi possível salvar o projeto: os resultados estavam sendo gravados. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

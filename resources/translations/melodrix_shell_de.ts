@@ -480,6 +480,18 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
         <source>The project could not be saved.</source>
         <translation>Das Projekt konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>Der vorherige Durchlauf wurde unterbrochen, bevor er abgeschlossen war, und kann nicht fortgesetzt werden. Bitte gehen Sie zurück und starten Sie einen neuen.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Wird beendet, bitte warten Sie...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Ergebnisse wurden gerade geschrieben. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

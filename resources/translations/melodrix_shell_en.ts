@@ -480,6 +480,18 @@ application,and Click Try Again to continue.</translation>
         <source>The project could not be saved.</source>
         <translation>The project could not be saved.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Stopping, please wait...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>The project could not be saved: the results were busy being written. Please try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,18 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
         <source>The project could not be saved.</source>
         <translation>No se pudo guardar el proyecto.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>La ejecución anterior se interrumpió antes de completarse y no se puede continuar. Vuelva atrás e inicie una nueva.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Deteniendo, espere por favor...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>No se pudo guardar el proyecto: los resultados se estaban escribiendo. Vuelva a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,18 @@ applications, puis cliquez sur Réessayer.</translation>
         <source>The project could not be saved.</source>
         <translation>Le projet n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>L&apos;exécution précédente a été interrompue avant d&apos;être terminée et ne peut pas être poursuivie. Veuillez revenir en arrière et en lancer une nouvelle.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Arrêt en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : les résultats étaient en cours d&apos;écriture. Veuillez réessayer dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,18 @@ application,and Click Try Again to continue.</source>
         <source>The project could not be saved.</source>
         <translation>プロジェクトを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>前回の処理は完了前に中断されたため、続行できません。戻って新しく開始してください。</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>停止しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>プロジェクトを保存できませんでした。結果の書き込み中でした。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -480,6 +480,18 @@ application,and Click Try Again to continue.</source>
         <source>The project could not be saved.</source>
         <translation>Не удалось сохранить проект.</translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>Предыдущий запуск был прерван до завершения и не может быть продолжен. Вернитесь назад и начните новый.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Остановка, пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Не удалось сохранить проект: результаты в это время записывались. Повторите попытку через минуту.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -343,8 +343,10 @@ void CDuptOptWidget::AddNewItems(const QStringList& paths)
     for (const QString& path : paths) {
         if (!m_pTree->findItems(path, Qt::MatchExactly, 1).isEmpty())
             continue;
-        auto* item = new QTreeWidgetItem;
         const QFileInfo info(path);
+        if (!info.exists())
+            continue;   // never a row for nothing
+        auto* item = new QTreeWidgetItem;
         if (info.isDir()) {
             item->setIcon(0, QIcon(QStringLiteral(":/res/res/win/label/folder.png")));
             item->setText(0, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));

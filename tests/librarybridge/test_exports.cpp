@@ -76,6 +76,7 @@ TEST(LibraryExportsTest, ExportsExactlyTheAgentFunctions)
         "CreateAgent_kvt", "DestroyAgent_kvt", "GetTrackCount_kvt", "FindAttributeValue_kvt",
         "ReleaseTrack_kvt", "DeleteTrackFromITunes_kvt", "AddTrackToITunes_kvt", "SetAttributeValue_kvt",
         "ReleaseArtworkData_kvt", "GetArtworkData_kvt", "SetArtworkData_kvt", "HasArtwork_kvt",
+        "StopParse_kvt",
     };
     EXPECT_EQ(exportedSymbols(), expected);
 }

@@ -198,7 +198,12 @@ public:
     }
     void Calculate() override { ++calculated; }
     void ShowDuplicate(int page) override { shownPage = page; }
-    void GetMusicNames(QStringList& names) override { names = sources; }
+    // Taken as the view's list hands them over: the list is emptied.
+    void GetMusicNames(QStringList& names) override
+    {
+        names = sources;
+        sources.clear();
+    }
     void RemoveDuplicate() override
     {
         ++removals;
@@ -291,6 +296,7 @@ public:
     }
     void setProjectPath(const QString& path) { m->m_strProjectPath = path; }
     void setStopWait(int ms) { m->m_iStopWaitMs = ms; }
+    void setSaveWait(int ms) { m->m_iSaveWaitMs = ms; }
     bool saveToDB(bool exit) { return m->SaveToDB(exit); }
     bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }

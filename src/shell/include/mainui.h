@@ -197,6 +197,7 @@ private:
     void ShowAnimation(const QString& file);
     void ShowStill(const QString& file);
     void SetStatus(const QString& text);
+    void ShowScore(bool show);   // the score and its name in the run header
     void SetProgress(int value);
     void AnalyzeMusicList();
     void LoadFailed();
@@ -210,6 +211,8 @@ private:
     void FinishHome();
     void ResetRun();
     bool IsFolderDuplicateRun() const;
+    bool WorkersRunning() const;
+    void FitLoadKindColumn();
     bool SaveToDB(bool bExit);
     void DeleteDBFile();
     bool AskYes(const QString& title, const QString& text, const QString& yes, const QString& no);
@@ -284,6 +287,7 @@ private:
     CThreadHolder<CApplyThread> m_applyThread;
     EStopPending m_eStopPending = eStopNone;
     int m_iStopWaitMs = 3000;
+    int m_iSaveWaitMs = 10000;   // how long a project save waits for a busy working database
     QTimer* m_pStopTimer = nullptr;
     bool m_bCloseAsked = false;   // a stopping close does not ask again
 
