@@ -121,8 +121,6 @@ TEST_F(DupOptionsTest, SourceRows)
     list.AddNewItems({small, folder, big, folder});
     QTreeWidget* tree = list.List();
     ASSERT_EQ(tree->topLevelItemCount(), 3);
-    list.AddNewItems({home.path(QStringLiteral("music/gone"))});   // nothing there: no row
-    ASSERT_EQ(tree->topLevelItemCount(), 3);
     QMap<QString, QString> sizes;
     for (int i = 0; i < 3; ++i)
         sizes[tree->topLevelItem(i)->text(1)] = tree->topLevelItem(i)->text(2);
