@@ -365,9 +365,13 @@ void CMainUI::LoadFailed()
         SetTicker({tr("Unbelievable, no music files found! Wanna try again?"),
                    tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
     }
-    SetAnimBackground(QStringLiteral("fix_end_bg"));
-    ShowStill(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
-    m_pAnalyWidget->SetFash(false);
+    // A warning, not the finished run's check mark; no overlay over the empty list.
+    SetAnimBackground(QStringLiteral("scanned_bg"));
+    m_pMovie->stop();
+    m_pAnimLabel->clear();
+    m_pAnimLabel->setAlignment(Qt::AlignCenter);
+    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+    m_pAnalyWidget->hide();
     m_iPhaseState = 3;
     SetEditActions(false, false);
     // A resumed run that cannot load was cut off during its own load: trying it again cannot

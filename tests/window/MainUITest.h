@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "analywidget.h"
 #include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
@@ -284,6 +285,7 @@ public:
     double scoreStep() const { return m->m_dScoreStep; }
     void setScoreStep(double step) { m->m_dScoreStep = step; }
     int savedFixProgress() const { return m->m_iSavedFixProgress; }
+    QWidget* overlay() const { return m->m_pAnalyWidget; }
     bool workersIdle() const
     {
         return !m->m_readyThread->isRunning() && !m->m_analyzeThread->isRunning()

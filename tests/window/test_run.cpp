@@ -421,6 +421,7 @@ TEST_F(RunTest, ARunThatFindsNoMusicSaysSoWithoutAScore)
         EXPECT_EQ(t->status()->text(), row.status);
         EXPECT_TRUE(t->score()->isHidden());
         EXPECT_TRUE(t->scoreName()->isHidden());
+        EXPECT_TRUE(t->overlay()->isHidden());   // no check mark over the empty list
         EXPECT_FALSE(tickerTexts(t->ticker()).contains(
             tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance.")));
         EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
