@@ -21,4 +21,7 @@ namespace melodrix::librarybridge {
 // not well-formed or out of memory, -4 the playlists array never closed.
 int ParseLibraryDocument(const char* path, AgentGlobal* state);
 
+// Whether StopParse_kvt asked parses to stop (the parser then ends with -5).
+bool ParseStopRequested();
+
 } // namespace melodrix::librarybridge

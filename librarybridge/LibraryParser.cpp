@@ -291,6 +291,10 @@ void LibraryParser::onStart(void* ctx, const xmlChar* localname, const xmlChar*,
                             int, const xmlChar**, int, int, const xmlChar**)
 {
     auto* self = static_cast<LibraryParser*>(ctx);
+    if (ParseStopRequested()) {   // the program is stopping: a large document ends here
+        self->fail(-5);
+        return;
+    }
     try {
         self->StartElementMySAX2Func(tagOf(reinterpret_cast<const char*>(localname)));
     } catch (...) {

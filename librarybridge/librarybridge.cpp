@@ -9,10 +9,20 @@
 
 #include <libxml/parser.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
 AgentGlobal* g_pGlobal = nullptr;
+
+namespace {
+std::atomic<bool> g_stopParse {false};
+}
+
+bool melodrix::librarybridge::ParseStopRequested()
+{
+    return g_stopParse.load(std::memory_order_relaxed);
+}
 
 namespace {
 
@@ -80,6 +90,11 @@ extern "C" {
 int CreateAgent_kvt(const char* libraryXmlPath)
 {
     return guarded(-3, [&] { return AgentInitializerImp_kvt(libraryXmlPath); });
+}
+
+void StopParse_kvt(int stop)
+{
+    g_stopParse = stop != 0;
 }
 
 int DestroyAgent_kvt(void)

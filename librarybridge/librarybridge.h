@@ -39,10 +39,15 @@ extern "C" {
 
 /* Destroys any existing agent and parses the library document at libraryXmlPath (NULL: the file
  * "Music/iTunes/iTunes Music Library.xml" under the home folder). 0, -3 unreadable, not
- * well-formed or out of memory, -4 the playlists array never closed. After -3 or -4 the tracks
+ * well-formed or out of memory, -4 the playlists array never closed, -5 stopped by
+ * StopParse_kvt. After -3, -4 or -5 the tracks
  * read so far stay readable. Track values the document lacks for "Name", "Location" and
  * "Bit Rate" are asked from the player. */
 LIBRARYBRIDGE_EXPORT int CreateAgent_kvt(const char* libraryXmlPath);
+
+/* stop non-zero: a parse running now, or started later, stops at its next element and
+ * CreateAgent_kvt returns -5; 0 lets parses run again. Any thread. */
+LIBRARYBRIDGE_EXPORT void StopParse_kvt(int stop);
 
 /* Frees the agent and every value handed out; always 0, also without an agent. */
 LIBRARYBRIDGE_EXPORT int DestroyAgent_kvt(void);

@@ -189,6 +189,10 @@ Would you like to update the product?</source>
         <source>You are using the newest version.</source>
         <translation>أنت تستخدم أحدث إصدار.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>لا يمكن التحقق من التحديثات: لم يتم إعداد أي خدمة تحديث في services.conf.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

@@ -189,6 +189,10 @@ Deseja atualizar o produto?</translation>
         <source>You are using the newest version.</source>
         <translation>Você está usando a versão mais recente.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>Não é possível verificar atualizações: nenhum serviço de atualização está configurado em services.conf.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

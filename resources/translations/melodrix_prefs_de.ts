@@ -189,6 +189,10 @@ Möchten Sie das Produkt aktualisieren?</translation>
         <source>You are using the newest version.</source>
         <translation>Sie verwenden die neueste Version.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>Nach Updates kann nicht gesucht werden: In services.conf ist kein Update-Dienst eingerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

@@ -189,6 +189,10 @@ Would you like to update the product?</translation>
         <source>You are using the newest version.</source>
         <translation>You are using the newest version.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>Updates cannot be checked: no update service is configured in services.conf.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

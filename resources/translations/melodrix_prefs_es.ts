@@ -189,6 +189,10 @@ Versión nueva: %3
         <source>You are using the newest version.</source>
         <translation>Está usando la versión más reciente.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ningún servicio de actualización configurado en services.conf.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

@@ -189,6 +189,10 @@ Voulez-vous mettre à jour le produit ?</translation>
         <source>You are using the newest version.</source>
         <translation>Vous utilisez la version la plus récente.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>Impossible de rechercher des mises à jour : aucun service de mise à jour n&apos;est configuré dans services.conf.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

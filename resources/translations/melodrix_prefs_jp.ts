@@ -189,6 +189,10 @@ Would you like to update the product?</source>
         <source>You are using the newest version.</source>
         <translation>最新バージョンを使用しています。</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>アップデートを確認できません: services.conf にアップデートサービスが設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

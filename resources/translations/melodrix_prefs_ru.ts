@@ -189,6 +189,10 @@ Would you like to update the product?</source>
         <source>You are using the newest version.</source>
         <translation>Вы используете последнюю версию.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update service is configured in services.conf.</source>
+        <translation>Проверить обновления невозможно: в services.conf не настроена служба обновлений.</translation>
+    </message>
 </context>
 <context>
     <name>CNetWidget</name>

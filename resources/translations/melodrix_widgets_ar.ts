@@ -68,4 +68,11 @@
         <translation>إلغاء</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>«%1» غير موجود.</translation>
+    </message>
+</context>
 </TS>

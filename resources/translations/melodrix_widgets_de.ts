@@ -68,4 +68,11 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>„%1“ ist nicht vorhanden.</translation>
+    </message>
+</context>
 </TS>

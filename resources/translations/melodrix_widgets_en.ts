@@ -68,4 +68,11 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>&quot;%1&quot; does not exist.</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,11 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>«%1» no existe.</translation>
+    </message>
+</context>
 </TS>

@@ -68,4 +68,11 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>« %1 » n&apos;existe pas.</translation>
+    </message>
+</context>
 </TS>

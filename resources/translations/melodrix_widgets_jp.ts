@@ -68,4 +68,11 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>FilePanels</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>「%1」は存在しません。</translation>
+    </message>
+</context>
 </TS>

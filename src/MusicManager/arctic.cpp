@@ -3,6 +3,8 @@
 #include "logfile.h"
 #include "musicmm.h"
 
+#include <librarybridge.h>
+
 #include <QDebug>
 
 #include <cstring>
@@ -269,6 +271,11 @@ int MMHandOverApplyBatch(CMusicManage* mm)
     if (!engine(mm))
         return -1;
     return guarded(-1, [&] { return mm->HandOverApplyBatch(); });
+}
+
+void MMStopLibraryRead(int stop)
+{
+    StopParse_kvt(stop);
 }
 
 int MMSetExitState(CMusicManage* mm, int s)

@@ -32,12 +32,12 @@ namespace {
 
 namespace fm = melodrix::filemove;
 
-constexpr int kBitName = 0x1000000;
-constexpr int kBitArtist = 0x400;
-constexpr int kBitAlbum = 0x800;
-constexpr int kBitYear = 0x4000000;
-constexpr int kBitGenre = 0x2000000;
-constexpr int kBitArtwork = 0x8000000;
+constexpr int kBitName = MM_ATTR_NAME;
+constexpr int kBitArtist = MM_ATTR_ARTIST;
+constexpr int kBitAlbum = MM_ATTR_ALBUM;
+constexpr int kBitYear = MM_ATTR_YEAR;
+constexpr int kBitGenre = MM_ATTR_GENRE;
+constexpr int kBitArtwork = MM_ATTR_ARTWORK;
 constexpr int kFieldBits = kBitName | kBitArtist | kBitAlbum | kBitYear | kBitGenre;
 
 constexpr qint64 kMaxPictureBytes = 32LL * 1024 * 1024;   // a chosen picture file, read whole

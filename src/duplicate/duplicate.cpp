@@ -40,11 +40,11 @@ QIcon Icon(const QIcon* icon)
     return icon ? *icon : QIcon();
 }
 
-constexpr int kMarked = 0x4000;     // the copy is checked for removal
-constexpr int kRemoved = 0x200;     // the copy is in the trash
-constexpr int kDamaged = 0x8000;    // the copy's check failed: it decodes short or not at all
-constexpr int kRemoveFlag = 0x4000;
-constexpr int kRestoreFlag = 0x40000;
+constexpr int kMarked = MM_ATTR_DUPLICATE;   // the copy is checked for removal
+constexpr int kRemoved = 0x200;              // the copy is in the trash
+constexpr int kDamaged = MM_ATTR_DUPLICATE_FAILED; // the copy decodes short or not at all
+constexpr int kRemoveFlag = MM_ATTR_DUPLICATE;
+constexpr int kRestoreFlag = MM_ATTR_RESTORE;
 // Item data: the copy index (copies) or -1 - the group index (group rows).
 constexpr int kRowRole = Qt::UserRole + 1;
 // Column widths before scaling; a fixed column with a title grows to fit it (FitColumnsToTitles).

@@ -37,8 +37,9 @@ int px(double v)
     return int(v * g_dscale);
 }
 
-constexpr int kName = 0x1000000, kArtist = 0x400, kAlbum = 0x800, kSize = 0x10000000,
-              kTime = 0x20000000, kDeep = 0x20000, kHigh = 0x10, kMedium = 0x20, kLow = 0x40;
+constexpr int kName = MM_ATTR_NAME, kArtist = MM_ATTR_ARTIST, kAlbum = MM_ATTR_ALBUM, kSize = MM_DUP_SIZE,
+              kTime = MM_DUP_DURATION, kDeep = MM_DUP_FINGERPRINT, kHigh = MM_DUP_STRICT,
+              kMedium = MM_DUP_NORMAL, kLow = MM_DUP_LOOSE;
 
 QVBoxLayout* Block(int right)
 {

@@ -221,6 +221,11 @@ int CMusicLink::SendCtlCmd(tagCtlCmd cmd, tagCtlState state)
     return MMControlCommand(m_pHandle, cmd, state);
 }
 
+void CMusicLink::StopLibraryRead(bool stop)
+{
+    MMStopLibraryRead(stop ? 1 : 0);
+}
+
 int CMusicLink::SetExitState(int state)
 {
     return MMSetExitState(m_pHandle, state);

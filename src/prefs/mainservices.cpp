@@ -236,7 +236,8 @@ void CMainWindowServices::StartCheck(bool askedByUser)
         return;
     }
     g_SetRegProxy(ProxyFromSettings());
-    if (!g_RegSetting) {
+    // No update service named in services.conf: nothing to ask, and no network to blame.
+    if (!g_RegSetting || !melodrix::ServicesConfig::load().has(QStringLiteral("update/url"))) {
         UpdataView(REG_NOT_CONFIGURED, askedByUser);
         return;
     }
@@ -267,6 +268,10 @@ void CMainWindowServices::UpdataView(int bridgeState, bool askedByUser)
     case UpdateOutcome::CouldNotCheck:
         QMessageBox::information(m_pMain, g_strUpdateTitle,
                                  mainText(QT_TRANSLATE_NOOP("CMainUI", "Could not check for updates. Please check the network connection and try again later.")));
+        break;
+    case UpdateOutcome::NotConfigured:
+        QMessageBox::information(m_pMain, g_strUpdateTitle,
+                                 mainText(QT_TRANSLATE_NOOP("CMainUI", "Updates cannot be checked: no update service is configured in services.conf.")));
         break;
     case UpdateOutcome::Nothing:
         break;

@@ -46,7 +46,9 @@ UpdateOutcome DecideUpdate(int bridgeState, const QString& offered, const QStrin
         return UpdateOutcome::OfferNewer;
     if (bridgeState == REG_STATE_NEWER || bridgeState == REG_STATE_NOT_NEWER)
         return UpdateOutcome::UpToDate;
-    return askedByUser ? UpdateOutcome::CouldNotCheck : UpdateOutcome::Nothing;
+    if (!askedByUser)
+        return UpdateOutcome::Nothing;
+    return bridgeState == REG_NOT_CONFIGURED ? UpdateOutcome::NotConfigured : UpdateOutcome::CouldNotCheck;
 }
 
 } // namespace melodrix::prefs

@@ -48,11 +48,11 @@ int scaled(double px)
     return static_cast<int>(px * g_dscale);
 }
 
-constexpr int kMissing = 0x10000;
-constexpr int kArtist = 0x400;
-constexpr int kAlbum = 0x800;
-constexpr int kArtwork = 0x8000000;
-constexpr int kName = 0x1000000;
+constexpr int kMissing = MM_ATTR_FILE_NOT_FOUND;
+constexpr int kArtist = MM_ATTR_ARTIST;
+constexpr int kAlbum = MM_ATTR_ALBUM;
+constexpr int kArtwork = MM_ATTR_ARTWORK;
+constexpr int kName = MM_ATTR_NAME;
 constexpr int kRemoved = 0x200;
 constexpr int kReplaceOn = 0x80000;
 

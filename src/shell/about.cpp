@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -52,7 +53,8 @@ CLabelPress::CLabelPress(const QString& address, const QString& text, QWidget* p
 void CLabelPress::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
-    QDesktopServices::openUrl(QUrl::fromEncoded(m_strAddress.toLocal8Bit()));
+    if (!m_strAddress.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromEncoded(m_strAddress.toLocal8Bit()));
 }
 
 QString CAbout::SupportAddress(const QString& support)
@@ -60,7 +62,12 @@ QString CAbout::SupportAddress(const QString& support)
     const QString scheme = QUrl(support).scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return support;
-    return QStringLiteral("mailto:") + support;
+    // Only a plain address becomes "mailto:": no query, no header, no other scheme.
+    static const QRegularExpression address(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9.!#$%&'*+/=^_`{|}~-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+")));
+    if (address.match(support).hasMatch())
+        return QStringLiteral("mailto:") + support;
+    return QString();
 }
 
 CAbout::CAbout(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)

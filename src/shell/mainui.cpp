@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSysInfo>
 #include <QTimer>
 #include <QToolBar>
@@ -403,8 +404,8 @@ void CMainUI::CreateCentralPages()
     m_pLoadTree->setAlternatingRowColors(true);
     m_pLoadTree->setColumnCount(3);
     m_pLoadTree->setColumnWidth(0, S(60));
-    m_pLoadTree->setColumnWidth(1, S(80));
     m_pLoadTree->setColumnWidth(2, S(520));
+    FitLoadKindColumn();
     m_pLoadTree->header()->setSectionsMovable(false);
     m_pLoadTree->header()->setVisible(false);
     m_pLoadTree->setFocusPolicy(Qt::NoFocus);
@@ -564,6 +565,16 @@ void CMainUI::ClearCache()
     CConfig* config = CConfig::instance();
     g_EmptyFolderFiles(config->GetDowndImgPath());
     g_EmptyFolderFiles(config->GetMusicPath());
+}
+
+// The kind column holds one text ("Library Music"): it takes that text's width in the
+// language shown, never less than its 80 px.
+void CMainUI::FitLoadKindColumn()
+{
+    m_pLoadTree->ensurePolished();
+    const int margin = 2 * (m_pLoadTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pLoadTree) + 1);
+    const int text = m_pLoadTree->fontMetrics().horizontalAdvance(tr("Library Music")) + margin + 2;
+    m_pLoadTree->setColumnWidth(1, std::max(S(80), text));
 }
 
 void CMainUI::DelelteLoadTreeItem()

@@ -66,9 +66,12 @@ bool isDuplicateMode(tagMusicRunMode mode)
 // Through SQLite's backup API, so a writer on the working database never leaves a torn copy. The
 // copy goes to a new file beside target, renamed over it only when complete: an existing project
 // survives every failure. The new file needs no rollback journal (a failed copy is removed
-// whole), so none is made beside it.
-bool BackupDatabase(const QString& source, const QString& target)
+// whole), so none is made beside it. A database kept busy past busyMs (a writer holding its
+// lock) gives up with *busy set.
+bool BackupDatabase(const QString& source, const QString& target, int busyMs, bool* busy)
 {
+    if (busy)
+        *busy = false;
     const QString folder = QFileInfo(target).absolutePath();
     std::string temp = QFile::encodeName(folder + QStringLiteral("/.melodrix-save-XXXXXX")).toStdString();
     const int fd = melodrix::ownfiles::Create(temp, 0);
@@ -83,15 +86,22 @@ bool BackupDatabase(const QString& source, const QString& target)
         && sqlite3_open_v2(temp.c_str(), &to, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
         && sqlite3_exec(to, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok) {
-        sqlite3_busy_timeout(from, 5000);
+        const QDeadlineTimer deadline(busyMs);
+        sqlite3_busy_timeout(from, 50);
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
         ok = backup != nullptr;
         if (backup) {
             int rc = SQLITE_OK;
             do {
                 rc = sqlite3_backup_step(backup, -1);
-                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                    if (deadline.hasExpired()) {
+                        if (busy)
+                            *busy = true;
+                        break;
+                    }
                     sqlite3_sleep(20);
+                }
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
             ok = rc == SQLITE_DONE;
             if (sqlite3_backup_finish(backup) != SQLITE_OK)
@@ -151,6 +161,12 @@ void CMainUI::ShowStill(const QString& file)
     m_pAnimLabel->setPixmap(QPixmap(file).scaledToWidth(int(89 * g_dscale)));
 }
 
+void CMainUI::ShowScore(bool show)
+{
+    m_pScoreName->setVisible(show);
+    m_pScore->setVisible(show);
+}
+
 void CMainUI::SetStatus(const QString& text)
 {
     m_pStatusLabel->setText(text);
@@ -161,6 +177,11 @@ void CMainUI::SetProgress(int value)
     const int width = m_pProgressBar->width();
     const int floor = width > 0 ? 150000 / width : 0;
     m_pProgressBar->setValue(std::min(10000, std::max(value, floor)));
+}
+
+bool CMainUI::WorkersRunning() const
+{
+    return m_readyThread->isRunning() || m_analyzeThread->isRunning() || m_applyThread->isRunning();
 }
 
 bool CMainUI::IsFolderDuplicateRun() const
@@ -185,7 +206,7 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& projectPat
     if (mode == MM_RUN_NONE)
         return;
     // One run at a time: a start while a worker still runs is refused.
-    if (m_readyThread->isRunning() || m_analyzeThread->isRunning() || m_applyThread->isRunning())
+    if (WorkersRunning())
         return;
     m_readyThread->Join();
     m_analyzeThread->Join();
@@ -199,8 +220,7 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& projectPat
 
     m_pProgressBar->setValue(0);
     SetProgressColors(false);
-    m_pScoreName->show();
-    m_pScore->show();
+    ShowScore(true);
     m_pTickerLabel->setHidden(true);
     m_pProgressStack->setCurrentIndex(0);
     m_pCentralStack->setCurrentIndex(0);
@@ -219,6 +239,7 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& projectPat
     QCoreApplication::sendEvent(this, &same);
 
     m_readyThread->SetRunId(m_iRunId);
+    m_pMusicLink->StopLibraryRead(false);
     m_readyThread->start(QThread::InheritPriority);
 }
 
@@ -344,26 +365,42 @@ void CMainUI::LoadFailed()
 {
     m_pProgressBar->setValue(10000);
     m_pProgressStack->setCurrentIndex(1);
-    SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
-               tr("Unbelievable, no music files found! Wanna try again?"),
-               tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
-    SetAnimBackground(QStringLiteral("fix_end_bg"));
-    ShowStill(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
-    m_pAnalyWidget->SetFash(false);
+    const bool resumed = m_eRequestedMode == MM_RUN_PROJECT
+        && (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName);
+    // Nothing was loaded: no score, and nothing that reads as a tidy library.
+    ShowScore(false);
+    if (m_eRequestedMode == MM_RUN_PROJECT) {
+        m_pTickerLabel->ClearText();
+        m_pTickerLabel->setHidden(true);
+    } else {
+        SetTicker({tr("Unbelievable, no music files found! Wanna try again?"),
+                   tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
+    }
+    // A warning, not the finished run's check mark; no overlay over the empty list.
+    SetAnimBackground(QStringLiteral("scanned_bg"));
+    m_pMovie->stop();
+    m_pAnimLabel->clear();
+    m_pAnimLabel->setAlignment(Qt::AlignCenter);
+    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+    m_pAnalyWidget->hide();
     m_iPhaseState = 3;
     SetEditActions(false, false);
-    m_pTryAgainBtn->setText(tr("  Try Again"));
+    // A resumed run that cannot load was cut off during its own load: trying it again cannot
+    // help, so the way back leads to a new run.
+    m_pTryAgainBtn->setText(resumed ? tr("Return") : tr("  Try Again"));
     m_pButtonStack->setCurrentIndex(3);
     switch (m_eRequestedMode.load()) {
     case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library xml file found. Please go back and try again.")); break;
     case MM_RUN_FILES:
     case MM_RUN_FILE_DUPLICATE: SetStatus(tr("No music files found. Please go back and try again.")); break;
-    case MM_RUN_PROJECT: SetStatus(tr("Invalid project file. Please go back and try again.")); break;
+    case MM_RUN_PROJECT:
+        SetStatus(resumed ? tr("The earlier run was interrupted before it was complete and cannot be continued. "
+                               "Please go back and start a new one.")
+                          : tr("Invalid project file. Please go back and try again."));
+        break;
     default: SetStatus(QString()); break;
     }
     // A resumed run keeps its working database: the failure may be passing.
-    const bool resumed = m_eRequestedMode == MM_RUN_PROJECT
-        && (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName);
     if (!resumed)
         DeleteDBFile();
     Q_EMIT RunEnded();
@@ -601,7 +638,8 @@ void CMainUI::MoveFailedItemState()
 void CMainUI::MoveFailedItemStateOK()
 {
     m_pAnalyWidget->hide();
-    m_pPauseAct->setEnabled(true);
+    // The move can end the pass (the apply page is idle then): Pause only while a phase runs.
+    SetEditActions(m_iPhaseState == 1, m_iPhaseState == 2);
     m_pPauseBtn->setEnabled(true);
 }
 
@@ -623,6 +661,9 @@ void CMainUI::Duplicate()
 
 void CMainUI::ScanDuplicate()
 {
+    // A start that would be refused leaves the chosen sources where they are.
+    if (WorkersRunning())
+        return;
     QStringList sources;
     Duplicates()->GetMusicNames(sources);
     if (!sources.isEmpty())
@@ -924,6 +965,13 @@ bool CMainUI::StopRun()
     // One bound for all the waits: a worker that outlives it is waited for later, by PendStop.
     const QDeadlineTimer deadline(m_iStopWaitMs);
     m_bAbort = true;
+    // A library document being read stops at its next element, not at its end.
+    m_pMusicLink->StopLibraryRead(true);
+    if (WorkersRunning()) {
+        // The waits below hold the window: say what it is doing before they start.
+        SetStatus(tr("Stopping, please wait..."));
+        m_pStatusLabel->repaint();
+    }
     // The ready thread first: it ends at its next check, and nothing it starts may follow the stop.
     bool ended = m_readyThread->Join(deadline);
     SetReportExit(true);
@@ -1022,8 +1070,11 @@ void CMainUI::FinishHome()
     if (m_pAnalyReport)
         m_pAnalyReport->StopWorking();
     ClearCache();
-    SaveToDB(true);
-    DeleteDBFile();
+    // A failed save keeps the working database: it holds the only copy of the run's results.
+    if (SaveToDB(true))
+        DeleteDBFile();
+    else if (m_pMusicLink)
+        m_pMusicLink->DestroyMusicLibrary();
     ResetRun();
     m_eRequestedMode = MM_RUN_NONE;
     m_pRefixBtn->hide();
@@ -1129,10 +1180,14 @@ bool CMainUI::SaveToDB(bool bExit)
         m_strProjectPath.clear();
         return true;
     }
-    const bool ok = isFileExtist(g_strDBName) && BackupDatabase(g_strDBName, m_strProjectPath);
+    bool busy = false;
+    const bool ok = isFileExtist(g_strDBName) && BackupDatabase(g_strDBName, m_strProjectPath, m_iSaveWaitMs, &busy);
     if (!ok) {
         WriteUILog(QStringLiteral("Copy To Save Failed"));
-        QMessageBox::warning(this, QString(), tr("The project could not be saved."));
+        QMessageBox::warning(this, QString(),
+                             busy ? tr("The project could not be saved: the results were busy being written. "
+                                       "Please try again in a moment.")
+                                  : tr("The project could not be saved."));
     } else if (bExit) {
         m_bDeleteDB = true;
     }

@@ -122,8 +122,10 @@ void CMainUI::Translate()
 
 void CMainUI::Support()
 {
-    // A web address (http or https) opens in the browser, anything else is a mail address.
-    QDesktopServices::openUrl(QUrl(CAbout::SupportAddress(SUPPORT)));
+    // A web address (http or https) opens in the browser, a mail address in the mail program.
+    const QString address = CAbout::SupportAddress(SUPPORT);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
 }
 
 void CMainUI::BugReport()
@@ -212,6 +214,7 @@ void CMainUI::loadLanguage()
 
     SetRTL(this);
     m_pStartUI->loadLanguage();
+    FitLoadKindColumn();
     m_bLanguageLoaded = true;   // a view built later takes the language then
     if (m_pDuplicate)
         m_pDuplicate->loadLanguage();

@@ -26,12 +26,12 @@ std::atomic<long long> persistentID {0};
 double Weight(int absence, int options, bool duplicateRun)
 {
     if (duplicateRun)
-        return (absence & 0x4000) ? 1.0 : 0.0;
+        return (absence & MM_ATTR_DUPLICATE) ? 1.0 : 0.0;
     const int flags = absence & options;
-    if (flags & 0x10000)
+    if (flags & MM_ATTR_FILE_NOT_FOUND)
         return 0.25;
     double w = 0;
-    for (int bit : {0x8000000, 0x400, 0x800})
+    for (int bit : {MM_ATTR_ARTWORK, MM_ATTR_ARTIST, MM_ATTR_ALBUM})
         if (flags & bit)
             w += 0.25;
     return w;

@@ -77,6 +77,7 @@ TEST(LibraryExportsTest, ExportsExactlyTheAgentFunctions)
         "ReleaseTrack_kvt", "DeleteTrackFromITunes_kvt", "DeleteTracksFromITunes_kvt",
         "AddTrackToITunes_kvt", "SetAttributeValue_kvt", "ReleaseArtworkData_kvt",
         "GetArtworkData_kvt", "SetArtworkData_kvt", "HasArtwork_kvt",
+        "StopParse_kvt",
     };
     EXPECT_EQ(exportedSymbols(), expected);
 }

@@ -440,6 +440,19 @@ TEST_F(ParserTest, TruncatedDocumentIsUnreadableButKeepsTracksReadSoFar)
     EXPECT_EQ(musicValue(0, "Name"), "a");
 }
 
+// A parse asked to stop (the program is closing) ends at its next element with -5; once let
+// run again, the same document reads whole.
+TEST_F(ParserTest, AStoppedParseEndsAtOnceAndTheNextOneRuns)
+{
+    const std::string xml = libraryXml(fullTrack(1, "a", "01") + fullTrack(2, "b", "02"), musicPlaylist({1, 2}));
+    StopParse_kvt(1);
+    EXPECT_EQ(parse(xml), -5);
+    EXPECT_EQ(allCount(), 0);
+    StopParse_kvt(0);
+    ASSERT_EQ(parse(xml), 0);
+    EXPECT_EQ(GetTrackCount_kvt(), 2);
+}
+
 TEST_F(ParserTest, DocumentWithoutPlaylistsEndsEarly)
 {
     ASSERT_EQ(parse(libraryXml(fullTrack(1, "a", "01") + fullTrack(2, "b", "02"), "", false)), -4);

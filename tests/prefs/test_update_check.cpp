@@ -316,14 +316,40 @@ TEST_F(UpdateCheckTest, DownloadOpensOnlyAnHttpsAddress)
     EXPECT_EQ(catcher.urls.at(0).toString(), QStringLiteral("https://dl.example/get?product=P1&lang=en"));
 }
 
-TEST_F(UpdateCheckTest, UnconfiguredClientCannotCheck)
+// With no update service to ask (the client not set up, or services.conf naming none), the
+// menu's check says that it is not configured, never a network problem; start-up stays silent.
+TEST_F(UpdateCheckTest, UnconfiguredCheckSaysSoFromTheMenuAndStaysSilentAtStartUp)
 {
-    CMainWindowServices services(&mainWindow, nullptr);
-    QString box;
-    ModalScript script({answerBox(&box)});
-    services.UpdataSoft();   // g_UnitReg'd: nothing to ask
-    ASSERT_TRUE(waitUntil([&] { return script.done(); }, 5000));
-    EXPECT_TRUE(box.startsWith(QStringLiteral("Could not check for updates")));
+    for (bool noAddress : {false, true}) {
+        for (bool menu : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (noAddress ? "no address" : "no client") << (menu ? " menu" : " start-up"));
+            if (noAddress)
+                configureFor(QString());
+            CConfig::instance()->SetAutoUpdate(2);   // due at every start
+            CMainWindowServices services(&mainWindow, nullptr);
+            QString box;
+            bool anyModal = false;
+            ModalScript script({[&](QWidget* modal) {
+                if (!modal)
+                    return false;
+                anyModal = true;
+                return answerBox(&box)(modal);
+            }});
+            if (menu)
+                services.UpdataSoft();
+            else
+                EXPECT_TRUE(services.AutoUpdate());
+            if (menu) {
+                ASSERT_TRUE(waitUntil([&] { return script.done(); }, 20000));
+                EXPECT_EQ(box, QStringLiteral("Updates cannot be checked: no update service is configured in services.conf."));
+            } else {
+                ASSERT_TRUE(waitUntil([] { return !g_IsUpdateRunning(); }, 20000));
+                settle();
+                EXPECT_FALSE(anyModal);
+            }
+            g_UnitReg();
+        }
+    }
 }
 
 TEST_F(UpdateCheckTest, ResultAfterTheMainWindowIsGoneIsDropped)

@@ -75,7 +75,8 @@ TEST(UpdateSchedule, DecisionOnTheBridgeState)
         {REG_STATE_NONE, "", true, O::CouldNotCheck},
         {REG_STATE_NO_PRODUCT, "", true, O::CouldNotCheck},
         {REG_STATE_NOT_XML, "", false, O::Nothing},
-        {REG_NOT_CONFIGURED, "", true, O::CouldNotCheck},
+        {REG_NOT_CONFIGURED, "", true, O::NotConfigured},
+        {REG_NOT_CONFIGURED, "", false, O::Nothing},
         {-1, "", true, O::CouldNotCheck},
     };
     for (const auto& r : rows)

@@ -95,15 +95,27 @@ TEST_P(SupportLink, WebPageOrMail)
               QLatin1String(GetParam().support));
     press(links[0], Qt::RightButton);   // any button opens it
     press(links[1], Qt::LeftButton);
-    ASSERT_EQ(sink.opened.size(), 2);
-    EXPECT_EQ(sink.opened[0], QUrl(QLatin1String(GetParam().opened)));
-    EXPECT_EQ(sink.opened[1], QUrl(HOME));
+    const QString opened = QLatin1String(GetParam().opened);
+    // Anything but a web or mail address opens nothing.
+    ASSERT_EQ(sink.opened.size(), opened.isEmpty() ? 1 : 2);
+    if (!opened.isEmpty()) {
+        EXPECT_EQ(sink.opened.front(), QUrl(opened));
+    }
+    EXPECT_EQ(sink.opened.back(), QUrl(HOME));
+    EXPECT_EQ(CAbout::SupportAddress(SUPPORT), opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(About, SupportLink, ::testing::Values(
     SupportRow{"Mail", "support@vornik.com", "mailto:support@vornik.com"},
     SupportRow{"Https", "https://www.vornik.com/support/", "https://www.vornik.com/support/"},
-    SupportRow{"Http", "http://www.vornik.com/support/", "http://www.vornik.com/support/"}),
+    SupportRow{"Http", "http://www.vornik.com/support/", "http://www.vornik.com/support/"},
+    SupportRow{"OtherScheme", "ftp://www.vornik.com/support/", ""},
+    SupportRow{"MailtoWithHeaders", "mailto:support@vornik.com?bcc=x@example.com", ""},
+    SupportRow{"MailWithQuery", "support@vornik.com?subject=hi", ""},
+    SupportRow{"MailWithLineBreak", "support@vornik.com\nBcc: x@example.com", ""},
+    SupportRow{"NoDomain", "support@", ""},
+    SupportRow{"PlainText", "call us", ""},
+    SupportRow{"Empty", "", ""}),
     [](const auto& i) { return std::string(i.param.name); });
 
 struct VersionRow {

@@ -7,7 +7,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 #include <algorithm>
 #include <cctype>
@@ -392,4 +398,121 @@ TEST_F(DefaultPanelTest, ReturnsSelectedFilesAndFoldersTogether)
     EXPECT_TRUE(selected);
     std::sort(out.begin(), out.end());
     EXPECT_EQ(out, (std::vector<QString>{dir + QStringLiteral("/a.mp3"), dir + QStringLiteral("/sub")}));
+}
+
+// A path typed or pasted into a panel's name field and confirmed with Enter, as a person does:
+// a folder opens (or, in the files-and-folders panel, is chosen as a click on it would be), a
+// file is chosen, and a path where nothing exists is refused in the panel with a note.
+namespace {
+
+struct TypedOutcome {
+    QStringList chosen;     // what the panel returned (it closed)
+    QString folderShown;    // the folder the panel showed when it stayed open
+    QString note;           // its visible note, if any
+};
+
+TypedOutcome typeIntoPanel(const QString& typed, const std::function<QStringList()>& open)
+{
+    TypedOutcome out;
+    QPointer<QFileDialog> dialog;
+    int stage = 0, rounds = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                shown = d;
+        if (++rounds > 250) {   // about 5 s: give up, the test then fails on its result
+            if (shown)
+                shown->reject();
+            return;
+        }
+        if (stage == 0 && shown) {
+            dialog = shown;
+            auto* edit = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit)
+                return;
+            edit->setFocus();
+            edit->setText(typed);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            stage = 1;
+        } else if (stage == 1) {
+            if (dialog && dialog->isVisible()) {
+                out.folderShown = dialog->directory().absolutePath();
+                if (auto* note = dialog->findChild<QLabel*>(QStringLiteral("panelNote")); note && note->isVisible())
+                    out.note = note->text();
+                dialog->reject();
+            }
+            stage = 2;
+        }
+    });
+    poll.start();
+    out.chosen = open();
+    return out;
+}
+
+} // namespace
+
+TEST_F(DefaultPanelTest, TypedPathsOpenChooseOrAreRefused)
+{
+    const QString dir = home.path(QStringLiteral("Music/pick"));
+    const QString elsewhere = home.path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/sub")));
+    ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/inner")));
+    for (const QString& f : {dir + QStringLiteral("/a.mp3"), elsewhere + QStringLiteral("/e.mp3"),
+                             elsewhere + QStringLiteral("/lib.xml")}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString gone = home.path(QStringLiteral("nowhere/Album"));
+    const auto filesAndFolders = [&] {
+        std::vector<QString> out;
+        GetOpenFileNamesFun(dir, out);
+        return QStringList(out.begin(), out.end());
+    };
+    const auto oneFile = [&] {
+        const QString path = GetOpenFileNameFun(dir, "xml");
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    };
+    const auto save = [&] {
+        const QString path = GetSaveFileFunWithType(dir, "vornikdata");
+        return path.isEmpty() ? QStringList() : QStringList{path};
+    };
+    const auto refused = [](const QString& path) {
+        return QStringLiteral("\"%1\" does not exist.").arg(QChar(0x2068) + path + QChar(0x2069));
+    };
+    const struct {
+        const char* name;
+        std::function<QStringList()> panel;
+        QString typed;
+        QStringList chosen;
+        QString folderShown, note;
+    } rows[] = {
+        {"folder elsewhere is chosen", filesAndFolders, elsewhere, {elsewhere}, {}, {}},
+        {"file elsewhere is chosen", filesAndFolders, elsewhere + QStringLiteral("/e.mp3"),
+         {elsewhere + QStringLiteral("/e.mp3")}, {}, {}},
+        {"home-relative file", filesAndFolders, QStringLiteral("~/elsewhere/e.mp3"),
+         {elsewhere + QStringLiteral("/e.mp3")}, {}, {}},
+        {"name in the folder shown", filesAndFolders, QStringLiteral("a.mp3"), {dir + QStringLiteral("/a.mp3")}, {}, {}},
+        {"folder with a slash opens", filesAndFolders, elsewhere + QLatin1Char('/'), {}, elsewhere, {}},
+        {"nothing there is refused", filesAndFolders, gone, {}, dir, refused(gone)},
+        {"one file: a file is chosen", oneFile, elsewhere + QStringLiteral("/lib.xml"),
+         {elsewhere + QStringLiteral("/lib.xml")}, {}, {}},
+        {"one file: a folder opens", oneFile, elsewhere, {}, elsewhere, {}},
+        {"one file: nothing there is refused", oneFile, gone, {}, dir, refused(gone)},
+        {"save: a folder opens", save, elsewhere, {}, elsewhere, {}},
+        {"save: a name in a folder elsewhere", save, elsewhere + QStringLiteral("/mine"),
+         {elsewhere + QStringLiteral("/mine.vornikdata")}, {}, {}},
+        {"save: a folder that does not exist is refused", save, gone + QStringLiteral("/mine"), {}, dir,
+         refused(gone)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TypedOutcome out = typeIntoPanel(row.typed, row.panel);
+        EXPECT_EQ(out.chosen, row.chosen);
+        EXPECT_EQ(out.folderShown, row.folderShown);
+        EXPECT_EQ(out.note, row.note);
+    }
 }

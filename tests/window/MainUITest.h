@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "analywidget.h"
 #include "commonui.h"
 #include "config.h"
 #include "credentialstore.h"
@@ -202,7 +203,12 @@ public:
     }
     void Calculate() override { ++calculated; }
     void ShowDuplicate(int page) override { shownPage = page; }
-    void GetMusicNames(QStringList& names) override { names = sources; }
+    // Taken as the view's list hands them over: the list is emptied.
+    void GetMusicNames(QStringList& names) override
+    {
+        names = sources;
+        sources.clear();
+    }
     void RemoveDuplicate() override
     {
         ++removals;
@@ -283,6 +289,7 @@ public:
     double scoreStep() const { return m->m_dScoreStep; }
     void setScoreStep(double step) { m->m_dScoreStep = step; }
     int savedFixProgress() const { return m->m_iSavedFixProgress; }
+    QWidget* overlay() const { return m->m_pAnalyWidget; }
     bool workersIdle() const
     {
         return !m->m_readyThread->isRunning() && !m->m_analyzeThread->isRunning()
@@ -295,6 +302,7 @@ public:
     }
     void setProjectPath(const QString& path) { m->m_strProjectPath = path; }
     void setStopWait(int ms) { m->m_iStopWaitMs = ms; }
+    void setSaveWait(int ms) { m->m_iSaveWaitMs = ms; }
     bool saveToDB(bool exit) { return m->SaveToDB(exit); }
     bool deleteMarked() const { return m->m_bDeleteDB; }
     QMenu* editMenu() const { return m->m_pEditMenu; }

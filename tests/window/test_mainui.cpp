@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -219,13 +220,36 @@ TEST_F(MainUITest, SupportOpensAWebPageOrAMailToTheAddress)
         {QStringLiteral("https://support.example/help"), QStringLiteral("https://support.example/help")},
         {QStringLiteral("http://support.example/help"), QStringLiteral("http://support.example/help")},
         {QStringLiteral("support@example.com"), QStringLiteral("mailto:support@example.com")},
+        // Anything else opens nothing.
+        {QStringLiteral("ftp://support.example/help"), QString()},
+        {QStringLiteral("support@example.com?bcc=someone@example.com"), QString()},
+        {QStringLiteral("no address"), QString()},
     };
     for (const auto& row : rows) {
         UrlCatcher catcher;
         SUPPORT = row.support;
         window->Support();
-        ASSERT_EQ(catcher.urls.size(), 1) << row.support.toStdString();
-        EXPECT_EQ(catcher.urls[0].toString(), row.url);
+        ASSERT_EQ(catcher.urls.size(), row.url.isEmpty() ? 0 : 1) << row.support.toStdString();
+        if (!row.url.isEmpty()) {
+            EXPECT_EQ(catcher.urls[0].toString(), row.url);
+        }
+    }
+}
+
+// The end of moving failed rows can be the end of the pass: Pause stays only where a phase runs.
+TEST_F(MainUITest, TheEndOfMovingFailedRowsEnablesPauseOnlyWhileAPhaseRuns)
+{
+    const struct {
+        int phase, state;
+        bool pause, resume;
+    } rows[] = {{3, 1, true, false}, {3, 2, false, true}, {4, 0, false, false}, {4, 3, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.phase << "," << row.state);
+        t->setRun(row.phase, row.state, 9000);
+        window->MoveFailedItemState();
+        window->MoveFailedItemStateOK();
+        EXPECT_EQ(t->pauseAct()->isEnabled(), row.pause);
+        EXPECT_EQ(t->continueAct()->isEnabled(), row.resume);
     }
 }
 
@@ -524,6 +548,30 @@ TEST_F(LoadListTest, ALanguageChangeKeepsTheTracksTheRowsShow)
     window->loadLanguage();
     EXPECT_EQ(shown(), tracks(40, 59));
     EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(1), QStringLiteral("Library Music"));
+}
+
+// The kind column shows "Library Music" whole in every language.
+TEST_F(LoadListTest, TheKindColumnShowsItsTextWholeInEveryLanguage)
+{
+    setListHeight(250);
+    load(1);
+    QTreeWidget* tree = t->loadTree();
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    for (const char* lang : {"en", "de", "fr", "jp", "es", "br", "ru", "ar"}) {
+        SCOPED_TRACE(lang);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_%1.qm").arg(QLatin1String(lang))));
+        QCoreApplication::installTranslator(&translator);
+        CConfig::instance()->SetLanguage(QLatin1String(lang));
+        window->loadLanguage();
+        const QString text = tree->topLevelItem(0)->text(1);
+        EXPECT_EQ(text, tr("Library Music"));
+        EXPECT_LE(tree->fontMetrics().horizontalAdvance(text) + margin, tree->columnWidth(1));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    CConfig::instance()->SetLanguage(QStringLiteral("en"));
+    window->loadLanguage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 // A track's path reads left to right in both directions ("/nova/rum", not "nova/rum/"), on the

@@ -28,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <thread>
 
 using namespace melodrix::test;
 
@@ -390,6 +393,84 @@ TEST_F(RunTest, MissingDocumentSaysSoThenTryAgainAsksForTheDocument)
     start->click();
     EXPECT_EQ(chooserCalls, 1);
     EXPECT_EQ(t->phase(), 0);   // nothing chosen: no run
+}
+
+// A run that found no music says so: no score, and no ticker that reads as a library cleaned up
+// in advance. The next run shows its score again.
+TEST_F(RunTest, ARunThatFindsNoMusicSaysSoWithoutAScore)
+{
+    const QString noAudio = home.path(QStringLiteral("no-audio"));
+    QDir().mkpath(noAudio + QStringLiteral("/sub"));
+    QFile(noAudio + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+    const QString files = tr("No music files found. Please go back and try again.");
+    const struct {
+        const char* name;
+        QStringList paths;
+        EMusicRunMode mode;
+        QString status;
+    } rows[] = {
+        {"folder without audio", {noAudio}, MM_RUN_FILES, files},
+        {"empty choice", {}, MM_RUN_FILES, files},
+        {"no player library", {}, MM_RUN_ITUNES,
+         tr("No valid iTunes library xml file found. Please go back and try again.")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModalAnswer ok(QStringLiteral("OK"));
+        window->LoadStartParam(row.paths, g_strDBName, row.mode);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(t->status()->text(), row.status);
+        EXPECT_TRUE(t->score()->isHidden());
+        EXPECT_TRUE(t->scoreName()->isHidden());
+        EXPECT_TRUE(t->overlay()->isHidden());   // no check mark over the empty list
+        EXPECT_FALSE(tickerTexts(t->ticker()).contains(
+            tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance.")));
+        EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
+        t->tryAgainBtn()->click();
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    }
+    const QString music = home.path(QStringLiteral("music"));
+    mp3s(music, 1);
+    window->LoadStartParam({music}, g_strDBName, MM_RUN_FILES);
+    EXPECT_FALSE(t->score()->isHidden());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_FALSE(t->score()->isHidden());
+}
+
+// A resume of a run that was cut off during its load (the working database empty, or without a
+// track) says the earlier run was incomplete and leads back to start a new one: no score, no
+// ticker. The working database stays (a load that fails never deletes it).
+TEST_F(RunTest, AResumeOfARunCutOffDuringItsLoadSaysItWasIncomplete)
+{
+    const struct {
+        const char* name;
+        const char* sql;   // null: an empty file
+    } rows[] = {{"empty file", nullptr},
+                {"no track", "CREATE TABLE TracksTable(TrackID integer, PersistentID text, Name text);"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(g_strDBName);
+        QDir().mkpath(QFileInfo(g_strDBName).absolutePath());
+        ASSERT_TRUE(QFile(g_strDBName).open(QIODevice::WriteOnly));
+        if (row.sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, row.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        window->LoadStartParam({}, g_strDBName, MM_RUN_PROJECT);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(t->status()->text(),
+                  tr("The earlier run was interrupted before it was complete and cannot be continued. "
+                     "Please go back and start a new one."));
+        EXPECT_TRUE(t->score()->isHidden());
+        EXPECT_TRUE(t->ticker()->isHidden());
+        EXPECT_EQ(t->tryAgainBtn()->text(), tr("Return"));
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+        t->tryAgainBtn()->click();
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+    }
 }
 
 TEST_F(RunTest, LibraryDuplicateRunScoresSevenThousandWithRemove)
@@ -775,6 +856,89 @@ TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
     EXPECT_EQ(QDir(QFileInfo(project).absolutePath()).entryList(QDir::Files), before);
 }
 
+// Home after a save that failed (the project's drive unplugged) keeps the working database: it
+// holds the only copy of the run's new results. A save that succeeds still lets Home delete it.
+TEST_F(RunTest, HomeAfterAFailedSaveKeepsTheWorkingDatabase)
+{
+    for (bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failed save" : "saved");
+        QFile::remove(g_strDBName);
+        ASSERT_TRUE(makeWorkingDatabase());
+        const QString folder = home.path(fails ? QStringLiteral("unplugged") : QStringLiteral("Music"));
+        if (fails)
+            QDir(folder).removeRecursively();
+        else
+            QDir().mkpath(folder);
+        t->setRun(4, 3, 9000, 1, 3);
+        t->showRun(2, 1);
+        t->progressStack()->setCurrentIndex(1);   // at rest: Home asks nothing
+        t->setProjectPath(folder + QStringLiteral("/mine.vornikdata"));
+        ModalAnswer ok(QStringLiteral("OK"));
+        window->GoHome();
+        EXPECT_EQ(ok.answered, fails ? 1 : 0);
+        EXPECT_EQ(QFile::exists(g_strDBName), fails);
+        EXPECT_EQ(QFile::exists(folder + QStringLiteral("/mine.vornikdata")), !fails);
+        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    }
+}
+
+// A save while a writer holds the working database waits a bounded time, then says why it gave
+// up; the old project stays.
+TEST_F(RunTest, ASaveThatStaysBusyGivesUpAndSaysSo)
+{
+    ASSERT_TRUE(makeWorkingDatabase());
+    const QString project = home.path(QStringLiteral("Music/mine.vornikdata"));
+    QDir().mkpath(QFileInfo(project).absolutePath());
+    {
+        QFile old(project);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(g_strDBName).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The writer lets go once the save has returned, or after 5 s (a save that never gives up
+    // then succeeds, and the test fails on its result instead of hanging).
+    std::promise<void> returned;
+    std::thread release([&writer, done = returned.get_future()] {
+        done.wait_for(std::chrono::seconds(5));
+        sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr);
+    });
+    t->setSaveWait(300);
+    t->setProjectPath(project);
+    ModalAnswer ok(QStringLiteral("OK"));
+    const bool saved = t->saveToDB(false);
+    returned.set_value();
+    release.join();
+    sqlite3_close(writer);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_EQ(ok.texts[0], tr("The project could not be saved: the results were busy being written. "
+                              "Please try again in a moment."));
+    QFile old(project);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+// Scan while a removal still runs is refused, and the sources the person chose stay listed.
+TEST_F(RunTest, AScanRefusedWhileAWorkerRunsKeepsTheChosenSources)
+{
+    CConfig::instance()->SetMsgInfo(2);
+    const QStringList files = plainFiles(home.path(QStringLiteral("remove")), 2);
+    buildViews();
+    duplicate->loop.files = files;
+    duplicate->loop.written = 0;
+    duplicate->loop.SetGate(false);   // the first file takes its time
+    startApplyOrRemoval(true);
+    ASSERT_EQ(t->state(), 1);
+    const QStringList chosen {home.path(QStringLiteral("scan"))};
+    duplicate->sources = chosen;
+    window->ScanDuplicate();
+    EXPECT_EQ(duplicate->sources, chosen);
+    EXPECT_EQ(t->phase(), 4);
+    duplicate->loop.SetGate(true);
+    ASSERT_TRUE(waitForApplyEnd());
+}
+
 // Close with unapplied results asks once: Cancel keeps the window, Ignore closes and keeps the
 // working database for the resume offer, Apply applies first and closes when the apply ends.
 TEST_F(RunTest, CloseAsksOnceAndAppliesBeforeClosing)
@@ -807,6 +971,26 @@ TEST_F(RunTest, CloseAsksOnceAndAppliesBeforeClosing)
         if (row.applies)
             EXPECT_EQ(report->fixStates.back(), CAnalyReportBase::eFixStopped);
     }
+}
+
+// Closing the window while a large library document is read: the window says it is stopping,
+// the read stops at its next element, and the window closes without waiting for the document's
+// end (the wait's bound is far below the read's length).
+TEST_F(RunTest, CloseDuringALongLibraryReadSaysSoAndStopsThereAndThen)
+{
+    const QString xml = writeDocument(home.path(QStringLiteral("big/iTunes Music Library.xml")), {}, 60000);
+    ASSERT_FALSE(xml.isEmpty());
+    auto* ready = window->findChild<CReadyLoadThread*>();
+    ASSERT_TRUE(ready);
+    t->setStopWait(1000);
+    window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
+    ASSERT_TRUE(waitUntil([&] { return ready->isRunning(); }, 5000));
+    QTest::qWait(200);   // inside the document
+    ASSERT_TRUE(ready->isRunning());
+    window->close();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_FALSE(ready->isRunning());
+    EXPECT_EQ(t->status()->text(), tr("Stopping, please wait..."));
 }
 
 TEST_F(RunTest, CloseAfterAPerfectScoreDeletesTheWorkingDatabase)

@@ -123,6 +123,9 @@ MM_EXPORT int MMCommitApplyBatch(CMusicManage* mm);
 // MMCommitApplyBatch waits for the batch handed over.
 MM_EXPORT int MMHandOverApplyBatch(CMusicManage* mm);
 MM_EXPORT int MMSetExitState(CMusicManage* mm, int s);
+// stop non-zero: a library document being read now (or later) stops at once and its load fails;
+// 0 lets reads run again. Any thread; does not wait.
+MM_EXPORT void MMStopLibraryRead(int stop);
 MM_EXPORT long long MMGetMusicRepeatID(CMusicManage* mm, void* track);
 MM_EXPORT int MMGetMusicState(CMusicManage* mm, void* track);
 MM_EXPORT int MMSetMusicState(CMusicManage* mm, void* track, int state);

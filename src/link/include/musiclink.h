@@ -99,6 +99,9 @@ public:
     int AnalyzeMusicInfo(int options);
     int SendCtlCmd(tagCtlCmd cmd, tagCtlState state);
     int SetExitState(int state);
+    // Stops a library document being read (the ready thread's InitParam then fails at once);
+    // false before a new run lets reads run again.
+    void StopLibraryRead(bool stop);
     int DBTransaction(bool commit);
 
     // The finder's sources of a duplicate run over files and folders, from the ready thread:

@@ -27,12 +27,14 @@ enum class UpdateOutcome {
     OfferNewer,      // the offer with the what's-new text and the Update button
     UpToDate,        // "You are using the newest version."
     CouldNotCheck,   // the check failed; said only when the user asked
+    NotConfigured,   // no update service in services.conf; said only when the user asked
     Nothing          // a failed automatic check stays silent
 };
 
 // Only the bridge's "newer" state with a version that compares newer offers an update; its
 // "not newer" state (or a "newer" one whose version is not) says up to date; every other state
-// is a failed check and is never shown as the newest version.
+// is a failed check and is never shown as the newest version; a check with no service to ask
+// says that it is not configured.
 UpdateOutcome DecideUpdate(int bridgeState, const QString& offered, const QString& running,
                            bool askedByUser);
 

@@ -32,8 +32,8 @@ class CAbout : public QDialog {
 public:
     CAbout(QWidget* parent, Qt::WindowFlags flags);
 
-    // The address a support value opens: itself for a web address (http or https), else a new
-    // mail to it.
+    // The address a support value opens: itself for a web address (http or https), a new mail
+    // for a plain mail address, else nothing (empty).
     static QString SupportAddress(const QString& support);
 
 private:

@@ -61,7 +61,7 @@ extern int g_iMusicNum;
 // by way of a new file beside target that the program's record notes until it is renamed over
 // target or removed, so a kill leaves nothing the next start does not remove. False on any
 // failure, with target as it was and the new file gone.
-bool BackupDatabase(const QString& source, const QString& target);
+bool BackupDatabase(const QString& source, const QString& target, int busyMs = 5000, bool* busy = nullptr);
 
 class CMainUI : public QMainWindow, public CMusicLinkOwner {
     Q_OBJECT
@@ -209,6 +209,7 @@ private:
     void ShowAnimation(const QString& file);
     void ShowStill(const QString& file);
     void SetStatus(const QString& text);
+    void ShowScore(bool show);   // the score and its name in the run header
     void SetProgress(int value);
     void AnalyzeMusicList();
     void LoadFailed();
@@ -222,6 +223,8 @@ private:
     void FinishHome();
     void ResetRun();
     bool IsFolderDuplicateRun() const;
+    bool WorkersRunning() const;
+    void FitLoadKindColumn();
     bool SaveToDB(bool bExit);
     void DeleteDBFile();
     bool AskYes(const QString& title, const QString& text, const QString& yes, const QString& no);
@@ -296,6 +299,7 @@ private:
     CThreadHolder<CApplyThread> m_applyThread;
     EStopPending m_eStopPending = eStopNone;
     int m_iStopWaitMs = 3000;
+    int m_iSaveWaitMs = 10000;   // how long a project save waits for a busy working database
     QTimer* m_pStopTimer = nullptr;
     bool m_bCloseAsked = false;   // a stopping close does not ask again
 
