@@ -499,6 +499,22 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
             <numerusform>تلقّى %n مقطع قيمًا جديدة. يمكنك الآن تطبيق النتائج.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>تمت مقاطعة التشغيل السابق قبل اكتماله ولا يمكن متابعته. يرجى الرجوع وبدء تشغيل جديد.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>جارٍ الإيقاف، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>تعذر حفظ المشروع: كانت النتائج قيد الكتابة. يرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>يمكن لمستخدمين آخرين على هذا الحاسوب قراءة الملف %1 الذي يحتوي على كلمات مرور الخدمات الخاصة بك. اجعله قابلاً للقراءة من قِبلك وحدك، على سبيل المثال باستخدام: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

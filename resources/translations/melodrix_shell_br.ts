@@ -495,6 +495,22 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
             <numerusform>%n faixas receberam novos valores. Você já pode aplicar os resultados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>A execução anterior foi interrompida antes de terminar e não pode ser continuada. Volte e inicie uma nova.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Parando, aguarde por favor...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Não foi possível salvar o projeto: os resultados estavam sendo gravados. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Outros usuários deste computador podem ler o arquivo %1, que contém as suas senhas dos serviços. Torne-o legível somente por você, por exemplo com: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

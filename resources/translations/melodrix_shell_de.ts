@@ -495,6 +495,22 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
             <numerusform>%n Titel haben neue Werte erhalten. Sie können die Ergebnisse jetzt anwenden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>Der vorherige Durchlauf wurde unterbrochen, bevor er abgeschlossen war, und kann nicht fortgesetzt werden. Bitte gehen Sie zurück und starten Sie einen neuen.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Wird beendet, bitte warten Sie...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Ergebnisse wurden gerade geschrieben. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Andere Benutzer dieses Computers können die Datei %1 lesen, die Ihre Passwörter für die Dienste enthält. Machen Sie sie nur für sich selbst lesbar, zum Beispiel mit: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -495,6 +495,22 @@ application,and Click Try Again to continue.</translation>
             <numerusform>%n tracks received new values. You can apply the results now.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Stopping, please wait...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>The project could not be saved: the results were busy being written. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -495,6 +495,22 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
             <numerusform>%n pistas recibieron nuevos valores. Ya puede aplicar los resultados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>La ejecución anterior se interrumpió antes de completarse y no se puede continuar. Vuelva atrás e inicie una nueva.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Deteniendo, espere por favor...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>No se pudo guardar el proyecto: los resultados se estaban escribiendo. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Otros usuarios de este equipo pueden leer el archivo %1, que contiene sus contraseñas de los servicios. Haga que solo usted pueda leerlo, por ejemplo con: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -495,6 +495,22 @@ applications, puis cliquez sur Réessayer.</translation>
             <numerusform>%n morceaux ont reçu de nouvelles valeurs. Vous pouvez maintenant appliquer les résultats.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>L&apos;exécution précédente a été interrompue avant d&apos;être terminée et ne peut pas être poursuivie. Veuillez revenir en arrière et en lancer une nouvelle.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Arrêt en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : les résultats étaient en cours d&apos;écriture. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>D&apos;autres utilisateurs de cet ordinateur peuvent lire le fichier %1, qui contient vos mots de passe des services. Rendez-le lisible par vous seul, par exemple avec : chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

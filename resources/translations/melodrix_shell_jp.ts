@@ -494,6 +494,22 @@ application,and Click Try Again to continue.</source>
             <numerusform>%n 件のトラックに新しい値が設定されました。結果を適用できます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>前回の処理は完了前に中断されたため、続行できません。戻って新しく開始してください。</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>停止しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>プロジェクトを保存できませんでした。結果の書き込み中でした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>このコンピューターの他のユーザーが、サービスのパスワードを含むファイル %1 を読むことができます。ご自身だけが読めるようにしてください。例: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -496,6 +496,22 @@ application,and Click Try Again to continue.</source>
             <numerusform>%n треков получили новые значения. Теперь вы можете применить результаты.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The earlier run was interrupted before it was complete and cannot be continued. Please go back and start a new one.</source>
+        <translation>Предыдущий запуск был прерван до завершения и не может быть продолжен. Вернитесь назад и начните новый.</translation>
+    </message>
+    <message>
+        <source>Stopping, please wait...</source>
+        <translation>Остановка, пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. Please try again in a moment.</source>
+        <translation>Не удалось сохранить проект: результаты в это время записывались. Повторите попытку через минуту.</translation>
+    </message>
+    <message>
+        <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
+        <translation>Другие пользователи этого компьютера могут прочитать файл %1, в котором хранятся ваши пароли к сервисам. Сделайте его доступным для чтения только вам, например командой: chmod 600 %1</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
