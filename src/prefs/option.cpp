@@ -4,6 +4,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "enginetypes.h"
 #include "language.h"
 
 #include <QAction>
@@ -43,14 +44,14 @@ int px(int n)
 }
 
 // Attribute bits of the "Fix:" and replace boxes.
-constexpr int kArtwork = 0x8000000;
-constexpr int kArtist = 0x400;
-constexpr int kAlbum = 0x800;
-constexpr int kMissingFile = 0x10000;
+constexpr int kArtwork = MM_ATTR_ARTWORK;
+constexpr int kArtist = MM_ATTR_ARTIST;
+constexpr int kAlbum = MM_ATTR_ALBUM;
+constexpr int kMissingFile = MM_ATTR_FILE_NOT_FOUND;
 constexpr int kReplaceOn = 0x80000;
-constexpr int kName = 0x1000000;
-constexpr int kYear = 0x4000000;
-constexpr int kGenre = 0x2000000;
+constexpr int kName = MM_ATTR_NAME;
+constexpr int kYear = MM_ATTR_YEAR;
+constexpr int kGenre = MM_ATTR_GENRE;
 
 // Ports 1 to 65535; a number above that is refused as it is typed.
 class PortValidator : public QIntValidator {
