@@ -404,7 +404,9 @@ QGridLayout* CModifyMusicInfo::BuildColumn(QLabel*& title, QLabel** labels, CLin
     for (int row = 0; row < kFields; ++row) {
         labels[row] = new QLabel(m_pContent);
         edits[row] = new CLineEdit(m_pContent);
-        edits[row]->setMinimumWidth(px(170));   // room for a title before it is shortened
+        // Room for a short title; a longer one is shortened. Wider, the two columns overlap the
+        // artwork (and its hint to drag a picture here) in a window of the default size.
+        edits[row]->setMinimumWidth(px(100));
         grid->addWidget(labels[row], row + 1, 2, Qt::AlignCenter);
         grid->addWidget(edits[row], row + 1, 3, 1, 2, Qt::AlignLeft);
     }
