@@ -412,9 +412,10 @@ ReadResult readFileTrack(int i, CFileTagReaders& readers, CTracksInserter& rows,
     CFileTagRead read;
     if (!readers.take(i, read))
         return ReadResult::Stop;
-    const QString path = fromU8(read.path.constData());
     if (read.code < 0) {
-        WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2").arg(path).arg(read.code));
+        WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2")
+                     .arg(fromU8(read.path.constData()))
+                     .arg(read.code));
         return ReadResult::Skip;
     }
     // The record's Location is the path decoded: its bytes are the path again.
@@ -425,7 +426,9 @@ ReadResult readFileTrack(int i, CFileTagReaders& readers, CTracksInserter& rows,
                                read.genre.constData(), read.bitrate.constData(), "", i + 10000,
                                mode);
     if (rc != 0) {
-        WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2").arg(path).arg(rc));
+        WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2")
+                     .arg(fromU8(read.path.constData()))
+                     .arg(rc));
         return ReadResult::Skip;
     }
     t.current = std::move(read.info);
