@@ -290,9 +290,8 @@ void CMainUI::ReadyToLoadingOK(bool bOK)
     if (m_eRequestedMode == MM_RUN_ITUNES) {
         const int run = m_iRunId;
         QMessageBox box(QMessageBox::Information, QString(),
-                        tr("Oops! An error occurred in loading iTunes\nlibrary. Please set in iTunes: "
-                           "Preference>\nAdvance>Share iTunes Library XML with other\napplication,and "
-                           "Click Try Again to continue."),
+                        tr("Oops! An error occurred while loading the iTunes library.\nPlease check that "
+                           "the library file exists and can be read,\nthen click Try Again to continue."),
                         QMessageBox::Ok);
         box.exec();
         if (m_bAbort || run != m_iRunId)
@@ -333,9 +332,9 @@ void CMainUI::LoadFailed()
 {
     m_pProgressBar->setValue(10000);
     m_pProgressStack->setCurrentIndex(1);
-    SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
-               tr("Unbelievable, no music files found! Wanna try again?"),
-               tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
+    SetTicker({tr("Wow. It looks like someone knew I would scan all the files and cleaned them up in advance."),
+               tr("Unbelievable, no music files found! Want to try again?"),
+               tr("Hah, nothing found. You must be playing hide-and-seek with me.")});
     SetAnimBackground(QStringLiteral("fix_end_bg"));
     ShowStill(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
     m_pAnalyWidget->SetFash(false);
@@ -344,7 +343,7 @@ void CMainUI::LoadFailed()
     m_pTryAgainBtn->setText(tr("  Try Again"));
     m_pButtonStack->setCurrentIndex(3);
     switch (m_eRequestedMode.load()) {
-    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library xml file found. Please go back and try again.")); break;
+    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library XML file found. Please go back and try again.")); break;
     case MM_RUN_FILES: SetStatus(tr("No music files found. Please go back and try again.")); break;
     case MM_RUN_PROJECT: SetStatus(tr("Invalid project file. Please go back and try again.")); break;
     default: SetStatus(QString()); break;
@@ -361,7 +360,7 @@ void CMainUI::LoadXMLPath()
     // The start page's own texts: it tells its two states apart by them.
     m_pStartUI->SetMelodrixBtnText(m_eRequestedMode == MM_RUN_ITUNES && m_pTryAgainBtn->text() == tr("  Try Again")
                                        ? QCoreApplication::translate("CStartUI", "Select Library XML File")
-                                       : QCoreApplication::translate("CStartUI", "Start to Clean iTunes"));
+                                       : QCoreApplication::translate("CStartUI", "Clean Up iTunes"));
     m_analyzeThread->Join();   // a perfect-score end: the thread is past its last signal
     m_iRunId = m_pMusicLink->NewRun();
     DelelteLoadTreeItem();
@@ -563,7 +562,7 @@ void CMainUI::StartFixAll(const QString& strName, const QString& fisrtStr, int s
 
 void CMainUI::MoveFailedItemState()
 {
-    SetStatus(tr("Processing failed songs list, please wait..."));
+    SetStatus(tr("Processing the list of failed songs, please wait..."));
     m_pAnalyWidget->SetFash(true);
     SetEditActions(false, false);
     m_pPauseBtn->setEnabled(false);
@@ -584,8 +583,8 @@ void CMainUI::Duplicate()
     m_pAnimLabel->clear();
     SetAnimBackground(QStringLiteral("duplicate"));
     m_pProgressStack->setCurrentIndex(1);
-    SetTicker({tr("Let Melodrix help you clean-up duplicate songs in your music library!")});
-    SetStatus(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
+    SetTicker({tr("Let Melodrix help you clean up duplicate songs in your music library!")});
+    SetStatus(tr("Drag and drop or add music files or folders to find duplicates."));
     ShowCentralPage(3);
     m_pButtonStack->setCurrentIndex(4);
     m_pHeadStack->setCurrentIndex(0);
@@ -649,9 +648,9 @@ void CMainUI::EndFialedState(bool f)
 
 void CMainUI::ReportFixAllComplete()
 {
-    SetTicker({tr("Congrats! Your library looks great now. You can apply all the results now."),
-               tr("Relax now. Let me take you to start a great music feast."),
-               tr("Well done. You have defeated most of other computers. Just enjoy your music now.")});
+    SetTicker({tr("Congratulations! Your library looks great now. You can apply all the results."),
+               tr("Relax now and enjoy a great music feast."),
+               tr("Well done. Your library is in good shape. Just enjoy your music now.")});
     m_pProgressStack->setCurrentIndex(1);
     SetAnimBackground(QStringLiteral("fix_end_bg"));
     ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
@@ -668,7 +667,7 @@ void CMainUI::ApplyiTunes()
     const int replace = config->m_iReplaceMask;
     if ((replace & 0x80000) && (replace & 0x7000C00)) {
         const QPointer<CMainUI> self(this);
-        const bool yes = AskYes(QString(), tr("Are you sure you want to replace songs meta and apply the result?"),
+        const bool yes = AskYes(QString(), tr("Are you sure you want to replace the songs' tags and apply the results?"),
                                 tr("Yes"), tr("No"));
         if (!self)
             return;
@@ -721,7 +720,7 @@ void CMainUI::RemoveDuplicate()
     SetTicker({tr("Melodrix is cleaning up duplicate songs.")});
     m_bRemovingText = true;
     m_iApplyFailed = 0;
-    SetStatus(tr("Removing duplicates music, please wait..."));
+    SetStatus(tr("Removing duplicate songs, please wait..."));
     m_applyThread->Prepare(m_iRunId, nullptr, Duplicates());
     m_applyThread->start(QThread::InheritPriority);
 }
@@ -742,16 +741,16 @@ void CMainUI::UpdataApplyOK()
         if (m_iApplyFailed > 0)
             SetTicker({m_strFixText});
         else
-            SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+            SetTicker({tr("Congratulations! The duplicates have been removed.")});
     } else if (m_iSavedFixProgress < 0 || m_iSavedFixProgress >= 10000) {
         SetEditActions(false, false);
         m_pProgressStack->setCurrentIndex(1);
         m_pButtonStack->setCurrentIndex(2);
         if (m_dScore >= 10000 && m_iApplyFailed == 0) {
-            SetStatus(tr("Results applyed."));
+            SetStatus(tr("Results applied."));
         } else {
             if (m_iApplyFailed == 0)
-                SetStatus(tr("Results applyed. You can try fix again."));
+                SetStatus(tr("Results applied. You can fix again."));
             m_pRefixBtn->show();
         }
         m_bAppliedText = m_iApplyFailed == 0;
@@ -846,12 +845,12 @@ void CMainUI::CancelGroup()
         m_iPhaseState = pause ? 2 : 1;
         SetEditActions(!pause, pause);
         static const char* const kPaused[] = {
-            QT_TR_NOOP("Paused. Wanna continue and explore the world of music?"), QT_TR_NOOP("Pause"),
-            QT_TR_NOOP("Paused."), QT_TR_NOOP("Paused. Wanna continue and experience a new library?")};
+            QT_TR_NOOP("Paused. Want to continue and explore the world of music?"), QT_TR_NOOP("Pause"),
+            QT_TR_NOOP("Paused."), QT_TR_NOOP("Paused. Want to continue and experience a new library?")};
         static const char* const kContinued[] = {
-            QT_TR_NOOP("Continue to scan music library,please wait a moment."), QT_TR_NOOP("Continue"),
-            QT_TR_NOOP("Continue to fix, please wait a moment."),
-            QT_TR_NOOP("Continue to apply the results,please wait a moment.")};
+            QT_TR_NOOP("Continuing to scan the music library, please wait a moment."), QT_TR_NOOP("Continue"),
+            QT_TR_NOOP("Continuing to fix, please wait a moment."),
+            QT_TR_NOOP("Continuing to apply the results, please wait a moment.")};
         SetStatus(tr(pause ? kPaused[m_iRunPhase - 1] : kContinued[m_iRunPhase - 1]));
         if (pause) {
             m_pMovie->setPaused(true);
@@ -946,8 +945,8 @@ void CMainUI::GoHome()
         const bool waiting = m_pAnalyReport && m_pAnalyReport->IsWaiting();
         if (m_pAnalyReport)
             m_pAnalyReport->SetWaiting(false);
-        const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
-                                tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
+        const bool yes = AskYes(tr("Are you sure you want to go back to Home?"),
+                                tr("Are you sure you want to go back to Home? If you do, the scan results will not be saved."),
                                 tr("Yes"), tr("Cancel"));
         if (!self)
             return;
