@@ -88,4 +88,10 @@ function(_melodrix_finish_screenshots)
   endforeach()
   file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/screenshots.list" CONTENT "${list}")
   add_custom_target(screenshots DEPENDS ${programs} melodrix_contact_sheet melodrix_translations)
+  # Every window in every language: a text wider than its place fails (see Screenshot.h).
+  foreach(p IN LISTS programs)
+    add_test(NAME ${p}_fit COMMAND ${p} "${CMAKE_BINARY_DIR}/fit-check")
+    set_tests_properties(${p}_fit PROPERTIES LABELS fit TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MELODRIX_FIT_CHECK=1;${MELODRIX_SANITIZER_ENVIRONMENT}")
+  endforeach()
 endfunction()

@@ -123,9 +123,9 @@ set(MELODRIX_IMAGES
   res/mac/gif/fix_end.gif
   res/mac/gif/scanned.gif
   res/mac/gif/scanning.gif
-  res/mac/label/Failed_load_artwork_en.png
+  res/mac/label/Failed_load_artwork.png
   res/mac/label/blackmask.png
-  res/mac/label/drag_artwork_here_en.png
+  res/mac/label/drag_artwork_here.png
   res/mac/label/duplicate.png
   res/mac/label/duplicate_bg.png
   res/mac/label/enlarge_bg.png

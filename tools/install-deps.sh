@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libgl-dev
+  qt6-l10n-tools qt6-translations-l10n libgl-dev
   qtkeychain-qt6-dev libsecret-1-dev
   libsqlite3-dev libtag1-dev libchromaprint-dev libchromaprint-tools
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev ffmpeg

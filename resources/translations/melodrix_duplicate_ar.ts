@@ -28,58 +28,84 @@
         <translation>معدل البت</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> تكرارات</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>هل أنت متأكد من أنك تريد إزالة جميع الملفات؟</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>فشل التراجع عن الإزالة. يوجد الآن ملف في موقع الأغنية؛ تبقى النسخة المزالة في Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>لا تكرارات</numerusform>
+            <numerusform>تكرار واحد</numerusform>
+            <numerusform>تكراران</numerusform>
+            <numerusform>%n تكرارات</numerusform>
+            <numerusform>%n تكرارًا</numerusform>
+            <numerusform>%n تكرار</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>فشل التراجع عن الإزالة. النسخة المزالة ليست داخل Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>فشل التراجع عن الإزالة. لم يُعثر على سجل إزالة في Vornik_Trash.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>تعذّر التراجع عن الإزالة. يوجد الآن ملف في موقع الأغنية، وتبقى النسخة المُزالة في ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>فشلت استعادة الموسيقى</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>تعذّر التراجع عن الإزالة. النسخة المُزالة ليست داخل ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>تمت إزالة %1 تكرار. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>تعذّر التراجع عن الإزالة. لم يُعثر على سجل إزالة في ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>تعذر نقل %1 تكرار إلى سلة المهملات.</translation>
+        <source>The song could not be restored.</source>
+        <translation>تعذّرت استعادة الأغنية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>تعذّر نقل %n تكرار إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل تكرار واحد إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل تكرارين إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n تكرارات إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n تكرارًا إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n تكرار إلى سلة المهملات.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>فشل التشغيل!</translation>
+        <source>Playback failed.</source>
+        <translation>تعذّر التشغيل.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يوم.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من يوم واحد.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من يومين.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n أيام.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يومًا.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يوم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>يبدأ ذلك خلال %n ثانية.</numerusform>
+            <numerusform>يبدأ ذلك خلال ثانية واحدة.</numerusform>
+            <numerusform>يبدأ ذلك خلال ثانيتين.</numerusform>
+            <numerusform>يبدأ ذلك خلال %n ثوانٍ.</numerusform>
+            <numerusform>يبدأ ذلك خلال %n ثانية.</numerusform>
+            <numerusform>يبدأ ذلك خلال %n ثانية.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>سيمسح Melodrix سجل إزالة التكرارات
-الأقدم من %1 يوم خلال %2 ثانية.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>نعم</translation>
+        <source>%1 kbps</source>
+        <translation>%1 كيلوبت/ث</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +115,12 @@ history that exists over %1 day(s) in %2 seconds.</source>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>يرجى اختيار وضع فحص
-للبحث عن التكرارات.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>فحص سريع</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>فحص عميق</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>قد يستغرق تحديد التكرارات
-بالبصمة الصوتية بعض الوقت.
-يرجى التحلي بالصبر.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +159,21 @@ fingerprint. Please be patient.</source>
         <translation>عالية</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>يرجى اختيار وضع فحص
+للبحث عن التكرارات.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>قد يستغرق العثور على التكرارات
+بواسطة بصمتها الصوتية بعض الوقت.
+يرجى التحلي بالصبر.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   عرض سجل الإزالة</translation>
     </message>
 </context>
@@ -167,7 +193,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>فحص iTunes</translation>
+        <translation>فحص ⁨iTunes⁩</translation>
     </message>
     <message>
         <source>Add</source>
@@ -181,20 +207,23 @@ fingerprint. Please be patient.</source>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>مسح سجل إزالة التكرارات تلقائيًا إذا تجاوز</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>يومًا.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 أيام تلقائيًا.</numerusform>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يومًا تلقائيًا.</numerusform>
+            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -28,58 +28,68 @@
         <translation>Taxa de bits</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> duplicatas</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>Tem certeza de que deseja remover todos os arquivos?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Falha ao desfazer. Agora existe um arquivo no local da música; a cópia removida continua na Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicata</numerusform>
+            <numerusform>%n duplicatas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Falha ao desfazer. A cópia removida não está dentro da Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>Falha ao desfazer. Nenhum histórico de remoção encontrado na Vornik_Trash.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>Não foi possível desfazer a remoção. Agora existe um arquivo no local da música; a cópia removida continua na Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>Falha ao restaurar a música</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>Não foi possível desfazer a remoção. A cópia removida não está dentro da Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 duplicata(s) removida(s). Se não tiver certeza, você pode desfazer a remoção.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>Não foi possível desfazer a remoção. Nenhum histórico de remoções foi encontrado na Vornik_Trash.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 duplicata(s) não puderam ser movidas para a lixeira.</translation>
+        <source>The song could not be restored.</source>
+        <translation>Não foi possível restaurar a música.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>Não foi possível mover %n duplicata para a lixeira.</numerusform>
+            <numerusform>Não foi possível mover %n duplicatas para a lixeira.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>Falha na reprodução!</translation>
+        <source>Playback failed.</source>
+        <translation>Falha na reprodução.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>O Melodrix vai limpar o histórico de duplicatas removidas há mais de %n dia.</numerusform>
+            <numerusform>O Melodrix vai limpar o histórico de duplicatas removidas há mais de %n dias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>Isso começa em %n segundo.</numerusform>
+            <numerusform>Isso começa em %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>O Melodrix vai limpar o histórico de remoção
-de duplicatas com mais de %1 dia(s) em %2 segundos.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Sim</translation>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +99,12 @@ de duplicatas com mais de %1 dia(s) em %2 segundos.</translation>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Escolha um modo de verificação
-para procurar duplicatas.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Verificação rápida</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Verificação profunda</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>Detectar duplicatas por impressão
-acústica pode levar algum tempo.
-Tenha paciência, por favor.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +143,21 @@ Tenha paciência, por favor.</translation>
         <translation>Alto</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Escolha um modo de escaneamento
+para procurar duplicatas.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>Encontrar duplicatas pela impressão
+acústica pode levar algum tempo.
+Tenha paciência, por favor.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   Mostrar histórico de remoção</translation>
     </message>
 </context>
@@ -181,20 +191,19 @@ Tenha paciência, por favor.</translation>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Limpar automaticamente o histórico de remoção de duplicatas com mais de</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>dia(s).</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Limpar automaticamente o histórico de duplicatas removidas há mais de %1 dia.</numerusform>
+            <numerusform>Limpar automaticamente o histórico de duplicatas removidas há mais de %1 dias.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

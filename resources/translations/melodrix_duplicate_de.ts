@@ -28,58 +28,68 @@
         <translation>Bitrate</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> Duplikate</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>Möchten Sie wirklich alle Dateien entfernen?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Rückgängig fehlgeschlagen. Am Ort des Titels liegt inzwischen eine Datei; die entfernte Kopie bleibt im Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n Duplikat</numerusform>
+            <numerusform>%n Duplikate</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Rückgängig fehlgeschlagen. Die entfernte Kopie liegt nicht im Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>Rückgängig fehlgeschlagen. Kein Entfernungsverlauf im Vornik_Trash gefunden.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Am Speicherort des Songs liegt inzwischen eine Datei; die entfernte Kopie bleibt im Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>Wiederherstellen fehlgeschlagen</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Die entfernte Kopie liegt nicht im Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 Duplikat(e) entfernt. Wenn Sie unsicher sind, können Sie das Entfernen rückgängig machen.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Im Vornik_Trash wurde kein Verlauf der Entfernungen gefunden.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 Duplikat(e) konnten nicht in den Papierkorb verschoben werden.</translation>
+        <source>The song could not be restored.</source>
+        <translation>Der Song konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>%n Duplikat konnte nicht in den Papierkorb verschoben werden.</numerusform>
+            <numerusform>%n Duplikate konnten nicht in den Papierkorb verschoben werden.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>Wiedergabe fehlgeschlagen!</translation>
+        <source>Playback failed.</source>
+        <translation>Wiedergabe fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix löscht den Verlauf entfernter Duplikate, der älter als %n Tag ist.</numerusform>
+            <numerusform>Melodrix löscht den Verlauf entfernter Duplikate, der älter als %n Tage ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>Das beginnt in %n Sekunde.</numerusform>
+            <numerusform>Das beginnt in %n Sekunden.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix löscht den Entfernungsverlauf
-der Duplikate, der älter als %1 Tag(e) ist, in %2 Sekunden.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Ja</translation>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +99,12 @@ der Duplikate, der älter als %1 Tag(e) ist, in %2 Sekunden.</translation>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Bitte wählen Sie eine Suchart,
-um Duplikate zu finden.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Schnellsuche</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Tiefensuche</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>Die Suche nach Duplikaten per
-akustischem Fingerabdruck kann
-eine Weile dauern. Bitte haben Sie Geduld.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +143,21 @@ eine Weile dauern. Bitte haben Sie Geduld.</translation>
         <translation>Hoch</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Bitte wählen Sie eine Suchart,
+um Duplikate zu finden.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>Die Suche nach Duplikaten anhand
+ihres akustischen Fingerabdrucks
+kann eine Weile dauern. Bitte haben Sie Geduld.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   Entfernungsverlauf zeigen</translation>
     </message>
 </context>
@@ -181,20 +191,19 @@ eine Weile dauern. Bitte haben Sie Geduld.</translation>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Den Entfernungsverlauf automatisch löschen, wenn er älter ist als</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>Tag(e).</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tag.</numerusform>
+            <numerusform>Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tage.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

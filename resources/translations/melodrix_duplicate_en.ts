@@ -28,58 +28,68 @@
         <translation>Bitrate</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> duplicates</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>Are you sure you want to remove all files?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicate</numerusform>
+            <numerusform>%n duplicates</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>Undo remove failed. No remove history found in the Vornik_Trash.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>Restore music failed</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>The removal could not be undone. No removal history was found in the Vornik_Trash.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 duplicate(s) could not be moved to the trash.</translation>
+        <source>The song could not be restored.</source>
+        <translation>The song could not be restored.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>%n duplicate could not be moved to the trash.</numerusform>
+            <numerusform>%n duplicates could not be moved to the trash.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>Playback failure!</translation>
+        <source>Playback failed.</source>
+        <translation>Playback failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix will clear the duplicate removal history older than %n day.</numerusform>
+            <numerusform>Melodrix will clear the duplicate removal history older than %n days.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>This starts in %n second.</numerusform>
+            <numerusform>This starts in %n seconds.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Sure</translation>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +99,12 @@ history that exists over %1 day(s) in %2 seconds.</translation>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Please choose one scanning
-mode to search duplicates.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Quick Scan</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Deep Scan</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,8 +143,22 @@ fingerprint. Please be patient.</translation>
         <translation>High</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
-        <translation>   Show Remove History</translation>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Please choose a scan mode
+to search for duplicates.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
+        <translation>   Show Removal History</translation>
     </message>
 </context>
 <context>
@@ -181,20 +191,19 @@ fingerprint. Please be patient.</translation>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Automatically clear the duplicates removal history that exists over</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>day(s).</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Automatically clear the duplicate removal history older than %1 day.</numerusform>
+            <numerusform>Automatically clear the duplicate removal history older than %1 days.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

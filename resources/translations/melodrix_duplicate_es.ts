@@ -28,58 +28,68 @@
         <translation>Tasa de bits</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> duplicados</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>¿Seguro que desea eliminar todos los archivos?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>No se pudo deshacer. Ahora hay un archivo en la ubicación de la canción; la copia eliminada sigue en Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n duplicado</numerusform>
+            <numerusform>%n duplicados</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>No se pudo deshacer. La copia eliminada no está dentro de Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>No se pudo deshacer. No se encontró historial de eliminación en Vornik_Trash.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>No se pudo deshacer la eliminación. Ahora hay un archivo en la ubicación de la canción; la copia eliminada permanece en Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>No se pudo restaurar la música</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>No se pudo deshacer la eliminación. La copia eliminada no está dentro de Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 duplicado(s) eliminado(s). Si no está seguro, puede deshacer la eliminación.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>No se pudo deshacer la eliminación. No se encontró ningún historial de eliminaciones en Vornik_Trash.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 duplicado(s) no se pudieron mover a la papelera.</translation>
+        <source>The song could not be restored.</source>
+        <translation>No se pudo restaurar la canción.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>No se pudo mover %n duplicado a la papelera.</numerusform>
+            <numerusform>No se pudieron mover %n duplicados a la papelera.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>¡Error de reproducción!</translation>
+        <source>Playback failed.</source>
+        <translation>No se pudo reproducir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix borrará el historial de duplicados eliminados con más de %n día de antigüedad.</numerusform>
+            <numerusform>Melodrix borrará el historial de duplicados eliminados con más de %n días de antigüedad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>Comenzará dentro de %n segundo.</numerusform>
+            <numerusform>Comenzará dentro de %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix borrará el historial de eliminación
-de duplicados de más de %1 día(s) en %2 segundos.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Sí</translation>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +99,12 @@ de duplicados de más de %1 día(s) en %2 segundos.</translation>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Elija un modo de análisis
-para buscar duplicados.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Análisis rápido</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Análisis profundo</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>Detectar duplicados por huella
-acústica puede tardar un poco.
-Tenga paciencia, por favor.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +143,21 @@ Tenga paciencia, por favor.</translation>
         <translation>Alto</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Elija un modo de escaneo
+para buscar duplicados.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>Buscar duplicados por su huella
+acústica puede llevar algún tiempo.
+Tenga paciencia, por favor.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   Ver historial de eliminación</translation>
     </message>
 </context>
@@ -181,20 +191,19 @@ Tenga paciencia, por favor.</translation>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Borrar automáticamente el historial de eliminación de duplicados con más de</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>día(s).</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 día.</numerusform>
+            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 días.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -28,58 +28,68 @@
         <translation>Débit</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> doublons</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>Voulez-vous vraiment supprimer tous les fichiers ?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Échec de l&apos;annulation. Un fichier existe maintenant à l&apos;emplacement du morceau ; la copie supprimée reste dans Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n doublon</numerusform>
+            <numerusform>%n doublons</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Échec de l&apos;annulation. La copie supprimée ne se trouve pas dans Vornik_Trash.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>Échec de l&apos;annulation. Aucun historique de suppression trouvé dans Vornik_Trash.</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>Impossible d&apos;annuler la suppression. Un fichier existe désormais à l&apos;emplacement de la chanson ; la copie supprimée reste dans Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>Échec de la restauration</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>Impossible d&apos;annuler la suppression. La copie supprimée ne se trouve pas dans Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 doublon(s) supprimé(s). En cas de doute, vous pouvez annuler la suppression.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>Impossible d&apos;annuler la suppression. Aucun historique des suppressions n&apos;a été trouvé dans Vornik_Trash.</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 doublon(s) n&apos;ont pas pu être déplacés dans la corbeille.</translation>
+        <source>The song could not be restored.</source>
+        <translation>Impossible de restaurer la chanson.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>%n doublon n&apos;a pas pu être déplacé vers la corbeille.</numerusform>
+            <numerusform>%n doublons n&apos;ont pas pu être déplacés vers la corbeille.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>Échec de la lecture !</translation>
+        <source>Playback failed.</source>
+        <translation>La lecture a échoué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix va effacer l&apos;historique des doublons supprimés datant de plus de %n jour.</numerusform>
+            <numerusform>Melodrix va effacer l&apos;historique des doublons supprimés datant de plus de %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>Cela commence dans %n seconde.</numerusform>
+            <numerusform>Cela commence dans %n secondes.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix va effacer l&apos;historique des suppressions
-de plus de %1 jour(s) dans %2 secondes.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Oui</translation>
+        <source>%1 kbps</source>
+        <translation>%1&#xa0;kbit/s</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +99,12 @@ de plus de %1 jour(s) dans %2 secondes.</translation>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Choisissez un mode d&apos;analyse
-pour rechercher les doublons.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Analyse rapide</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Analyse approfondie</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>La détection des doublons par
-empreinte acoustique peut prendre
-du temps. Merci de patienter.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +143,21 @@ du temps. Merci de patienter.</translation>
         <translation>Élevé</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Veuillez choisir un mode d&apos;analyse
+pour rechercher les doublons.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>La recherche des doublons par leur
+empreinte acoustique peut prendre
+du temps. Merci de patienter.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   Historique des suppressions</translation>
     </message>
 </context>
@@ -181,20 +191,19 @@ du temps. Merci de patienter.</translation>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Effacer automatiquement l&apos;historique des suppressions de doublons datant de plus de</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>jour(s).</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Effacer automatiquement l&apos;historique des doublons supprimés datant de plus de %1 jour.</numerusform>
+            <numerusform>Effacer automatiquement l&apos;historique des doublons supprimés datant de plus de %1 jours.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

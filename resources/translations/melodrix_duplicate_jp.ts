@@ -28,58 +28,64 @@
         <translation>ビットレート</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> 件の重複</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>すべてのファイルを削除してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>元に戻せませんでした。曲の場所に別のファイルがあります。削除したコピーは Vornik_Trash に残ります。</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>重複 %n 件</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>元に戻せませんでした。削除したコピーが Vornik_Trash の中にありません。</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>元に戻せませんでした。Vornik_Trash に削除履歴が見つかりません。</translation>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>削除を元に戻せませんでした。曲の場所に別のファイルがあるため、削除したコピーは Vornik_Trash に残ります。</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>音楽の復元に失敗しました</translation>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
+        <translation>削除を元に戻せませんでした。削除したコピーが Vornik_Trash 内にありません。</translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>重複 %1 件を削除しました。不安な場合は削除を元に戻せます。</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>削除を元に戻せませんでした。Vornik_Trash に削除履歴が見つかりません。</translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>%1 件の重複をゴミ箱に移動できませんでした。</translation>
+        <source>The song could not be restored.</source>
+        <translation>曲を復元できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>重複 %n 件をゴミ箱に移動できませんでした。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Playback failure!</source>
-        <translation>再生に失敗しました!</translation>
+        <source>Playback failed.</source>
+        <translation>再生できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix は %n 日より古い重複の削除履歴を消去します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>%n 秒後に開始します。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix は %1 日より古い重複の
-削除履歴を %2 秒後に消去します。</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>はい</translation>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +95,12 @@ history that exists over %1 day(s) in %2 seconds.</source>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>重複を探すスキャン方法を
-1 つ選んでください。</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>クイックスキャン</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>ディープスキャン</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>音響指紋による重複の判定には
-時間がかかることがあります。
-しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +139,21 @@ fingerprint. Please be patient.</source>
         <translation>高</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>重複を探すスキャン方法を
+選んでください。</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>音響フィンガープリントによる重複の
+検出には時間がかかることがあります。
+しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   削除履歴を表示</translation>
     </message>
 </context>
@@ -181,20 +187,18 @@ fingerprint. Please be patient.</source>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>次の日数を過ぎた重複の削除履歴を自動的に消去:</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>日。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>%1 日より古い重複の削除履歴を自動的に消去する。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

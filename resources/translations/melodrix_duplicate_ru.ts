@@ -28,58 +28,72 @@
         <translation>Битрейт</translation>
     </message>
     <message>
-        <source> duplicates</source>
-        <translation> дубликатов</translation>
-    </message>
-    <message>
         <source>Are you sure you want to remove all files?</source>
         <translation>Вы уверены, что хотите удалить все файлы?</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>Undo remove failed. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Не удалось отменить удаление. На месте композиции уже есть файл; удалённая копия остаётся в Vornik_Trash.</translation>
+    <message numerus="yes">
+        <source>%n duplicate(s)</source>
+        <translation>
+            <numerusform>%n дубликат</numerusform>
+            <numerusform>%n дубликата</numerusform>
+            <numerusform>%n дубликатов</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Undo remove failed. The removed copy does not lie inside the Vornik_Trash.</source>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
+        <translation>Не удалось отменить удаление. На месте песни уже есть файл; удалённая копия остаётся в Vornik_Trash.</translation>
+    </message>
+    <message>
+        <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
         <translation>Не удалось отменить удаление. Удалённая копия находится не в Vornik_Trash.</translation>
     </message>
     <message>
-        <source>Undo remove failed. No remove history found in the Vornik_Trash.</source>
-        <translation>Не удалось отменить удаление. В Vornik_Trash не найдена история удаления.</translation>
+        <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
+        <translation>Не удалось отменить удаление. В Vornik_Trash не найдена история удалений.</translation>
     </message>
     <message>
-        <source>Restore music failed</source>
-        <translation>Не удалось восстановить музыку</translation>
+        <source>The song could not be restored.</source>
+        <translation>Не удалось восстановить песню.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) could not be moved to the trash.</source>
+        <translation>
+            <numerusform>Не удалось переместить в корзину %n дубликат.</numerusform>
+            <numerusform>Не удалось переместить в корзину %n дубликата.</numerusform>
+            <numerusform>Не удалось переместить в корзину %n дубликатов.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>Удалено дубликатов: %1. Если вы не уверены, удаление можно отменить.</translation>
+        <source>Playback failed.</source>
+        <translation>Не удалось воспроизвести.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
+        <translation>
+            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дня.</numerusform>
+            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дней.</numerusform>
+            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дней.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This starts in %n second(s).</source>
+        <translation>
+            <numerusform>Начало через %n секунду.</numerusform>
+            <numerusform>Начало через %n секунды.</numerusform>
+            <numerusform>Начало через %n секунд.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 duplicate(s) could not be moved to the trash.</source>
-        <translation>Не удалось переместить в корзину дубликатов: %1.</translation>
-    </message>
-    <message>
-        <source>Playback failure!</source>
-        <translation>Ошибка воспроизведения!</translation>
-    </message>
-    <message>
-        <source>Melodrix will clear the duplicates removal
-history that exists over %1 day(s) in %2 seconds.</source>
-        <translation>Melodrix очистит историю удаления дубликатов
-старше %1 дн. через %2 сек.</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Да</translation>
+        <source>%1 kbps</source>
+        <translation>%1&#xa0;кбит/с</translation>
     </message>
     <message>
         <source>Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept.</source>
@@ -89,26 +103,12 @@ history that exists over %1 day(s) in %2 seconds.</source>
 <context>
     <name>CDuplicateWidget</name>
     <message>
-        <source>Please choose one scanning
-mode to search duplicates.</source>
-        <translation>Выберите режим поиска
-дубликатов.</translation>
-    </message>
-    <message>
         <source>Quick Scan</source>
         <translation>Быстрый поиск</translation>
     </message>
     <message>
         <source>Deep Scan</source>
         <translation>Глубокий поиск</translation>
-    </message>
-    <message>
-        <source>It might take some time to
-determine duplicates with acoustic
-fingerprint. Please be patient.</source>
-        <translation>Поиск дубликатов по акустическому
-отпечатку может занять время.
-Пожалуйста, подождите.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -147,7 +147,21 @@ fingerprint. Please be patient.</source>
         <translation>Высокая</translation>
     </message>
     <message>
-        <source>   Show Remove History</source>
+        <source>Please choose a scan mode
+to search for duplicates.</source>
+        <translation>Выберите режим сканирования
+для поиска дубликатов.</translation>
+    </message>
+    <message>
+        <source>It may take some time to
+find duplicates by their acoustic
+fingerprint. Please be patient.</source>
+        <translation>Поиск дубликатов по акустическому
+отпечатку может занять время.
+Пожалуйста, подождите.</translation>
+    </message>
+    <message>
+        <source>   Show Removal History</source>
         <translation>   История удалений</translation>
     </message>
 </context>
@@ -181,20 +195,20 @@ fingerprint. Please be patient.</source>
 <context>
     <name>CHistoryOptWidget</name>
     <message>
-        <source>Automatically clear the duplicates removal history that exists over</source>
-        <translation>Автоматически очищать историю удаления дубликатов старше</translation>
-    </message>
-    <message>
-        <source>day(s).</source>
-        <translation>дн.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
+        <translation>
+            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дня.</numerusform>
+            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дней.</numerusform>
+            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дней.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

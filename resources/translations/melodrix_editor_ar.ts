@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>فشل التشغيل!</translation>
+        <source>Playback failed.</source>
+        <translation>تعذّر التشغيل.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>النوع:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>الوسوم الأصلية</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>الوسوم الجديدة</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
-        <translation>عذرًا، لا يمكن أن يكون عنوان المقطع فارغًا.</translation>
+        <source>Original Tag</source>
+        <translation>الوسوم الأصلية</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
+        <source>The song title cannot be empty.</source>
+        <translation>لا يمكن أن يكون عنوان الأغنية فارغًا.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
         <translation>عذرًا، الملف الذي سحبته ليس ملف صورة صالحًا.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>اسحب صورة الغلاف إلى هنا</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>تعذّر تحميل صورة الغلاف</translation>
     </message>
 </context>
 </TS>

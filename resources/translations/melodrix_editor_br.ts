@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>Falha na reprodução!</translation>
+        <source>Playback failed.</source>
+        <translation>Falha na reprodução.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Gênero:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Tags originais</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>Novas tags</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
+        <source>Original Tag</source>
+        <translation>Tags originais</translation>
+    </message>
+    <message>
+        <source>The song title cannot be empty.</source>
         <translation>O título da música não pode ficar vazio.</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
-        <translation>Desculpe, o arquivo arrastado não é uma imagem válida.</translation>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
+        <translation>Desculpe, o arquivo que você arrastou não é uma imagem válida.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Arraste a capa para cá</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>Não foi possível carregar a capa</translation>
     </message>
 </context>
 </TS>

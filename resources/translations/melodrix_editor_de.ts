@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>Wiedergabe fehlgeschlagen!</translation>
+        <source>Playback failed.</source>
+        <translation>Wiedergabe fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Genre:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Ursprüngliche Tags</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>Neue Tags</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
-        <translation>Bitte geben Sie einen Titel ein; er darf nicht leer sein.</translation>
+        <source>Original Tag</source>
+        <translation>Ursprüngliche Tags</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
+        <source>The song title cannot be empty.</source>
+        <translation>Der Songtitel darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
         <translation>Die hineingezogene Datei ist leider keine gültige Bilddatei.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Cover hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>Cover konnte nicht geladen werden</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>Playback failure!</translation>
+        <source>Playback failed.</source>
+        <translation>Playback failed.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Genre:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Orginal Tag</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>New Tag</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
-        <translation>Please, music title cannot be empty.</translation>
+        <source>Original Tag</source>
+        <translation>Original Tag</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
-        <translation>Sorry, the file you dragged-in is not a valid image file.</translation>
+        <source>The song title cannot be empty.</source>
+        <translation>The song title cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
+        <translation>Sorry, the file you dragged in is not a valid image file.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Drag artwork here</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>Failed to load artwork</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>¡Error de reproducción!</translation>
+        <source>Playback failed.</source>
+        <translation>No se pudo reproducir.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Género:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Etiquetas originales</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>Etiquetas nuevas</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
+        <source>Original Tag</source>
+        <translation>Etiquetas originales</translation>
+    </message>
+    <message>
+        <source>The song title cannot be empty.</source>
         <translation>El título de la canción no puede estar vacío.</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
-        <translation>Lo sentimos, el archivo arrastrado no es una imagen válida.</translation>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
+        <translation>Lo sentimos, el archivo que arrastró no es una imagen válida.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Arrastre la carátula aquí</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>No se pudo cargar la carátula</translation>
     </message>
 </context>
 </TS>

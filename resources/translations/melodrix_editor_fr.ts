@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>Échec de la lecture !</translation>
+        <source>Playback failed.</source>
+        <translation>La lecture a échoué.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Genre :</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Tags d&apos;origine</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>Nouveaux tags</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
-        <translation>Le titre du morceau ne peut pas être vide.</translation>
+        <source>Original Tag</source>
+        <translation>Tags d&apos;origine</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
-        <translation>Désolé, le fichier glissé n&apos;est pas une image valide.</translation>
+        <source>The song title cannot be empty.</source>
+        <translation>Le titre de la chanson ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
+        <translation>Désolé, le fichier que vous avez glissé n&apos;est pas une image valide.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Glissez la pochette ici</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>Impossible de charger la pochette</translation>
     </message>
 </context>
 </TS>

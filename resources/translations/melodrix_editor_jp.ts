@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>再生に失敗しました！</translation>
+        <source>Playback failed.</source>
+        <translation>再生できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>ジャンル:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>元のタグ</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>新しいタグ</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
+        <source>Original Tag</source>
+        <translation>元のタグ</translation>
+    </message>
+    <message>
+        <source>The song title cannot be empty.</source>
         <translation>曲名を空にすることはできません。</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
         <translation>ドラッグしたファイルは有効な画像ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>ここにアートワークをドラッグ</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>アートワークを読み込めませんでした</translation>
     </message>
 </context>
 </TS>

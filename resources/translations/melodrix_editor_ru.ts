@@ -4,8 +4,8 @@
 <context>
     <name>CLabelArtwork</name>
     <message>
-        <source>Playback failure!</source>
-        <translation>Ошибка воспроизведения!</translation>
+        <source>Playback failed.</source>
+        <translation>Не удалось воспроизвести.</translation>
     </message>
 </context>
 <context>
@@ -31,20 +31,28 @@
         <translation>Жанр:</translation>
     </message>
     <message>
-        <source>Orginal Tag</source>
-        <translation>Исходные теги</translation>
-    </message>
-    <message>
         <source>New Tag</source>
         <translation>Новые теги</translation>
     </message>
     <message>
-        <source>Please, music title cannot be empty.</source>
-        <translation>Название трека не может быть пустым.</translation>
+        <source>Original Tag</source>
+        <translation>Исходные теги</translation>
     </message>
     <message>
-        <source>Sorry, the file you dragged-in is not a valid image file.</source>
-        <translation>Перетащенный файл не является допустимым изображением.</translation>
+        <source>The song title cannot be empty.</source>
+        <translation>Название песни не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Sorry, the file you dragged in is not a valid image file.</source>
+        <translation>Извините, перетащенный файл не является допустимым изображением.</translation>
+    </message>
+    <message>
+        <source>Drag artwork here</source>
+        <translation>Перетащите обложку сюда</translation>
+    </message>
+    <message>
+        <source>Failed to load artwork</source>
+        <translation>Не удалось загрузить обложку</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>الإبلاغ عن خطأ</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>اسمك:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~اكتب الوصف هنا!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>البريد الإلكتروني غير صالح، يرجى إدخال عنوان صحيح.</translation>
+        <source>Bug Report</source>
+        <translation>الإبلاغ عن خطأ</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>صف المشكلة هنا.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>عنوان البريد الإلكتروني غير صالح. يرجى إدخال عنوان صحيح.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>الروسية</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>الإسبانية</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>البرتغالية (البرازيل)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>أغانٍ بلا ملفات أصلية</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>استبدال بيانات الأغاني الحالية</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>النوع</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     استبدال بيانات الأغاني الحالية بالمعلومات الجديدة من خادمنا.
-     يساعد ذلك على تصحيح البيانات الخاطئة، لكنه يستبدل أيضًا بعض
-     السجلات التي خصصتها بنفسك.</translation>
+        <source>Spanish</source>
+        <translation>الإسبانية</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>البرتغالية (البرازيل)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>استبدال الوسوم الحالية للأغاني</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>يستبدل الوسوم الحالية للأغاني بالمعلومات الواردة من خادمنا. يصحّح ذلك الوسوم الخاطئة، لكنه يستبدل أيضًا الوسوم التي عدّلتها بنفسك.</translation>
     </message>
 </context>
 <context>
@@ -147,19 +143,11 @@
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في services.conf.</translation>
+        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في ⁨services.conf⁩.</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
         <translation>تم إرسال تقرير الخطأ. شكرًا لك!</translation>
-    </message>
-    <message>
-        <source>Bug sending failed.</source>
-        <translation>فشل إرسال تقرير الخطأ.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>فشل إرسال تقرير الخطأ. هل تريد إرساله يدويًا عبر البريد الإلكتروني؟</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -174,20 +162,28 @@
         <translation>تعذّر البحث عن تحديثات. يرجى التحقق من الاتصال بالشبكة والمحاولة لاحقًا.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>أنت تستخدم أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>تعذّر إرسال تقرير الخطأ.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>تعذّر إرسال تقرير الخطأ. هل تريد إرساله بنفسك عبر البريد الإلكتروني؟</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>تم العثور على إصدار جديد من %1!
-الإصدار الحالي: %2
-الإصدار الجديد: %3
+Would you like to update?</source>
+        <translation>يتوفر إصدار جديد من ⁨%1⁩.
+الإصدار الحالي: ⁨%2⁩
+الإصدار الجديد: ⁨%3⁩
 
-هل تريد تحديث المنتج؟</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>أنت تستخدم أحدث إصدار.</translation>
+هل تريد التحديث؟</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Would you like to update the product?</source>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>تفعيل البحث التلقائي عن التحديثات.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>التحقق كل يوم</translation>
     </message>
@@ -259,8 +251,12 @@ Would you like to update the product?</source>
         <translation>التحقق كل شهر</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>عدد الأيام بين عمليات التحقق (يوم واحد على الأقل)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>التحقق من وجود تحديثات تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>عدد الأيام بين عمليات التحقق من التحديثات (1 على الأقل)</translation>
     </message>
 </context>
 <context>

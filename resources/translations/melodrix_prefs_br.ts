@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>Relatório de erro</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Seu nome:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~descreva o problema aqui!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>E-mail inválido, digite um endereço correto.</translation>
+        <source>Bug Report</source>
+        <translation>Relatório de erro</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Descreva o problema aqui.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Endereço de e-mail inválido. Digite um endereço correto.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Russo</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Músicas sem arquivo original</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Substituir os dados das músicas</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Gênero</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Substituir os dados das músicas pelas novas informações do nosso servidor.
-     Isso corrige dados errados, mas também sobrescreve alguns
-     registros personalizados.</translation>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Substituir as tags existentes das músicas</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Substitui as tags existentes das músicas pelas informações do nosso servidor. Isso corrige tags erradas, mas também sobrescreve as tags que você editou.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Seu relatório de erro foi enviado. Obrigado!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>Falha ao enviar o relatório de erro.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>Falha ao enviar o relatório de erro. Deseja enviá-lo você mesmo por e-mail?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>Não foi possível verificar atualizações. Verifique a conexão de rede e tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>Você está usando a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>Não foi possível enviar o relatório de erro.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>Não foi possível enviar o relatório de erro. Deseja enviá-lo você mesmo por e-mail?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>Uma nova versão de %1 foi encontrada! 
+Would you like to update?</source>
+        <translation>Uma nova versão do %1 está disponível.
 Versão atual: %2
 Nova versão: %3
 
-Deseja atualizar o produto?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Você está usando a versão mais recente.</translation>
+Deseja atualizar?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Deseja atualizar o produto?</translation>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Verificar atualizações automaticamente.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Verificar todo dia</translation>
     </message>
@@ -259,8 +251,12 @@ Deseja atualizar o produto?</translation>
         <translation>Verificar todo mês</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Número de dias entre as verificações (no mínimo 1 dia)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Verificar atualizações automaticamente.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Número de dias entre as verificações de atualização (no mínimo 1)</translation>
     </message>
 </context>
 <context>

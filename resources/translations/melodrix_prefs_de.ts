@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>Fehlerbericht</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Ihr Name:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~Beschreibung hier!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>Ungültige E-Mail-Adresse, bitte geben Sie eine gültige ein.</translation>
+        <source>Bug Report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Beschreiben Sie das Problem hier.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Ungültige E-Mail-Adresse. Bitte geben Sie eine gültige ein.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Brasilianisch</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Titel ohne Originaldateien</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Vorhandene Titelangaben ersetzen</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Genre</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Vorhandene Titelangaben durch die neuen Angaben unseres Servers ersetzen.
-     Das korrigiert falsche Titelangaben, überschreibt aber auch einige
-     selbst angelegte Einträge.</translation>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Vorhandene Tags der Songs ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Ersetzt die vorhandenen Tags der Songs durch die Angaben unseres Servers. Das korrigiert falsche Tags, überschreibt aber auch Tags, die Sie selbst bearbeitet haben.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Ihr Fehlerbericht wurde gesendet. Vielen Dank!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>Der Fehlerbericht konnte nicht gesendet werden.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>Der Fehlerbericht konnte nicht gesendet werden. Möchten Sie ihn selbst per E-Mail senden?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>Die Suche nach Updates ist fehlgeschlagen. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet werden. Möchten Sie ihn selbst per E-Mail senden?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>Eine neue Version von %1 ist verfügbar! 
+Would you like to update?</source>
+        <translation>Eine neue Version von %1 ist verfügbar.
 Aktuelle Version: %2
 Neue Version: %3
 
-Möchten Sie das Produkt aktualisieren?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Sie verwenden die neueste Version.</translation>
+Möchten Sie aktualisieren?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Möchten Sie das Produkt aktualisieren?</translation>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Automatisch nach Updates suchen.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Täglich suchen</translation>
     </message>
@@ -259,8 +251,12 @@ Möchten Sie das Produkt aktualisieren?</translation>
         <translation>Monatlich suchen</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Anzahl der Tage zwischen den Suchen (mindestens 1 Tag)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Automatisch nach Updates suchen.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Tage zwischen den Suchen nach Updates (mindestens 1)</translation>
     </message>
 </context>
 <context>

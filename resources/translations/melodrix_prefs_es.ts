@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>Informe de error</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Su nombre:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>Correo</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~¡describa el problema aquí!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>Correo electrónico no válido; introduzca uno correcto.</translation>
+        <source>Bug Report</source>
+        <translation>Informe de error</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Describa el problema aquí.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Dirección de correo electrónico no válida. Introduzca una correcta.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Ruso</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Portugués (Brasil)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Canciones sin archivo original</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Reemplazar los datos de las canciones</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Género</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Reemplazar los datos de las canciones por la información de nuestro servidor.
-     Así se corrigen datos erróneos, pero también se sobrescriben algunos
-     registros personalizados.</translation>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugués (Brasil)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Reemplazar las etiquetas existentes de las canciones</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Reemplaza las etiquetas existentes de las canciones por la información de nuestro servidor. Así se corrigen las etiquetas erróneas, pero también se sobrescriben las que usted editó.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Su informe de error se ha enviado. ¡Gracias!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>No se pudo enviar el informe de error.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>No se pudo enviar el informe de error. ¿Desea enviarlo usted mismo por correo electrónico?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>No se pudieron buscar actualizaciones. Compruebe la conexión de red e inténtelo más tarde.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>Está usando la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>No se pudo enviar el informe de error.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>No se pudo enviar el informe de error. ¿Desea enviarlo usted mismo por correo electrónico?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>¡Hay una nueva versión de %1! 
+Would you like to update?</source>
+        <translation>Hay una nueva versión de %1 disponible.
 Versión actual: %2
 Versión nueva: %3
 
-¿Desea actualizar el producto?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Está usando la versión más reciente.</translation>
+¿Desea actualizar?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Versión nueva: %3
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Buscar actualizaciones automáticamente.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Buscar cada día</translation>
     </message>
@@ -259,8 +251,12 @@ Versión nueva: %3
         <translation>Buscar cada mes</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Número de días entre búsquedas (al menos 1 día)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Buscar actualizaciones automáticamente.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Número de días entre búsquedas de actualizaciones (al menos 1)</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>Rapport de bug</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Votre nom :</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~décrivez le problème ici !</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>Adresse e-mail invalide, veuillez en saisir une correcte.</translation>
+        <source>Bug Report</source>
+        <translation>Rapport de bug</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Décrivez le problème ici.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Adresse e-mail invalide. Veuillez en saisir une correcte.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Portugais (Brésil)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Morceaux sans fichier d&apos;origine</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Remplacer les informations des morceaux</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Genre</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Remplacer les informations des morceaux par celles de notre serveur.
-     Cela corrige les informations erronées, mais écrase aussi certaines
-     données personnalisées.</translation>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugais (Brésil)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Remplacer les tags existants des chansons</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Remplace les tags existants des chansons par les informations de notre serveur. Cela corrige les tags erronés, mais écrase aussi ceux que vous avez modifiés vous-même.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Votre rapport de bug a été envoyé. Merci !</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>L&apos;envoi du rapport a échoué.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>L&apos;envoi du rapport a échoué. Voulez-vous l&apos;envoyer vous-même par e-mail ?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>Impossible de rechercher les mises à jour. Vérifiez la connexion réseau et réessayez plus tard.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>Vous utilisez la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>Le rapport de bug n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>Le rapport de bug n&apos;a pas pu être envoyé. Voulez-vous l&apos;envoyer vous-même par e-mail ?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>Une nouvelle version de %1 est disponible ! 
+Would you like to update?</source>
+        <translation>Une nouvelle version de %1 est disponible.
 Version actuelle : %2
 Nouvelle version : %3
 
-Voulez-vous mettre à jour le produit ?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Vous utilisez la version la plus récente.</translation>
+Voulez-vous effectuer la mise à jour ?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Voulez-vous mettre à jour le produit ?</translation>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Activer la recherche automatique de mises à jour.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Chaque jour</translation>
     </message>
@@ -259,8 +251,12 @@ Voulez-vous mettre à jour le produit ?</translation>
         <translation>Chaque mois</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Nombre de jours entre deux recherches (au moins 1 jour)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Rechercher les mises à jour automatiquement.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Jours entre deux recherches de mises à jour (au moins 1)</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>不具合報告</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>お名前:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>メール</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~ここに説明を入力してください</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,7 +20,15 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
+        <source>Bug Report</source>
+        <translation>不具合報告</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>ここに問題を記入してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
         <translation>メールアドレスが正しくありません。正しいアドレスを入力してください。</translation>
     </message>
 </context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>ロシア語</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>ポルトガル語 (ブラジル)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>元のファイルがない曲</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>既存の曲情報を置き換える</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>ジャンル</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     既存の曲情報をサーバーの新しい情報で置き換えます。
-     誤った曲情報を修正できますが、独自に設定した情報の一部も
-     上書きされます。</translation>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>ポルトガル語 (ブラジル)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>曲の既存のタグを置き換える</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>曲の既存のタグをサーバーの情報で置き換えます。誤ったタグは修正されますが、ご自分で編集したタグも上書きされます。</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>不具合報告を送信しました。ありがとうございます!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>不具合報告の送信に失敗しました。</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>不具合報告の送信に失敗しました。メールで手動で送信しますか?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>続行</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>アップデートを確認できませんでした。ネットワーク接続を確認して、後でもう一度お試しください。</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>最新バージョンを使用しています。</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>不具合報告を送信できませんでした。</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>不具合報告を送信できませんでした。ご自分でメールで送信しますか？</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>%1 の新しいバージョンが見つかりました! 
+Would you like to update?</source>
+        <translation>%1 の新しいバージョンがあります。
 現在のバージョン: %2
 新しいバージョン: %3
 
-製品をアップデートしますか?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>最新バージョンを使用しています。</translation>
+アップデートしますか？</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Would you like to update the product?</source>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>アップデートを自動的に確認する。</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>毎日確認</translation>
     </message>
@@ -259,8 +251,12 @@ Would you like to update the product?</source>
         <translation>毎月確認</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>アップデートを確認する間隔の日数 (1日以上)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>アップデートを自動的に確認する。</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>アップデートを確認する間隔の日数 (1 以上)</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>Сообщение об ошибке</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Ваше имя:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>Эл. почта</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~опишите проблему здесь!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>Неверный адрес эл. почты, введите правильный.</translation>
+        <source>Bug Report</source>
+        <translation>Сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Опишите проблему здесь.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Неверный адрес эл. почты. Введите правильный.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Русский</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Испанский</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Португальский (Бразилия)</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Песни без исходных файлов</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Заменять сведения о песнях</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Название</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Жанр</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Заменять сведения о песнях новыми данными с нашего сервера.
-     Это исправит неверные сведения, но также перезапишет некоторые
-     ваши собственные записи.</translation>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Португальский (Бразилия)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Заменять существующие теги песен</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Заменяет существующие теги песен данными с нашего сервера. Это исправляет неверные теги, но также перезаписывает теги, которые вы изменили сами.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Ваше сообщение об ошибке отправлено. Спасибо!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>Не удалось отправить сообщение об ошибке.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>Не удалось отправить сообщение об ошибке. Отправить его по электронной почте вручную?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
     </message>
@@ -174,20 +162,28 @@
         <translation>Не удалось проверить обновления. Проверьте подключение к сети и повторите попытку позже.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
+        <source>You are using the newest version.</source>
+        <translation>Вы используете последнюю версию.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>Не удалось отправить сообщение об ошибке.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>Не удалось отправить сообщение об ошибке. Отправить его самостоятельно по электронной почте?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
 Current version: %2
 New version: %3
 
-Would you like to update the product?</source>
-        <translation>Найдена новая версия %1! 
+Would you like to update?</source>
+        <translation>Доступна новая версия %1.
 Текущая версия: %2
 Новая версия: %3
 
-Обновить продукт?</translation>
-    </message>
-    <message>
-        <source>You are using the newest version.</source>
-        <translation>Вы используете последнюю версию.</translation>
+Обновить?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -243,10 +239,6 @@ Would you like to update the product?</source>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Автоматически проверять обновления.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Проверять каждый день</translation>
     </message>
@@ -259,8 +251,12 @@ Would you like to update the product?</source>
         <translation>Проверять каждый месяц</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Число дней между проверками (не менее 1 дня)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Автоматически проверять обновления.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Число дней между проверками обновлений (не менее 1)</translation>
     </message>
 </context>
 <context>

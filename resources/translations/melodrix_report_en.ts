@@ -40,52 +40,15 @@
         <translation>Album</translation>
     </message>
     <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>Fixed %1 problem(s). Still %2 song(s) unrecognized.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without artwork.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without artist.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without album.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 unwritable song(s) not fixed，please check them if exist in your computer.</translation>
-    </message>
-    <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
         <translation>Congratulations, your music library is 100% cleaned!</translation>
     </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>%1 track(s) could not be written.</source>
-        <translation>%1 track(s) could not be written.</translation>
+    <message numerus="yes">
+        <source>%n track(s) could not be written.</source>
+        <translation>
+            <numerusform>%n track could not be written.</numerusform>
+            <numerusform>%n tracks could not be written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -40,52 +40,15 @@
         <translation>Álbum</translation>
     </message>
     <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>%1 problema(s) reparado(s). Aún %2 canción(es) sin reconocer.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>%1 canción(es) analizada(s), %2 canción(es) sin carátula.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin carátula reparada(s). Aún %2 canción(es) sin reparar.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>%1 canción(es) analizada(s), %2 canción(es) sin artista.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin artista reparada(s). Aún %2 canción(es) sin reparar.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>%1 canción(es) analizada(s), %2 canción(es) sin álbum.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin álbum reparada(s). Aún %2 canción(es) sin reparar.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>%1 canción(es) analizada(s), %2 canción(es) no escribible(s), compruebe si existen en su equipo.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 canción(es) no escribible(s) sin reparar，compruebe si existen en su equipo.</translation>
-    </message>
-    <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
         <translation>¡Enhorabuena, su biblioteca está 100 % limpia!</translation>
     </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>%1 canción(es) y %2 problema(s) reparado(s). Aún %3 problema(s) sin reparar.</translation>
-    </message>
-    <message>
-        <source>%1 track(s) could not be written.</source>
-        <translation>No se pudieron escribir %1 canción(es).</translation>
+    <message numerus="yes">
+        <source>%n track(s) could not be written.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

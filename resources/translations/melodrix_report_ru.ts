@@ -40,52 +40,16 @@
         <translation>Альбом</translation>
     </message>
     <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>Исправлено проблем: %1. Не распознано песен: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>Просканировано песен: %1, без обложки: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без обложки: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>Просканировано песен: %1, без исполнителя: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без исполнителя: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>Просканировано песен: %1, без альбома: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без альбома: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>Просканировано песен: %1, недоступно для записи: %2, проверьте, есть ли они на компьютере.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>Не исправлено недоступных для записи песен: %1，проверьте, есть ли они на компьютере.</translation>
-    </message>
-    <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
         <translation>Поздравляем, медиатека очищена на 100%!</translation>
     </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>Исправлено песен: %1, проблем: %2. Не исправлено проблем: %3.</translation>
-    </message>
-    <message>
-        <source>%1 track(s) could not be written.</source>
-        <translation>Не удалось записать песен: %1.</translation>
+    <message numerus="yes">
+        <source>%n track(s) could not be written.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню.</numerusform>
+            <numerusform>Не удалось записать %n песни.</numerusform>
+            <numerusform>Не удалось записать %n песен.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

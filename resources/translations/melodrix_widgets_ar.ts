@@ -56,16 +56,16 @@
 </translation>
     </message>
     <message>
-        <source>Don&apos;t show it again.</source>
-        <translation>لا تعرض هذا مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again.</source>
+        <translation>لا تعرض هذا مرة أخرى.</translation>
     </message>
 </context>
 <context>

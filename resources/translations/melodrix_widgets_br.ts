@@ -56,16 +56,16 @@
 </translation>
     </message>
     <message>
-        <source>Don&apos;t show it again.</source>
-        <translation>Não mostrar novamente.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again.</source>
+        <translation>Não mostrar novamente.</translation>
     </message>
 </context>
 <context>

@@ -56,16 +56,16 @@
 </translation>
     </message>
     <message>
-        <source>Don&apos;t show it again.</source>
-        <translation>Nicht mehr anzeigen.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again.</source>
+        <translation>Nicht mehr anzeigen.</translation>
     </message>
 </context>
 <context>

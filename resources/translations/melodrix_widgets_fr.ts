@@ -56,16 +56,16 @@
 </translation>
     </message>
     <message>
-        <source>Don&apos;t show it again.</source>
-        <translation>Ne plus afficher.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again.</source>
+        <translation>Ne plus afficher.</translation>
     </message>
 </context>
 <context>

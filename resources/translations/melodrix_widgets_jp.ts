@@ -56,16 +56,16 @@
 </translation>
     </message>
     <message>
-        <source>Don&apos;t show it again.</source>
-        <translation>今後表示しない。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again.</source>
+        <translation>今後表示しない。</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,11 @@
 #include "appInfo.h"
 #include "config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -101,8 +103,8 @@ void CreateLinkAndName()
     g_strAppUpdateName = QStringLiteral("Mac Melodrix");
 
     const QString lang = CConfig::instance()->GetLanguage();
-    HOME = productLink("/melodrix-mac/", lang, {}, {});
-    HELP = productLink("/melodrix-mac/user-guide.html", lang, {}, {});
+    HOME = productLink("/melodrix/", lang, {}, {});
+    HELP = productLink("/melodrix/user-guide.html", lang, {}, {});
     SUPPORT = productLink("/support/", lang, {}, {});
 
     const auto found = std::find_if(std::begin(kChannels), std::end(kChannels), [&](const Channel& c) {
@@ -122,8 +124,8 @@ void CreateLinkAndName()
     const QString channel = QLatin1String(found->channel);
     if (!isAffiliateNumber(aff))
         aff.clear();
-    HOME = productLink("/melodrix-mac/", lang, channel, aff);
-    HELP = productLink("/melodrix-mac/user-guide.html", lang, channel, aff);
+    HOME = productLink("/melodrix/", lang, channel, aff);
+    HELP = productLink("/melodrix/user-guide.html", lang, channel, aff);
     SUPPORT = productLink("/support/", lang, channel, aff);
 }
 
@@ -243,7 +245,9 @@ int CFormatSize(const QString& bytes, QString& out)
     double mb = static_cast<double>(n) / 1048576.0;
     if (mb < 0.01)
         mb = 0.01;
-    out = QString::asprintf("%1.2fMB", mb);
+    // The number as the interface language writes it (QLocale's default follows the language)
+    // and the unit as it abbreviates it ("4,50 Mo").
+    out = QCoreApplication::translate("CFormatSize", "%1 MB").arg(QLocale().toString(mb, 'f', 2));
     return 0;
 }
 

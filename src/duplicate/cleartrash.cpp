@@ -149,21 +149,24 @@ void CClearTrashThread::ClearDayFolder(const QString& path)
 CHistoryOptWidget::CHistoryOptWidget(QWidget* parent) : QDialog(parent)
 {
     const auto px = [](double v) { return int(v * g_dscale); };
-    setFixedSize(px(570), px(160));
+    // At least the size it has in English; longer languages make it taller or wider.
+    setMinimumSize(px(570), px(160));
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("HistoryOptGroup"));
-    group->setFixedHeight(px(60));
+    group->setMinimumHeight(px(60));
     auto* row = new QHBoxLayout(group);
-    row->setSpacing(0);
-    row->addWidget(new QLabel(tr("Automatically clear the duplicates removal history that exists over"), group));
+    row->setSpacing(px(4));
+    m_pBefore = new QLabel(group);
+    m_pBefore->setWordWrap(true);
+    row->addWidget(m_pBefore, 1);
     m_pSpin = new QSpinBox(group);
-    m_pSpin->setMinimumWidth(px(40));
-    m_pSpin->setMaximumWidth(px(40));
+    m_pSpin->setMinimumWidth(px(48));
     m_pSpin->setRange(1, 99);
     row->addWidget(m_pSpin);
-    row->addWidget(new QLabel(tr("day(s)."), group));
-    row->addStretch();
+    m_pAfter = new QLabel(group);
+    row->addWidget(m_pAfter);
+    connect(m_pSpin, &QSpinBox::valueChanged, this, &CHistoryOptWidget::SetSentence);
 
     auto* cancel = new QPushButton(tr("Cancel"), this);
     auto* ok = new QPushButton(tr("OK"), this);
@@ -193,6 +196,17 @@ void CHistoryOptWidget::InitOption()
 {
     const int days = CConfig::instance()->m_iClearDays;
     m_pSpin->setValue(days >= 1 && days <= 99 ? days : 7);
+    SetSentence(m_pSpin->value());
+}
+
+// One sentence around the spin box: "%1" stands where the box is, and the plural form follows
+// the number of days in it.
+void CHistoryOptWidget::SetSentence(int days)
+{
+    const QString text = tr("Automatically clear the duplicate removal history older than %1 day(s).", nullptr, days);
+    const int at = text.indexOf(QStringLiteral("%1"));
+    m_pBefore->setText(at < 0 ? text : text.left(at).trimmed());
+    m_pAfter->setText(at < 0 ? QString() : text.mid(at + 2).trimmed());
 }
 
 void CHistoryOptWidget::Save()

@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <mutex>
 
+class QLabel;
 class QSpinBox;
 
 class CClearTrashThread : public QThread {
@@ -78,5 +79,9 @@ public Q_SLOTS:
     void Save();
 
 private:
+    void SetSentence(int days);
+
     QSpinBox* m_pSpin;
+    QLabel* m_pBefore;
+    QLabel* m_pAfter;
 };

@@ -1,4 +1,5 @@
 #include "duplicate.h"
+#include "fixtext.h"
 
 #include "appguide.h"
 #include "cleartrash.h"
@@ -14,6 +15,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMutexLocker>
@@ -206,7 +208,7 @@ int CDuplicate::GroupRow(void* handle, int absence, const QString& name)
 void CDuplicate::SetGroupCount(int group)
 {
     const Group& g = m_groups[size_t(group)];
-    g.item->setText(ColSize, QString::number(g.copies.size()) + tr(" duplicates"));
+    g.item->setText(ColSize, tr("%n duplicate(s)", nullptr, int(g.copies.size())));
 }
 
 void CDuplicate::AddCopy(int group, void* handle, int absence, int state, const tagMMusicInfo& r)
@@ -228,7 +230,7 @@ void CDuplicate::AddCopy(int group, void* handle, int absence, int state, const 
         item->setIcon(ColName, m_pTree->style()->standardIcon(QStyle::SP_MessageBoxWarning));
         item->setToolTip(ColName, tr("Damaged file: it plays shorter than it claims, or cannot be decoded. It is never the copy kept."));
     }
-    item->setText(ColBitrate, r.Bitrate + QStringLiteral("kbps"));
+    item->setText(ColBitrate, tr("%1 kbps").arg(QLocale().toString(r.Bitrate.toInt())));
     const int index = int(m_copies.size());
     item->setData(ColCheck, kRowRole, index);
 
@@ -419,7 +421,7 @@ void CDuplicate::ItemSelected(QTreeWidgetItem* item, int)
             QPointer<CDuplicate> self(this);
             QMessageBox box(QMessageBox::Warning, QString(), tr("Are you sure you want to remove all files?"),
                             QMessageBox::Yes | QMessageBox::No);
-            box.button(QMessageBox::Yes)->setText(tr("Ok"));
+            box.button(QMessageBox::Yes)->setText(tr("OK"));
             box.button(QMessageBox::No)->setText(tr("Cancel"));
             box.exec();
             if (!self || CopyOf(item) != copy)
@@ -479,12 +481,12 @@ void CDuplicate::Undo(int copy)
     if (rc != 0) {
         QString text;
         if (rc == -2)
-            text = tr("Undo remove failed. A file now exists at the song's location; the removed copy stays in the Vornik_Trash.");
+            text = tr("The removal could not be undone. A file now exists at the song's location; the removed copy stays in the Vornik_Trash.");
         else if (rc == -3)
-            text = tr("Undo remove failed. The removed copy does not lie inside the Vornik_Trash.");
+            text = tr("The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.");
         else
-            text = tr("Undo remove failed. No remove history found in the Vornik_Trash.");
-        QMessageBox::information(this, tr("Restore music failed"), text, QMessageBox::Ok);
+            text = tr("The removal could not be undone. No removal history was found in the Vornik_Trash.");
+        QMessageBox::information(this, tr("The song could not be restored."), text, QMessageBox::Ok);
         return;
     }
     const Group& g = m_groups[size_t(c.group)];
@@ -596,9 +598,9 @@ void CDuplicate::RemoveDuplicate()
     FlushRemovalSteps();
     if (aborted || m_bAbort)
         return;
-    QString text = tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(removed);
+    QString text = fixtext::RemovedText(removed);
     if (failed > 0)
-        text += QLatin1Char(' ') + tr("%1 duplicate(s) could not be moved to the trash.").arg(failed);
+        text += QLatin1Char(' ') + tr("%n duplicate(s) could not be moved to the trash.", nullptr, failed);
     Q_EMIT StartFixAll(text, QString::number(removed), -1, -1);
     Q_EMIT SetRemoveEnable(failed > 0);
     WriteUILog(QStringLiteral("End RemoveDuplicate()"));
@@ -712,7 +714,7 @@ void CDuplicate::PlayMusic()
     PlayUnit_Stop();
     item->setIcon(ColPlay, Icon(g_pIconNull));
     m_iPlayState = 2;
-    QMessageBox::information(this, QString(), tr("Playback failure!"), QMessageBox::Ok);
+    QMessageBox::information(this, QString(), tr("Playback failed."), QMessageBox::Ok);
 }
 
 void CDuplicate::PlayOver()
@@ -776,11 +778,11 @@ bool CDuplicate::eventFilter(QObject* watched, QEvent* event)
 
 void CDuplicate::ShowAskMessage(int seconds)
 {
-    const QString text = tr("Melodrix will clear the duplicates removal\nhistory that exists over %1 day(s) in %2 seconds.")
-                             .arg(CConfig::instance()->m_iClearDays)
-                             .arg(seconds);
+    const QString text = tr("Melodrix will clear the duplicate removal history older than %n day(s).", nullptr,
+                            CConfig::instance()->m_iClearDays)
+                         + QLatin1Char('\n') + tr("This starts in %n second(s).", nullptr, seconds);
     QPointer<CDuplicate> self(this);
-    const int answer = CWarnMessage::information(this, QString(), text, 2, tr("Sure"), tr("Cancel"), QString(), seconds);
+    const int answer = CWarnMessage::information(this, QString(), text, 2, tr("OK"), tr("Cancel"), QString(), seconds);
     if (!self)
         return;
     m_pClearTrashThread->AnswerClearTrash(answer != 1);

@@ -219,10 +219,10 @@ void CDuplicateWidget::SetRemoveOpt()
 
 void CDuplicateWidget::loadLanguage()
 {
-    m_pIntro->setText(tr("Please choose one scanning\nmode to search duplicates."));
+    m_pIntro->setText(tr("Please choose a scan mode\nto search for duplicates."));
     m_pQuick->setText(tr("Quick Scan"));
     m_pDeep->setText(tr("Deep Scan"));
-    m_pNote->setText(tr("It might take some time to\ndetermine duplicates with acoustic\nfingerprint. Please be patient."));
+    m_pNote->setText(tr("It may take some time to\nfind duplicates by their acoustic\nfingerprint. Please be patient."));
     m_pName->setText(tr("Name"));
     m_pArtist->setText(tr("Artist"));
     m_pAlbum->setText(tr("Album"));
@@ -237,7 +237,7 @@ void CDuplicateWidget::loadLanguage()
     m_pDegree->setItemText(0, tr("Low"));
     m_pDegree->setItemText(1, tr("Medium"));
     m_pDegree->setItemText(2, tr("High"));
-    m_pHistory->setText(tr("   Show Remove History"));
+    m_pHistory->setText(tr("   Show Removal History"));
     FitHistoryTitle();
 }
 

@@ -50,6 +50,7 @@ CWarnMessage::CWarnMessage(QWidget* parent, const QString& title, const QString&
                         .scaled(px(80), px(80), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
     auto* label = new QLabel(text, this);
+    label->setWordWrap(true);   // a long sentence breaks instead of running out of the box
     m_pFirstBtn = new QPushButton(mode == 0 ? tr("OK") : first, this);
     auto* secondBtn = new QPushButton(second, this);
     auto* thirdBtn = new QPushButton(third, this);

@@ -103,6 +103,28 @@ QPixmap resource110(const char* path)
     return scaled110(QImage(QLatin1String(path)));
 }
 
+// A wordless tag-editor picture with its words in the interface language, written below the
+// play button that sits in the middle of the label; the font shrinks until they fit.
+QPixmap wordedArtwork(const char* path, const QString& words)
+{
+    QPixmap pixmap = resource110(path);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRect box(px(3), px(80), px(104), px(28));
+    QFont font = p.font();
+    font.setBold(true);
+    for (int size = 11; size >= 7; --size) {
+        font.setPixelSize(px(size));
+        const QRect need = QFontMetrics(font).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, words);
+        if (need.height() <= box.height() && need.width() <= box.width())
+            break;
+    }
+    p.setFont(font);
+    p.setPen(QColor(0x1f, 0x3b, 0x57));
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, words);
+    return pixmap;
+}
+
 // The field of the record that a row edits, in row order.
 const QString& field(const tagMMusicInfo& info, int row)
 {
@@ -296,7 +318,7 @@ void CLabelArtwork::PlayMusic()
             return;
         }
     }
-    showMessage(this, false, tr("Playback failure!"));
+    showMessage(this, false, tr("Playback failed."));
 }
 
 void CLabelArtwork::SetPlayState(int state)
@@ -421,8 +443,9 @@ void CModifyMusicInfo::loadLanguage()
         m_pLeftLabels[row]->setText(texts[row]);
         m_pRightLabels[row]->setText(texts[row]);
     }
-    m_pLeftTitle->setText(tr("Orginal Tag"));
+    m_pLeftTitle->setText(tr("Original Tag"));
     m_pRightTitle->setText(tr("New Tag"));
+    SetArtworkWords(m_iArtWords);
 }
 
 void CModifyMusicInfo::EditHide()
@@ -521,15 +544,33 @@ void CModifyMusicInfo::GetMusicInfoInID(int absenceType, void* item)
     }
     const bool lacksArtwork = (absenceType & 0x8000000) != 0;
     if (!picture.isNull()) {
+        SetArtworkWords(0);
         m_pRightArt->setPixmap(scaled110(picture));
         m_pLeftArt->setPixmap(lacksArtwork ? resource110(":/res/res/mac/label/noartwork.png")
                                            : scaled110(picture));
     } else if (lacksArtwork) {
-        m_pRightArt->setPixmap(resource110(":/res/res/mac/label/drag_artwork_here_en.png"));
+        SetArtworkWords(1);
         m_pLeftArt->setPixmap(resource110(":/res/res/mac/label/noartwork.png"));
     } else {
-        m_pRightArt->setPixmap(resource110(":/res/res/mac/label/Failed_load_artwork_en.png"));
-        m_pLeftArt->setPixmap(resource110(":/res/res/mac/label/Failed_load_artwork_en.png"));
+        SetArtworkWords(2);
+    }
+}
+
+// The worded pictures in the language shown (again after a language change).
+void CModifyMusicInfo::SetArtworkWords(int which)
+{
+    m_iArtWords = which;
+    if (m_iArtWords == 1) {
+        const QString words = tr("Drag artwork here");
+        m_pRightArt->setPixmap(wordedArtwork(":/res/res/mac/label/drag_artwork_here.png", words));
+        m_pRightArt->setToolTip(words);
+    } else if (m_iArtWords == 2) {
+        const QString words = tr("Failed to load artwork");
+        m_pRightArt->setPixmap(wordedArtwork(":/res/res/mac/label/Failed_load_artwork.png", words));
+        m_pLeftArt->setPixmap(wordedArtwork(":/res/res/mac/label/Failed_load_artwork.png", words));
+        m_pRightArt->setToolTip(words);
+    } else {
+        m_pRightArt->setToolTip(QString());
     }
 }
 
@@ -566,7 +607,7 @@ void CModifyMusicInfo::Save(bool ask)
         blank[row] = QString(texts[row]).remove(QLatin1Char(' ')).isEmpty();
     }
     if (blank[0] && ask) {
-        showMessage(this, true, tr("Please, music title cannot be empty."));
+        showMessage(this, true, tr("The song title cannot be empty."));
         const tagMMusicInfo* again = nullptr;
         if (m_pMusicLink->GetMusicInfo(item, &again, MM_INFO_CURRENT) == 0 && again) {
             for (int row = 0; row < 3; ++row)
@@ -618,7 +659,7 @@ void CModifyMusicInfo::OpenFileImg(const QString& path, bool bDrop)
         return;
     case ePictureRefused:
         if (bDrop)
-            showMessage(this, false, tr("Sorry, the file you dragged-in is not a valid image file."));
+            showMessage(this, false, tr("Sorry, the file you dragged in is not a valid image file."));
         return;
     }
     if (bytes.isEmpty())
@@ -631,7 +672,7 @@ void CModifyMusicInfo::OpenFileImg(const QString& path, bool bDrop)
     const QImage image = reader.read();
     if (image.isNull()) {
         if (bDrop)
-            showMessage(this, false, tr("Sorry, the file you dragged-in is not a valid image file."));
+            showMessage(this, false, tr("Sorry, the file you dragged in is not a valid image file."));
         return;
     }
     m_pRightArt->setPixmap(scaled110(image));

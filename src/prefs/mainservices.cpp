@@ -184,7 +184,7 @@ void CMainWindowServices::updateSendResultFun(bool bResult, const QString& strPa
     }
     const QString reason = failureReason(error);
     if (strPath.isEmpty() || !QFile::exists(strPath)) {
-        QMessageBox::warning(m_pMain, QString(), mainText(QT_TRANSLATE_NOOP("CMainUI", "Bug sending failed.")) + QLatin1Char('\n') + reason);
+        QMessageBox::warning(m_pMain, QString(), mainText(QT_TRANSLATE_NOOP("CMainUI", "The bug report could not be sent.")) + QLatin1Char('\n') + reason);
         return;
     }
     QPointer<QMessageBox> box = new QMessageBox(m_pMain);
@@ -192,7 +192,7 @@ void CMainWindowServices::updateSendResultFun(bool bResult, const QString& strPa
                            .scaled(static_cast<int>(80 * g_dscale), static_cast<int>(80 * g_dscale),
                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     box->setText(reason);
-    box->setInformativeText(mainText(QT_TRANSLATE_NOOP("CMainUI", "Bug sending failed. Would you like to send the bug via email manually?")));
+    box->setInformativeText(mainText(QT_TRANSLATE_NOOP("CMainUI", "The bug report could not be sent. Would you like to send it by email yourself?")));
     QPushButton* proceed = box->addButton(mainText(QT_TRANSLATE_NOOP("CMainUI", "Continue")), QMessageBox::AcceptRole);
     box->addButton(mainText(QT_TRANSLATE_NOOP("CMainUI", "Cancel")), QMessageBox::RejectRole);
     box->setDefaultButton(proceed);
@@ -283,8 +283,8 @@ void CMainWindowServices::UpdateInfo(int kind)
     QPointer<WhatsNew> dialog = new WhatsNew(m_pMain);
     dialog->setWindowTitle(g_strUpdateTitle);
     if (kind == 1) {
-        dialog->setVersionInfo(mainText(QT_TRANSLATE_NOOP("CMainUI", "A new version of %1 found! \nCurrent version: %2\nNew version: %3\n\nWould you like to update the product?"))
-                                   .arg(g_strAppUpdateName, g_strVersion, g_UpdateNewVersion()));
+        dialog->setVersionInfo(mainText(QT_TRANSLATE_NOOP("CMainUI", "A new version of %1 is available.\nCurrent version: %2\nNew version: %3\n\nWould you like to update?"))
+                                   .arg(g_strAppName, g_strVersion, g_UpdateNewVersion()));
         dialog->setWhatsNew(g_UpdateDescription());
         dialog->setDownloadUrl(g_UpdateDownloadUrl());
         dialog->setInformation(1);

@@ -81,8 +81,8 @@ QCheckBox* noFocusBox(QWidget* parent, const char* name)
 
 CGeneralWidget::CGeneralWidget(QWidget* parent) : QWidget(parent)
 {
-    m_names = {tr("English"), tr("German"), tr("Japanese"), tr("Russian"), tr("Spainsh"),
-               tr("Brazil"), tr("Arabic"), QStringLiteral("Fran\u00e7ais")};
+    m_names = {tr("English"), tr("German"), tr("Japanese"), tr("Russian"), tr("Spanish"),
+               tr("Portuguese (Brazil)"), tr("Arabic"), QStringLiteral("Fran\u00e7ais")};
     m_codes = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("jp"), QStringLiteral("ru"),
                QStringLiteral("es"), QStringLiteral("br"), QStringLiteral("ar"), QStringLiteral("fr")};
     for (const QString& code : std::as_const(m_codes))
@@ -91,7 +91,10 @@ CGeneralWidget::CGeneralWidget(QWidget* parent) : QWidget(parent)
     m_pLanguageLabel = new QLabel(this);
     m_pLanguage = new QComboBox(this);
     m_pLanguage->setObjectName(QStringLiteral("Language"));
-    m_pLanguage->setFixedSize(px(117), px(20));
+    // At least its old width, wider where a language's name needs it ("Português (Brasil)").
+    m_pLanguage->setFixedHeight(px(20));
+    m_pLanguage->setMinimumWidth(px(117));
+    m_pLanguage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLanguage->addItems(m_names);
     auto* languageGrid = new QGridLayout;
     languageGrid->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +127,8 @@ CGeneralWidget::CGeneralWidget(QWidget* parent) : QWidget(parent)
 
     m_pNote = new QLabel(this);
     m_pNote->setStyleSheet(QStringLiteral("QLabel {font:%1px;color:#000000;}").arg(QString::number(11 * g_dscale)));
+    m_pNote->setWordWrap(true);   // the indent is the margin, the lines break where the language needs
+    m_pNote->setContentsMargins(int(20 * g_dscale), 0, 0, 0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(30), px(10), px(30), px(10));
@@ -181,15 +186,14 @@ void CGeneralWidget::loadLanguage()
     m_pArtist->setText(tr("Songs Without Artist"));
     m_pAlbum->setText(tr("Songs Without Album"));
     m_pMissingFile->setText(tr("Songs Without Original Files"));
-    m_pReplace->setText(tr("Replace original songs meta"));
+    m_pReplace->setText(tr("Replace the songs\' existing tags"));
     m_pName->setText(tr("Name"));
     m_pFieldArtist->setText(tr("Artist"));
     m_pFieldAlbum->setText(tr("Album"));
     m_pYear->setText(tr("Year"));
     m_pGenre->setText(tr("Genre"));
-    m_pNote->setText(tr("     Replace original songs meta with the new information from our server.\n"
-                        "     This will help to modify wrong songs meta, and also overwrite some\n"
-                        "     personal customized records."));
+    m_pNote->setText(tr("Replace the songs' existing tags with the information from our server. This "
+                        "corrects wrong tags, but also overwrites tags you edited yourself."));
 }
 
 void CGeneralWidget::LaunguageChanged(int index)
@@ -255,6 +259,7 @@ void CGeneralWidget::Save()
 
     if (m_bChanged) {
         QCoreApplication::installTranslator(g_tlLanguage);
+        InstallQtTranslation(m_strCode);
         config->SetLanguage(m_strCode);
         loadLanguage();
         emit sLanguageChange();
@@ -395,11 +400,11 @@ CUpdateWidget::CUpdateWidget(QWidget* parent) : QWidget(parent)
 
 void CUpdateWidget::loadLanguage()
 {
-    m_pEnable->setText(tr("Enable automatic update check."));
+    m_pEnable->setText(tr("Check for updates automatically."));
     m_pEveryDay->setText(tr("Update every day"));
     m_pEveryWeek->setText(tr("Update every week"));
     m_pEveryMonth->setText(tr("Update every month"));
-    m_pEveryDays->setText(tr("Number of days between update checks (At least 1 days)"));
+    m_pEveryDays->setText(tr("Number of days between update checks (at least 1)"));
 }
 
 void CUpdateWidget::InitUpdate()
@@ -581,7 +586,7 @@ CBugReport::CBugReport(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     SetRTL(this);
     setObjectName(QStringLiteral("BugreportDialog"));
     setFixedSize(px(620), px(250));
-    setWindowTitle(tr("BugReport"));
+    setWindowTitle(tr("Bug Report"));
 
     auto* nameLabel = new QLabel(tr("Your Name:"), this);
     m_pName = new QLineEdit(this);
@@ -601,7 +606,7 @@ CBugReport::CBugReport(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     m_pDescription = new QTextEdit(this);
     m_pDescription->setObjectName(QStringLiteral("BugReportDes"));
     m_pDescription->setHtml(QStringLiteral("<font color=#868686>%1</font>")
-                                .arg(tr("~description here!").toHtmlEscaped()));
+                                .arg(tr("Describe the problem here.").toHtmlEscaped()));
     m_pDescription->installEventFilter(this);
 
     auto* report = new QPushButton(tr("Report"), this);
@@ -655,7 +660,7 @@ void CBugReport::Report()
 {
     const QString email = m_pEmail->text();
     if (email.isEmpty() || !email.contains(QLatin1Char('@'))) {
-        QMessageBox::warning(this, QString(), tr("Invalid e-mail, please enter a correct one."),
+        QMessageBox::warning(this, QString(), tr("Invalid email address. Please enter a correct one."),
                              QMessageBox::Ok);
         return;
     }

@@ -7,6 +7,7 @@
 #include "common.h"
 #include "commonui.h"
 #include "config.h"
+#include "fixtext.h"
 #include "guiinbox.h"
 #include "treeobj.h"
 
@@ -77,7 +78,8 @@ QFont rowFont()
 {
     QFont font = QApplication::font();
     font.setPointSizeF(11 * g_dscale);
-    font.setItalic(true);
+    // Arabic has no italic face here: a slanted copy of the upright one reads badly, so upright.
+    font.setItalic(CConfig::instance()->GetLanguage() != QLatin1String("ar"));
     return font;
 }
 
@@ -620,14 +622,12 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
         if (idle && untouched && type != eUnrecognized && m_pLink)
             m_pLink->GetMusicCountAMode(&scanned, nullptr);
         if (idle) {
-            QString text;
             int first = 0;
             int second = 0;
             int code = 0;
             const int artworkFixed = m_pListWidget->SuccessNum();
             switch (type) {
             case eUnrecognized:
-                text = tr("Fixed %1 problem(s). Still %2 song(s) unrecognized.");
                 first = artworkFixed + m_pArtistList->m_nFixedNum + m_pAlbumList->m_nFixedNum
                         + m_pMissList->m_nFixedNum;
                 second = RowCount(eUnrecognized);
@@ -635,44 +635,36 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
                 break;
             case eArtwork:
                 if (untouched) {
-                    text = tr("Scanned %1 song(s), %2 song(s) without artwork.");
                     first = scanned, second = RowCount(eArtwork), code = -12;
                 } else {
-                    text = tr("Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.");
                     first = artworkFixed, second = RowCount(eArtwork) - artworkFixed, code = -4;
                 }
                 break;
             case eArtist:
                 if (untouched) {
-                    text = tr("Scanned %1 song(s), %2 song(s) without artist.");
                     first = scanned, second = RowCount(eArtist), code = -5;
                 } else {
-                    text = tr("Fixed %1 song(s) without artist. Still %2 song(s) not fixed.");
                     first = m_pArtistList->m_nFixedNum;
                     second = RowCount(eArtist) - first, code = -6;
                 }
                 break;
             case eAlbum:
                 if (untouched) {
-                    text = tr("Scanned %1 song(s), %2 song(s) without album.");
                     first = scanned, second = RowCount(eAlbum), code = -7;
                 } else {
-                    text = tr("Fixed %1 song(s) without album. Still %2 song(s) not fixed.");
                     first = m_pAlbumList->m_nFixedNum;
                     second = RowCount(eAlbum) - first, code = -8;
                 }
                 break;
             case eMissing:
                 if (untouched) {
-                    text = tr("Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.");
                     first = scanned, second = RowCount(eMissing), code = -9;
                 } else {
-                    text = tr("%1 unwritable song(s) not fixed\uFF0Cplease check them if exist in your computer.");
                     first = RowCount(eMissing), second = -1, code = -10;
                 }
                 break;
             }
-            Q_EMIT StartFixAll(text.arg(first).arg(second), QString::number(first), second, code);
+            Q_EMIT StartFixAll(fixtext::CategoryText(code, first, second), QString::number(first), second, code);
         }
         m_pStack->setCurrentIndex(kTypePages[type - 1]);
         m_pStack->update();
@@ -1732,11 +1724,7 @@ int CAnalyReport::CalculateScore()
         const int songs = FixedTrackCount();
         const int problems = artworkFixed + m_pArtistList->m_nFixedNum + m_pAlbumList->m_nFixedNum
                              + m_pMissList->m_nFixedNum;
-        Q_EMIT StartFixAll(tr("Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.")
-                               .arg(songs)
-                               .arg(problems)
-                               .arg(open),
-                           QString::number(songs), problems, open);
+        Q_EMIT StartFixAll(fixtext::FixAllText(songs, problems, open), QString::number(songs), problems, open);
     }
     return open;
 }
@@ -1880,7 +1868,7 @@ void CAnalyReport::AppleyiTunes()
                     CalculateScore();
                 }
                 if (failures > 0)
-                    Q_EMIT StartFixAll(tr("%1 track(s) could not be written.").arg(failures),
+                    Q_EMIT StartFixAll(tr("%n track(s) could not be written.", nullptr, failures),
                                        QString::number(failures), failures, kApplyFailedCode);
             });
         }

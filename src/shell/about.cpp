@@ -89,7 +89,7 @@ CAbout::CAbout(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
     m_pName->setFont(bold);
     const bool arabic = CConfig::instance()->GetLanguage() == QLatin1String("ar");
     m_pVersion = new QLabel(arabic ? QStringLiteral("        ") + g_strVersion : g_strVersion, this);
-    m_pCredit = new QLabel(tr("Music database powered by ACRcloud"), this);
+    m_pCredit = new QLabel(tr("Music database powered by ACRCloud"), this);
     m_pSupport = new CLabelPress(SupportAddress(SUPPORT), SUPPORT, this);
     m_pHome = new CLabelPress(HOME, HOME, this);
 

@@ -17,6 +17,7 @@
 #include "ServicesConfig.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -228,9 +229,49 @@ QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, 
     b->setFocusPolicy(Qt::NoFocus);
     b->setObjectName(QString::fromLatin1(objectName));
     b->installEventFilter(this);
-    SetButtonSkin(b, PushButtonStyle(b->objectName(), QString::fromLatin1(image), width * g_dscale,
-                                     43 * g_dscale, QString::fromLatin1(color), 14 * g_dscale));
+    m_actionSkins.insert(b, {QString::fromLatin1(image), width, QString::fromLatin1(color)});
+    SkinActionButton(b, 14);
     return b;
+}
+
+// The skin with the text's font size, and room kept for the picture's icon on its left (the
+// picture is not mirrored, so the room stays on the left in a right-to-left window too).
+void CMainUI::SkinActionButton(QPushButton* button, int fontPx)
+{
+    const ActionSkin skin = m_actionSkins.value(button);
+    SetButtonSkin(button, PushButtonStyle(button->objectName(), skin.image, skin.width * g_dscale, 43 * g_dscale,
+                                          skin.color, fontPx * g_dscale)
+                              + QStringLiteral("QPushButton#%1{padding-left:%2px;padding-right:%3px;}")
+                                    .arg(button->objectName())
+                                    .arg(26 * g_dscale)
+                                    .arg(4 * g_dscale));
+}
+
+// One font size for the header's action buttons, the largest (at most 14 px) at which every
+// text they show in this language fits beside the icon; the Home button takes its own.
+void CMainUI::FitActionButtons()
+{
+    const QStringList texts = {tr("   Pause"), tr("   Continue"), tr("   Fix All"), tr("Apply"), tr("  Try Again"),
+                               tr("   Scan"), tr("   Remove"), tr("Return")};
+    const auto fitting = [](const QStringList& words, double room) {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        int px = 14;
+        for (; px > 9; --px) {
+            font.setPixelSize(int(px * g_dscale));
+            const QFontMetrics fm(font);
+            bool all = true;
+            for (const QString& w : words)
+                all = all && fm.horizontalAdvance(w) <= room * g_dscale;
+            if (all)
+                break;
+        }
+        return px;
+    };
+    const int px = fitting(texts, 132 - 26 - 4 - 4);
+    for (QPushButton* b : {m_pPauseBtn, m_pFixAllBtn, m_pApplyBtn, m_pTryAgainBtn, m_pScanBtn, m_pRemoveBtn})
+        SkinActionButton(b, px);
+    SkinActionButton(m_pHomeBtn, fitting({tr("  Home")}, 112 - 26 - 4 - 4));
 }
 
 void CMainUI::SetButtonSkin(QPushButton* button, const QString& sheet)
@@ -344,6 +385,7 @@ void CMainUI::CreateHeader()
     m_pButtonStack->setCurrentIndex(0);
     m_pHomeBtn = MakeActionButton(this, "main_gohome", "home", 112, "#002d4c", tr("  Home"));
     m_pHomeBtn->setFixedSize(S(110), S(40));
+    FitActionButtons();
 
     auto* run = new QHBoxLayout(m_pRunHeader);
     run->setContentsMargins(0, 0, 0, 0);
@@ -702,15 +744,22 @@ void CMainUI::PendHeaderUpdate()
     QMetaObject::invokeMethod(this, &CMainUI::ShowHeaderUpdate, Qt::QueuedConnection);
 }
 
-// In a right-to-left window the name is isolated as left-to-right text (LRI ... PDI): laid out
+// In a right-to-left window the name is isolated (FSI ... PDI, its direction its own): laid out
 // with the Arabic around it, "01 - Song.mp3" would show its number and dash at the wrong end.
 // The status line's text is only shown, never read back as a file name.
 QString CMainUI::StatusFileName() const
 {
     QString name = m_strLastLoadName.mid(m_strLastLoadName.lastIndexOf(QLatin1Char('/')) + 1);
     if (m_pStatusLabel->isRightToLeft())
-        name = QChar(0x2066) + name + QChar(0x2069);
+        name = QChar(0x2068) + name + QChar(0x2069);
     return name;
+}
+
+// One sentence per phase, so that a language puts the source and the file where it needs them.
+QString CMainUI::StatusLine(bool analysing) const
+{
+    return analysing ? tr("Analyzing Library: %1  %2", "%1: the library, %2: the file").arg(tr("Library Music"), StatusFileName())
+                     : tr("Scanning Library: %1  %2", "%1: the library, %2: the file").arg(tr("Library Music"), StatusFileName());
 }
 
 void CMainUI::ShowHeaderUpdate()
@@ -720,9 +769,7 @@ void CMainUI::ShowHeaderUpdate()
     if (pending.run != m_iRunId || pending.phase != m_iRunPhase || pending.state != m_iPhaseState)
         return;   // the run, its phase or its state moved on: their own texts stand
     if (pending.status) {
-        m_pStatusLabel->setText(tr("%1  %2  %3")
-                                    .arg(m_iRunPhase == 2 ? tr("Analyzing Library: ") : tr("Scanning Library: "),
-                                         tr("Library Music"), StatusFileName()));
+        m_pStatusLabel->setText(StatusLine(m_iRunPhase == 2));
     }
     if (pending.score)
         m_pScore->setText(QString::number(int(m_dScore / 100)));
@@ -737,8 +784,9 @@ void CMainUI::resizeEvent(QResizeEvent* event)
         return;   // still being built
     m_pAnalyWidget->setGeometry(m_pCentralStack->geometry());
 
-    static int s_iResizes = 0;   // the first resize of the process only places the overlay
-    if (s_iResizes++ == 0)
+    // The first resize of this window only places the overlay (the page stack is not laid out
+    // yet); counted per window, so that a second window is laid out as the first was.
+    if (m_iResizes++ == 0)
         return;
 
     const int width = m_pCentralStack->width();

@@ -322,9 +322,8 @@ void CMainUI::ReadyToLoadingOK(bool bOK)
     if (m_eRequestedMode == MM_RUN_ITUNES) {
         const int run = m_iRunId;
         QMessageBox box(QMessageBox::Information, QString(),
-                        tr("Oops! An error occurred in loading iTunes\nlibrary. Please set in iTunes: "
-                           "Preference>\nAdvance>Share iTunes Library XML with other\napplication,and "
-                           "Click Try Again to continue."),
+                        tr("Oops! An error occurred while loading the iTunes library.\nPlease check that "
+                           "the library file exists and can be read,\nthen click Try Again to continue."),
                         QMessageBox::Ok);
         box.exec();
         if (m_bAbort || run != m_iRunId)
@@ -373,8 +372,8 @@ void CMainUI::LoadFailed()
         m_pTickerLabel->ClearText();
         m_pTickerLabel->setHidden(true);
     } else {
-        SetTicker({tr("Unbelievable, no music files found! Wanna try again?"),
-                   tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
+        SetTicker({tr("Unbelievable, no music files found! Want to try again?"),
+                   tr("Hah, nothing found. You must be playing hide-and-seek with me.")});
     }
     // A warning, not the finished run's check mark; no overlay over the empty list.
     SetAnimBackground(QStringLiteral("scanned_bg"));
@@ -390,7 +389,7 @@ void CMainUI::LoadFailed()
     m_pTryAgainBtn->setText(resumed ? tr("Return") : tr("  Try Again"));
     m_pButtonStack->setCurrentIndex(3);
     switch (m_eRequestedMode.load()) {
-    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library xml file found. Please go back and try again.")); break;
+    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library XML file found. Please go back and try again.")); break;
     case MM_RUN_FILES:
     case MM_RUN_FILE_DUPLICATE: SetStatus(tr("No music files found. Please go back and try again.")); break;
     case MM_RUN_PROJECT:
@@ -411,7 +410,7 @@ void CMainUI::LoadXMLPath()
     // The start page's own texts: it tells its two states apart by them.
     m_pStartUI->SetMelodrixBtnText(m_eRequestedMode == MM_RUN_ITUNES && m_pTryAgainBtn->text() == tr("  Try Again")
                                        ? QCoreApplication::translate("CStartUI", "Select Library XML File")
-                                       : QCoreApplication::translate("CStartUI", "Start to Clean iTunes"));
+                                       : QCoreApplication::translate("CStartUI", "Clean Up iTunes"));
     m_analyzeThread->Join();   // a perfect-score end: the thread is past its last signal
     m_iRunId = m_pMusicLink->NewRun();
     DelelteLoadTreeItem();
@@ -629,7 +628,7 @@ void CMainUI::StartFixAll(const QString& strName, const QString& fisrtStr, int s
 
 void CMainUI::MoveFailedItemState()
 {
-    SetStatus(tr("Processing failed songs list, please wait..."));
+    SetStatus(tr("Processing the list of failed songs, please wait..."));
     m_pAnalyWidget->SetFash(true);
     SetEditActions(false, false);
     m_pPauseBtn->setEnabled(false);
@@ -651,8 +650,8 @@ void CMainUI::Duplicate()
     m_pAnimLabel->clear();
     SetAnimBackground(QStringLiteral("duplicate"));
     m_pProgressStack->setCurrentIndex(1);
-    SetTicker({tr("Let Melodrix help you clean-up duplicate songs in your music library!")});
-    SetStatus(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
+    SetTicker({tr("Let Melodrix help you clean up duplicate songs in your music library!")});
+    SetStatus(tr("Drag and drop or add music files or folders to find duplicates."));
     ShowCentralPage(3);
     m_pButtonStack->setCurrentIndex(4);
     m_pHeadStack->setCurrentIndex(0);
@@ -736,8 +735,8 @@ QStringList CMainUI::FixEndTicker() const
         break;
     }
     if (m_dScore >= 10000)
-        return {tr("Congrats! Your library looks great now. You can apply all the results now."),
-                tr("Relax now. Let me take you to start a great music feast.")};
+        return {tr("Congratulations! Your library looks great now. You can apply all the results."),
+                tr("Relax now and enjoy a great music feast.")};
     const int valued = m_pAnalyReport ? m_pAnalyReport->FixValuedTracks() : 0;
     return {tr("%n track(s) received new values. You can apply the results now.", nullptr, valued)};
 }
@@ -761,7 +760,7 @@ void CMainUI::ApplyiTunes()
     const int replace = config->m_iReplaceMask;
     if ((replace & 0x80000) && (replace & 0x7000C00)) {
         const QPointer<CMainUI> self(this);
-        const bool yes = AskYes(QString(), tr("Are you sure you want to replace songs meta and apply the result?"),
+        const bool yes = AskYes(QString(), tr("Are you sure you want to replace the songs' tags and apply the results?"),
                                 tr("Yes"), tr("No"));
         if (!self)
             return;
@@ -814,7 +813,7 @@ void CMainUI::RemoveDuplicate()
     SetTicker({tr("Melodrix is cleaning up duplicate songs.")});
     m_bRemovingText = true;
     m_iApplyFailed = 0;
-    SetStatus(tr("Removing duplicates music, please wait..."));
+    SetStatus(tr("Removing duplicate songs, please wait..."));
     m_applyThread->Prepare(m_iRunId, nullptr, Duplicates());
     m_applyThread->start(QThread::InheritPriority);
 }
@@ -835,16 +834,16 @@ void CMainUI::UpdataApplyOK()
         if (m_iApplyFailed > 0)
             SetTicker({m_strFixText});
         else
-            SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+            SetTicker({tr("Congratulations! The duplicates have been removed.")});
     } else if (m_iSavedFixProgress < 0 || m_iSavedFixProgress >= 10000) {
         SetEditActions(false, false);
         m_pProgressStack->setCurrentIndex(1);
         m_pButtonStack->setCurrentIndex(2);
         if (m_dScore >= 10000 && m_iApplyFailed == 0) {
-            SetStatus(tr("Results applyed."));
+            SetStatus(tr("Results applied."));
         } else {
             if (m_iApplyFailed == 0)
-                SetStatus(tr("Results applyed. You can try fix again."));
+                SetStatus(tr("Results applied. You can fix again."));
             m_pRefixBtn->show();
         }
         m_bAppliedText = m_iApplyFailed == 0;
@@ -939,12 +938,12 @@ void CMainUI::CancelGroup()
         m_iPhaseState = pause ? 2 : 1;
         SetEditActions(!pause, pause);
         static const char* const kPaused[] = {
-            QT_TR_NOOP("Paused. Wanna continue and explore the world of music?"), QT_TR_NOOP("Pause"),
-            QT_TR_NOOP("Paused."), QT_TR_NOOP("Paused. Wanna continue and experience a new library?")};
+            QT_TR_NOOP("Paused. Want to continue and explore the world of music?"), QT_TR_NOOP("Pause"),
+            QT_TR_NOOP("Paused."), QT_TR_NOOP("Paused. Want to continue and experience a new library?")};
         static const char* const kContinued[] = {
-            QT_TR_NOOP("Continue to scan music library,please wait a moment."), QT_TR_NOOP("Continue"),
-            QT_TR_NOOP("Continue to fix, please wait a moment."),
-            QT_TR_NOOP("Continue to apply the results,please wait a moment.")};
+            QT_TR_NOOP("Continuing to scan the music library, please wait a moment."), QT_TR_NOOP("Continue"),
+            QT_TR_NOOP("Continuing to fix, please wait a moment."),
+            QT_TR_NOOP("Continuing to apply the results, please wait a moment.")};
         SetStatus(tr(pause ? kPaused[m_iRunPhase - 1] : kContinued[m_iRunPhase - 1]));
         if (pause) {
             m_pMovie->setPaused(true);
@@ -1046,8 +1045,8 @@ void CMainUI::GoHome()
         const bool waiting = m_pAnalyReport && m_pAnalyReport->IsWaiting();
         if (m_pAnalyReport)
             m_pAnalyReport->SetWaiting(false);
-        const bool yes = AskYes(tr("Are you sure you want to back to Home?"),
-                                tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
+        const bool yes = AskYes(tr("Are you sure you want to go back to Home?"),
+                                tr("Are you sure you want to go back to Home? If you do, the scan results will not be saved."),
                                 tr("Yes"), tr("Cancel"));
         if (!self)
             return;

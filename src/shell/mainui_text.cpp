@@ -1,6 +1,7 @@
 // CMainUI: actions and menus, the connections between the pages and the window, the Help
 // menu's small slots and the texts in the current language.
 #include "mainui.h"
+#include "fixtext.h"
 
 #include "about.h"
 #include "commonui.h"
@@ -19,6 +20,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
+
 void CMainUI::CreateActions()
 {
     const auto make = [this](QAction*& action, const QString& text, QAction::MenuRole role) {
@@ -35,7 +38,7 @@ void CMainUI::CreateActions()
     make(m_pBugReportAct, tr("Bug Report"), QAction::NoRole);
     make(m_pHelpAct, tr("Help"), QAction::NoRole);
     make(m_pUpdateAct, tr("Check for updates"), QAction::NoRole);
-    make(m_pTranslateAct, tr("Translate Melodrix Mac for us"), QAction::NoRole);
+    make(m_pTranslateAct, tr("Help Translate Melodrix"), QAction::NoRole);
 
     connect(m_pAboutAct, &QAction::triggered, this, &CMainUI::About);
     connect(m_pPreferencesAct, &QAction::triggered, this, &CMainUI::Preferences);
@@ -80,7 +83,8 @@ void CMainUI::ConntionStolToSignals()
     connect(m_pStartUI, &CStartUI::Duplicate, this, &CMainUI::Duplicate);
     connect(m_pStartUI, &CStartUI::Complete, this, &CMainUI::LoadStartParam);
     connect(m_pStartUI, &CStartUI::SetPreferences, this, &CMainUI::Preferences);
-    connect(m_pApplySaveLabel, &CRichLabel::Clicked, this, &CMainUI::ApplyOrSave);
+    connect(m_pApplySaveLabel, &CRichLabel::Clicked, this,
+            [this](int segment) { ApplyOrSave(m_applySaveLinks.value(segment, 0)); });
     connect(m_pHomeBtn, &QPushButton::clicked, this, &CMainUI::GoHome);
     connect(m_pPauseBtn, &QPushButton::clicked, this, &CMainUI::CancelGroup);
     connect(m_pFixAllBtn, &QPushButton::clicked, this, &CMainUI::Fixall);
@@ -138,23 +142,40 @@ void CMainUI::UpdataSoft()
     m_pServices->UpdataSoft();
 }
 
-// The five segments; the links (second and fourth) apply and save. At construction they size
-// the label, on a language change they replace the old ones.
+// One sentence with the two links as %1 (apply) and %2 (save), cut into segments where they
+// stand, in the order the language puts them; m_applySaveLinks maps a segment to what its
+// click does (1 apply, 3 save, 0 text). At construction the segments size the label, on a
+// language change they replace the old ones.
 void CMainUI::FillApplySaveLabel(bool building)
 {
-    const struct {
+    const QString sentence = tr("You can %1 now, or %2 to continue next time.",
+                                "%1: the link Apply Result, %2: the link Save Project");
+    const QString links[] = {tr("Apply Result"), tr("Save Project")};
+    struct Segment {
         QString text;
         CRichLabel::Str_Type type;
-    } segments[] = {
-        {tr("You can "), CRichLabel::Str_Text},
-        {tr("Apply Result"), CRichLabel::Str_Link},
-        {tr(" now, or "), CRichLabel::Str_Text},
-        {tr("Save Project"), CRichLabel::Str_Link},
-        {tr(" to continue next time."), CRichLabel::Str_Text},
+        int action;
     };
+    QList<Segment> segments;
+    int from = 0;
+    for (int at = sentence.indexOf(QLatin1Char('%')); at >= 0 && at + 1 < sentence.size();
+         at = sentence.indexOf(QLatin1Char('%'), at + 1)) {
+        const QChar digit = sentence.at(at + 1);
+        if (digit != QLatin1Char('1') && digit != QLatin1Char('2'))
+            continue;
+        if (at > from)
+            segments.append({sentence.mid(from, at - from), CRichLabel::Str_Text, 0});
+        const int link = digit == QLatin1Char('1') ? 0 : 1;
+        segments.append({links[link], CRichLabel::Str_Link, link == 0 ? 1 : 3});
+        from = at + 2;
+    }
+    if (from < sentence.size())
+        segments.append({sentence.mid(from), CRichLabel::Str_Text, 0});
+    m_applySaveLinks.clear();
     if (!building)
         m_pApplySaveLabel->ClearText();
-    for (const auto& s : segments) {
+    for (const Segment& s : segments) {
+        m_applySaveLinks.append(s.action);
         if (building)
             m_pApplySaveLabel->InsertString(s.text, s.type);
         else
@@ -183,6 +204,7 @@ void CMainUI::loadLanguage()
     m_pScanBtn->setText(tr("   Scan"));
     m_pRemoveBtn->setText(tr("   Remove"));
     m_pHomeBtn->setText(tr("  Home"));
+    FitActionButtons();
     m_pWelcomeLabel->setText(tr("Welcome!"));
     m_pWelcomeFunc->setText(tr("Melodrix is the only tool you need to tidy your music library!"));
     m_pAboutAct->setText(tr("About"));
@@ -195,7 +217,7 @@ void CMainUI::loadLanguage()
     m_pBugReportAct->setText(tr("Bug Report"));
     m_pHelpAct->setText(tr("Help"));
     m_pUpdateAct->setText(tr("Check for updates"));
-    m_pTranslateAct->setText(tr("Translate Melodrix Mac for us"));
+    m_pTranslateAct->setText(tr("Help Translate Melodrix"));
     m_pEditMenu->setTitle(tr("Edit"));
     m_pHelpMenu->setTitle(tr("Help"));
 
@@ -203,6 +225,9 @@ void CMainUI::loadLanguage()
         SetHeaderTexts();
 
     const QString kind = tr("Library Music");
+    // The source column is as wide as its word in this language.
+    m_pLoadTree->setColumnWidth(1, std::max(int(80 * g_dscale), m_pLoadTree->fontMetrics().horizontalAdvance(kind)
+                                                                    + int(16 * g_dscale)));
     const int first = m_pLoadScrollBar->value();
     for (int r = 0; r < m_pLoadTree->topLevelItemCount(); ++r) {
         const qsizetype entry = qsizetype(first) + r;
@@ -233,30 +258,15 @@ void CMainUI::SetHeaderTexts()
     switch (m_pButtonStack->currentIndex()) {
     case 1: {   // Fix All
         SetScoreBandTicker();
-        QString text;
-        switch (m_iFixThird) {
-        case -12: text = tr("Scanned %1 song(s), %2 song(s) without artwork."); break;
-        case -10: text = tr("%1 unwritable song(s) not fixed，please check them if exist in your computer."); break;
-        case -9: text = tr("Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer."); break;
-        case -8: text = tr("Fixed %1 song(s) without album. Still %2 song(s) not fixed."); break;
-        case -7: text = tr("Scanned %1 song(s), %2 song(s) without album."); break;
-        case -6: text = tr("Fixed %1 song(s) without artist. Still %2 song(s) not fixed."); break;
-        case -5: text = tr("Scanned %1 song(s), %2 song(s) without artist."); break;
-        case -4: text = tr("Fixed %1 song(s) without artwork. Still %2 song(s) not fixed."); break;
-        default: text = tr("Fixed %1 problem(s). Still %2 song(s) unrecognized."); break;
-        }
-        status(text.arg(m_strFixFirst).arg(m_iFixSecond));
+        status(fixtext::CategoryText(m_iFixThird, m_strFixFirst.toInt(), m_iFixSecond));
         break;
     }
     case 2:   // Apply
         SetTicker(FixEndTicker());
         if (m_eEngineMode == 1 && m_iApplyFailed == 0)   // never success over a failure
-            status(m_dScore >= 10000 ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
+            status(m_dScore >= 10000 ? tr("Results applied.") : tr("Results applied. You can fix again."));
         if (m_iFixThird > 0 && !m_bAppliedText)
-            status(tr("Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.")
-                       .arg(m_strFixFirst)
-                       .arg(m_iFixSecond)
-                       .arg(m_iFixThird));
+            status(fixtext::FixAllText(m_strFixFirst.toInt(), m_iFixSecond, m_iFixThird));
         else if (m_strFixFirst == QLatin1String("-1"))
             status(tr("Congratulations, your music library is 100% cleaned!"));
         break;
@@ -269,64 +279,66 @@ void CMainUI::SetHeaderTexts()
         case 4: status(tr("No music files found. Please go back and try again.")); break;
         case 1:
             m_pTryAgainBtn->setText(tr("  Try Again"));
-            status(tr("No valid iTunes library xml file found. Please go back and try again."));
+            status(tr("No valid iTunes library XML file found. Please go back and try again."));
             break;
         case 3: status(tr("Invalid project file. Please go back and try again.")); break;
         default: status(QString()); break;
         }
         break;
     case 4:   // Scan
-        SetTicker({tr("Let Melodrix help you clean-up duplicate songs in your music library!")});
-        status(tr("Drag-and-drop or Add music files or folder(s) to find duplicates."));
+        SetTicker({tr("Let Melodrix help you clean up duplicate songs in your music library!")});
+        status(tr("Drag and drop or add music files or folders to find duplicates."));
         break;
     case 5:   // Remove
         SetDuplicatesFoundTicker();
-        status(tr("Scanned %1 song(s), found %2 duplicates.").arg(m_strFixFirst).arg(m_iFixSecond));
+        status(fixtext::DuplicatesFoundText(m_strFixFirst.toInt(), m_iFixSecond));
         if (m_bRemovingText && !m_pRemoveBtn->isEnabled() && m_iApplyFailed == 0) {
-            status(tr("Removed %1 duplicate(s). If not sure to remove, you can undo the removal.").arg(m_strFixFirst));
-            SetTicker({tr("Congratulations! Duplicates has been removed successfully.")});
+            status(fixtext::RemovedText(m_strFixFirst.toInt()));
+            SetTicker({tr("Congratulations! The duplicates have been removed.")});
         }
         break;
     case 0: {   // Pause
-        const QString file = StatusFileName();
         switch (m_iRunPhase) {
         case 1:
             if (running && m_bLoadingText)
                 status(tr("Loading, please wait..."));
             else if (running)
-                status(tr("%1  %2  %3").arg(tr("Scanning Library: "), tr("Library Music"), file));
+                status(StatusLine(false));
             else if (paused)   // the text the Pause command showed
-                status(tr("Paused. Wanna continue and explore the world of music?"));
+                status(tr("Paused. Want to continue and explore the world of music?"));
             break;
         case 2:
             if (running)
-                status(tr("%1  %2  %3").arg(tr("Analyzing Library: "), tr("Library Music"), file));
+                status(StatusLine(true));
             else if (paused)
                 status(tr("Pause"));
             break;
-        case 3:
+        case 3: {
             if (paused || running) {
-                status(paused ? tr("Paused.") : tr("Continue to fix, please wait a moment."));
+                status(paused ? tr("Paused.") : tr("Continuing to fix, please wait a moment."));
                 m_pApplySaveLabel->setVisible(paused);
             }
+            // The song's name keeps its own direction inside a right-to-left sentence.
+            const QString song = isRightToLeft() ? QChar(0x2068) + m_strFixFirst + QChar(0x2069) : m_strFixFirst;
             if (m_iFixSecond == -2 && m_iFixThird == -2)
-                status(tr("Fixing Songs Without Album Artwork: %1").arg(m_strFixFirst));
+                status(tr("Fixing Songs Without Album Artwork: %1").arg(song));
             else if (m_iFixSecond == -2)
-                status(tr("Fixing Songs Without Album: %1").arg(m_strFixFirst));
+                status(tr("Fixing Songs Without Album: %1").arg(song));
             else if (m_iFixThird == -2)
-                status(tr("Fixing Songs Without Artist: %1").arg(m_strFixFirst));
+                status(tr("Fixing Songs Without Artist: %1").arg(song));
             if (m_iFixThird == -3)
-                status(tr("Fixing unrecognized song: %1").arg(m_strFixFirst));
+                status(tr("Fixing unrecognized song: %1").arg(song));
             break;
+        }
         case 4:
             if (paused)
-                status(tr("Paused. Wanna continue and experience a new library?"));
+                status(tr("Paused. Want to continue and experience a new library?"));
             else if (running)
-                status(tr("Continue to apply the results,please wait a moment."));
+                status(tr("Continuing to apply the results, please wait a moment."));
             if (m_bApplyingText)
                 status(tr("Applying the results, please wait a moment."));
             if (m_bRemovingText)
-                status(tr("Removing duplicates music, please wait..."));
+                status(tr("Removing duplicate songs, please wait..."));
             break;
         default:
             break;
@@ -346,28 +358,28 @@ void CMainUI::SetHeaderTexts()
 void CMainUI::SetScoreBandTicker()
 {
     if (m_dScore < 7000)
-        SetTicker({tr("Uh, mess library. It is urgent to clean up your music now. Let's start."),
-                   tr("Dear, how mess your library is. May I help you clean up it?"),
-                   tr("Oops, music library in chaos! Go ahead to clean up them now.")});
+        SetTicker({tr("Uh-oh, what a messy library. Your music urgently needs cleaning up. Let's start."),
+                   tr("Oh dear, your library is a mess. May I help you clean it up?"),
+                   tr("Oops, your music library is in chaos! Go ahead and clean it up now.")});
     else if (m_dScore < 8000)
-        SetTicker({tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
-                   tr("Looks OK but you'd better clean up your library soon. Why not let me help you, darling?"),
-                   tr("Oh, dear, just slow down and take care of your lovely songs. They need your attention.")});
+        SetTicker({tr("It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?"),
+                   tr("Looks OK, but you had better clean up your library soon. Why not let me help you?"),
+                   tr("Oh dear, slow down and take care of your lovely songs. They need your attention.")});
     else if (m_dScore < 9000)
-        SetTicker({tr("Nice library list. Take a little time will make it more charming. Go to Fix All."),
-                   tr("How considerate you are. I can not wait to listen to them any more."),
-                   tr("I can't believe!  You get such a good result. Wanna break the record?")});
+        SetTicker({tr("Nice library. A little time will make it even more charming. Go to Fix All."),
+                   tr("How considerate you are. I can't wait to listen to your songs."),
+                   tr("I can't believe it! Such a good result. Want to break the record?")});
     else
-        SetTicker({tr("Almost perfect. Only one click will organize them well. Just go!"),
-                   tr("You won't believe me. Few songs are incomplete. Just one click will recover them."),
-                   tr("Aha, excellent. But I have the magic power to make it better. Wanna experience?")});
+        SetTicker({tr("Almost perfect. One click will put everything in order. Just go!"),
+                   tr("Believe it or not, only a few songs are incomplete. One click will complete them."),
+                   tr("Aha, excellent. But I have the magic to make it even better. Want to try?")});
 }
 
 void CMainUI::SetDuplicatesFoundTicker()
 {
     SetTicker({tr("Duplicates found. Let me help you remove them and keep your library clean."),
-               tr("Dear, why not let me help you clean up duplicates immediately?"),
-               tr("Duplicates appeared. Wanna tidy them and make your library clean?"),
+               tr("Why not let me help you clean up the duplicates right away?"),
+               tr("Duplicates found. Want to tidy them up and keep your library clean?"),
                tr("Duplicates found. Click Remove to clean up duplicates easily.")});
 }
 
@@ -375,12 +387,12 @@ void CMainUI::SetDuplicatesFoundTicker()
 void CMainUI::SetNothingFoundTicker(bool duplicates)
 {
     if (duplicates)
-        SetTicker({tr("Hah, no duplicaites on your PC. Satisfied?"),
-                   tr("Huh! I'm having a day off--no duplicates found today."),
-                   tr("We're double checked everything. You're clear now."),
-                   tr("You won't believe me, but there are no duplicates on your PC.")});
+        SetTicker({tr("Hah, no duplicates on your computer. Satisfied?"),
+                   tr("Huh! I'm having a day off: no duplicates found today."),
+                   tr("We've double-checked everything. You're all clear."),
+                   tr("Believe it or not, there are no duplicates on your computer.")});
     else
-        SetTicker({tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
+        SetTicker({tr("Wow. It looks like someone knew I would scan all the files and cleaned them up in advance."),
                    tr("Unbelievable! No unrecognized songs or duplicates found!"),
-                   tr("Hah, nothing found. You must be playing \"hide-and-seek\" with me.")});
+                   tr("Hah, nothing found. You must be playing hide-and-seek with me.")});
 }

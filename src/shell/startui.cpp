@@ -7,6 +7,7 @@
 
 #include "OwnFiles.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -62,6 +64,23 @@ QPushButton* makeButton(QWidget* parent, const char* object, const char* image, 
     return button;
 }
 
+// An entry's text on one line when it fits the tile, else on two, broken at the space nearest
+// its middle (the tile cannot grow: its picture is its size).
+QString tileText(const QString& text)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(int(14 * g_dscale));
+    const QFontMetrics fm(font);
+    if (fm.horizontalAdvance(text) <= (205 - 12) * g_dscale)
+        return text;
+    qsizetype best = -1;
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+        if (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2))
+            best = i;
+    return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
 QString musicFolder()
 {
     QString dir;
@@ -81,13 +100,13 @@ bool isSqliteFile(QIODevice& file)
 CStartUI::CStartUI(QWidget* parent) : QWidget(parent)
 {
     m_pMelodrix = makeButton(this, "melodrix_obj", "cleanitunes", true, m_stateSkins);
-    m_pMelodrix->setText(tr("Start to Clean iTunes"));
+    m_pMelodrix->setText(tileText(tr("Clean Up iTunes")));
     m_pOpen = makeButton(this, "open_obj", "musicfolder", true, m_stateSkins);
-    m_pOpen->setText(tr("Open Music Files"));
+    m_pOpen->setText(tileText(tr("Open Music Files")));
     m_pLoad = makeButton(this, "load_obj", "loadsaved", true, m_stateSkins);
-    m_pLoad->setText(tr("Load Saved Result"));
+    m_pLoad->setText(tileText(tr("Load Saved Result")));
     m_pDuplicate = makeButton(this, "duplicate_obj", "duplicates", true, m_stateSkins);
-    m_pDuplicate->setText(tr("Clean-up Duplicates"));
+    m_pDuplicate->setText(tileText(tr("Clean Up Duplicates")));
     m_pSetting = makeButton(this, "set_obj", "setting", false, m_stateSkins);
     m_pSetting->setToolTip(tr("Settings"));
     m_pFacebook = makeButton(this, "facebook_obj", "facebook", false, m_stateSkins);
@@ -152,7 +171,7 @@ void CStartUI::SetPageIndex(int index)
 
 void CStartUI::SetMelodrixBtnText(const QString& text)
 {
-    m_pMelodrix->setText(text);
+    m_pMelodrix->setText(tileText(text));
 }
 
 void CStartUI::StartMelodrixiTunes()
@@ -161,7 +180,7 @@ void CStartUI::StartMelodrixiTunes()
     SetPageIndex(0);
     m_strHandedPath = m_strDBPath;
     QStringList paths;
-    if (m_pMelodrix->text() != tr("Start to Clean iTunes")) {
+    if (m_pMelodrix->text() != tr("Clean Up iTunes")) {
         // After a library run that failed to load: the user names the library document.
         const QString xml = GetOpenFileNameFun(musicFolder(), "xml");
         if (xml.isEmpty() || !isFileExtist(xml))
@@ -284,12 +303,12 @@ void CStartUI::CheckingIsSave()
 
 void CStartUI::loadLanguage()
 {
-    m_pMelodrix->setText(m_pMelodrix->text().contains(QLatin1String("XML"))
-                             ? tr("Select Library XML File")
-                             : tr("Start to Clean iTunes"));
-    m_pOpen->setText(tr("Open Music Files"));
-    m_pLoad->setText(tr("Load Saved Result"));
-    m_pDuplicate->setText(tr("Clean-up Duplicates"));
+    m_pMelodrix->setText(tileText(m_pMelodrix->text().contains(QLatin1String("XML"))
+                                      ? tr("Select Library XML File")
+                                      : tr("Clean Up iTunes")));
+    m_pOpen->setText(tileText(tr("Open Music Files")));
+    m_pLoad->setText(tileText(tr("Load Saved Result")));
+    m_pDuplicate->setText(tileText(tr("Clean Up Duplicates")));
     m_pSetting->setToolTip(tr("Settings"));
     m_pFacebook->setToolTip(tr("Facebook"));
     m_pTwitter->setToolTip(tr("Twitter"));

@@ -2,6 +2,7 @@
 
 #include "commonui.h"
 #include "config.h"
+#include "language.h"
 #include "mainui.h"
 #include "startui.h"
 #include "stylesheet.h"
@@ -61,6 +62,7 @@ QTranslator* InstallTranslation(const QString& code, const QString& folder)
 {
     if (code.isEmpty())
         return nullptr;
+    InstallQtTranslation(code);   // standard buttons and file panels speak the language too
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("melodrix_") + code + QStringLiteral(".qm"), folder)) {
         delete translator;

@@ -1,5 +1,6 @@
 #include "workerthreads.h"
 
+#include "fixtext.h"
 #include "mainui.h"
 
 #include <twinseek.h>
@@ -159,7 +160,7 @@ void CAnalyzeThread::Score()
     }
     Flush(batch);
     if (duplicateRun)
-        Q_EMIT StartFixAll(QCoreApplication::translate("CMainUI", "Scanned %1 song(s), found %2 duplicates.").arg(n).arg(duplicates),
+        Q_EMIT StartFixAll(fixtext::DuplicatesFoundText(n, duplicates),
                            QString::number(n), duplicates, -1, m_iRunId);
     Q_EMIT SandUpdataReport(m_iRunId);
 }
@@ -232,7 +233,7 @@ void CAnalyzeThread::Run()
     CMainUI* window = m_pWindow;
     const int run = m_iRunId;
     window->HandOver([window, run, score, step] { window->AcceptGroups(run, score, step); });
-    Q_EMIT StartFixAll(QCoreApplication::translate("CMainUI", "Scanned %1 song(s), found %2 duplicates.").arg(listed).arg(members),
+    Q_EMIT StartFixAll(fixtext::DuplicatesFoundText(listed, static_cast<int>(members)),
                        QString::number(listed), static_cast<int>(members), -1, m_iRunId);
     Q_EMIT SandUpdataReport(m_iRunId);
 }

@@ -19,8 +19,12 @@ void SetRTL(QWidget* widget)
     if (CConfig::instance()->GetLanguage() == QLatin1String("ar")) {
         widget->setLayoutDirection(Qt::RightToLeft);
         QApplication::setLayoutDirection(Qt::RightToLeft);
-    } else if (widget->layoutDirection() == Qt::RightToLeft) {
-        widget->setLayoutDirection(Qt::LeftToRight);
+    } else {
+        // Back to left to right, the application too: what follows its direction (new windows,
+        // dialogs, headers) must not stay mirrored until a restart.
+        if (widget->layoutDirection() == Qt::RightToLeft)
+            widget->setLayoutDirection(Qt::LeftToRight);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 }
 

@@ -41,7 +41,7 @@ CMessgboxEx::CMessgboxEx(QWidget* parent) : QDialog(parent)
     m_pIcon->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png"))
                            .scaled(scaled(50), scaled(50), Qt::IgnoreAspectRatio,
                                    Qt::FastTransformation));
-    m_pCheck = new QCheckBox(tr("Don't show it again."), this);
+    m_pCheck = new QCheckBox(tr("Don't show this again."), this);
     m_pRemove = new QPushButton(tr("Remove"), this);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     for (QWidget* w : {static_cast<QWidget*>(m_pCheck), static_cast<QWidget*>(m_pRemove),
@@ -151,13 +151,10 @@ void CRichLabel::isArabic()
         std::reverse(m_listText.begin(), m_listText.end());
         std::reverse(m_listType.begin(), m_listType.end());
         m_bReversed = !m_bReversed;
-        const int h = height();
-        setMinimumSize(scaled(240), scaled(h));
-        setMaximumSize(scaled(240), scaled(h));
-    } else {
-        m_iWidth = TextsWidth();
-        setMinimumSize(scaled(m_iWidth), scaled(height()));
     }
+    // As wide as its texts in every language: a fixed width cut the longer sentences.
+    m_iWidth = TextsWidth();
+    setMinimumSize(scaled(m_iWidth), scaled(height()));
     update();
 }
 
@@ -294,6 +291,7 @@ void CShadeLabel::StopTimer()
 void CShadeLabel::setText(const QString& text)
 {
     QLabel::setText(text);
+    UpdateTip();
 }
 
 bool CShadeLabel::InputText(const QString& text)
@@ -316,9 +314,11 @@ void CShadeLabel::setHidden(bool hidden)
     if (m_listText.size() >= 2) {
         std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
         QLabel::setText(m_listText[std::rand() % m_listText.size()]);
+        UpdateTip();
         StartTimer(100);
     } else if (m_listText.size() == 1) {
         QLabel::setText(m_listText.first());
+        UpdateTip();
     }
     setVisible(true);
 }
@@ -359,6 +359,7 @@ void CShadeLabel::timerEvent(QTimerEvent* e)
     }
     if (m_iTick >= height()) {
         QLabel::setText(NextText());
+        UpdateTip();
         m_iTick = 0;
     }
     scroll(0, -1);
@@ -418,6 +419,20 @@ void CShadeLabel::paintEvent(QPaintEvent*)
 void CShadeLabel::showEvent(QShowEvent* e)
 {
     QLabel::showEvent(e);
+    UpdateTip();
+}
+
+void CShadeLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    UpdateTip();
+}
+
+// A text drawn shortened is whole in the tooltip.
+void CShadeLabel::UpdateTip()
+{
+    const QString shown = text();
+    setToolTip(QFontMetrics(font()).horizontalAdvance(shown) > width() ? shown : QString());
 }
 
 void CShadeLabel::hideEvent(QHideEvent* e)

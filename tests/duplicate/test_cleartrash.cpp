@@ -168,7 +168,7 @@ TEST_F(ClearTrashTest, TheViewAsksAndTheCountDownAnswers)
         CDuplicate view(nullptr, nullptr);
         view.ClearTrash();
         EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(Day(8)); }, 20000));
-        EXPECT_TRUE(text.contains(QStringLiteral("7 day(s) in 10 seconds"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("older than 7 day(s).\nThis starts in 10 second(s)."))) << text.toStdString();
         // Once per process.
         Touch(Day(8) + QStringLiteral("/again.mp3"));
         view.ClearTrash();

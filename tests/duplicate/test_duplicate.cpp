@@ -176,7 +176,7 @@ TEST_F(DuplicateViewTest, RemoveIntoTodaysTrashThenUndo)
     EXPECT_EQ(view->CurrentPage(), 1);
     EXPECT_TRUE(score.isEmpty());   // nothing removed yet, every group keeps two or more
     QTreeWidgetItem* big = tree->topLevelItem(0)->childCount() == 3 ? tree->topLevelItem(0) : tree->topLevelItem(1);
-    EXPECT_EQ(big->text(CDuplicate::ColSize), QStringLiteral("3 duplicates"));
+    EXPECT_EQ(big->text(CDuplicate::ColSize), QStringLiteral("3 duplicate(s)"));
     EXPECT_EQ(big->checkState(0), Qt::Checked);
     EXPECT_EQ(big->child(0)->checkState(0), Qt::Unchecked);   // the best copy is kept
     EXPECT_EQ(big->child(1)->checkState(0), Qt::Checked);
@@ -489,7 +489,7 @@ TEST_F(DuplicateViewTest, PreviewStartsStopsAndFails)
         box->close();
     });
     view->ItemClicked(b, CDuplicate::ColPlay);
-    EXPECT_EQ(message, QStringLiteral("Playback failure!"));
+    EXPECT_EQ(message, QStringLiteral("Playback failed."));
     EXPECT_FALSE(view->IsPlaying());
     melodrix::audio::SetAudioOutputFactory({});
 }

@@ -17,8 +17,7 @@ int main(int argc, char** argv)
             panel->Edit(row, false)->setText(QString::fromUtf8(left[row]));
             panel->Edit(row, true)->setText(QString::fromUtf8(right[row]));
         }
-        panel->Artwork()->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/drag_artwork_here_en.png"))
-                                        .scaled(110, 110));
+        panel->SetArtworkWords(1);
         panel->resize(760, 190);
         panel->ChangeFontColor();
         return panel;

@@ -25,6 +25,9 @@
 
 #include <chrono>
 #include <thread>
+#include <QLayout>
+#include <QPushButton>
+#include <QTranslator>
 
 using namespace melodrix::test;
 
@@ -131,7 +134,7 @@ TEST_P(EditorSave, WritesChangedFieldsOnly)
     }
     if (row.stopsOnBlankName) {
         EXPECT_EQ(messages.texts,
-                  QStringList{QStringLiteral("warning: Please, music title cannot be empty.")});
+                  QStringList{QStringLiteral("warning: The song title cannot be empty.")});
         EXPECT_EQ(panel->Item(), track);   // still bound
         EXPECT_EQ(panel->Edit(0, true)->text(), QStringLiteral("Track 1"));
     } else {
@@ -223,7 +226,7 @@ TEST_F(EditorTest, DroppedPicturesAreCopiedUnderUniqueNames)
     }
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral(
-                  "info: Sorry, the file you dragged-in is not a valid image file.")});
+                  "info: Sorry, the file you dragged in is not a valid image file.")});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), files);
 
     // A candidate pick shows a picture but clears the pending one.
@@ -347,8 +350,8 @@ TEST_F(EditorTest, PreviewButtonDrivesThePlayer)
         label.PlayMusic();
         EXPECT_EQ(calls, (QStringList{QStringLiteral("create"), QStringLiteral("open /music/c.M4P")}));
         EXPECT_EQ(label.PlayState(), 2);
-        EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("info: Playback failure!"),
-                                               QStringLiteral("info: Playback failure!")}));
+        EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("info: Playback failed."),
+                                               QStringLiteral("info: Playback failed.")}));
         calls.clear();
     }
     EXPECT_EQ(calls, QStringList{QStringLiteral("destroy")});
@@ -485,3 +488,41 @@ TEST(EnlargedCover, PlacedOverTheGridAndShown)
 }
 
 } // namespace
+
+// The two worded pictures speak the interface language, and their words stay clear of the play
+// button in the middle of the label.
+TEST(ArtworkWords, TranslatedAndBelowThePlayButton)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_de.qm")));
+    for (int which : {1, 2}) {
+        CModifyMusicInfo panel;
+        const QImage base = QImage(which == 1 ? QStringLiteral(":/res/res/mac/label/drag_artwork_here.png")
+                                              : QStringLiteral(":/res/res/mac/label/Failed_load_artwork.png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(base.isNull());
+        panel.SetArtworkWords(which);
+        const QString english = panel.Artwork()->toolTip();
+        QCoreApplication::installTranslator(&german);
+        panel.loadLanguage();
+        QCoreApplication::removeTranslator(&german);
+        const QString words = panel.Artwork()->toolTip();
+        EXPECT_NE(words, english);
+        EXPECT_FALSE(words.isEmpty());
+
+        const QImage drawn = panel.Artwork()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), base.size());
+        panel.Artwork()->resize(110, 110);
+        panel.Artwork()->layout()->activate();
+        const QRect button = panel.Artwork()->PlayButton()->geometry();
+        int under = 0, below = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) == base.pixel(x, y))
+                    continue;
+                (button.contains(x, y) ? under : below) += 1;
+            }
+        EXPECT_EQ(under, 0) << which;   // nothing written where the button covers
+        EXPECT_GT(below, 50) << which;  // the words are there
+    }
+}

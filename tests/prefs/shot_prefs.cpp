@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     failures += melodrix::shot::run(argc, argv, QStringLiteral("whatsnew_offer"), [] {
         auto* dialog = new WhatsNew;
         dialog->setWindowTitle(QStringLiteral("Vornik Melodrix"));
-        dialog->setVersionInfo(QCoreApplication::translate("CMainUI", "A new version of %1 found! \nCurrent version: %2\nNew version: %3\n\nWould you like to update the product?")
+        dialog->setVersionInfo(QCoreApplication::translate("CMainUI", "A new version of %1 is available.\nCurrent version: %2\nNew version: %3\n\nWould you like to update?")
                                    .arg(QStringLiteral("Melodrix"), QStringLiteral("1.0.0"), QStringLiteral("1.1.0")));
         dialog->setWhatsNew(QStringLiteral("- Faster duplicate scans\n- Fixes in the tag editor"));
         dialog->setInformation(1);

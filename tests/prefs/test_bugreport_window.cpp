@@ -45,7 +45,7 @@ TEST_F(BugReportTest, DialogKeepsWhatWasTypedAndChecksTheAddress)
     });
     const std::optional<CBugReport::Info> info = CBugReport::GetBugReportInfo(&mainWindow);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(warning, QStringLiteral("Invalid e-mail, please enter a correct one."));
+    EXPECT_EQ(warning, QStringLiteral("Invalid email address. Please enter a correct one."));
     EXPECT_EQ(afterWarning, QStringLiteral("Ann: B|ann.example.net|") + typed);
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->name, QStringLiteral("Ann: B"));
@@ -59,7 +59,7 @@ TEST_F(BugReportTest, DialogKeepsWhatWasTypedAndChecksTheAddress)
         child<QLineEdit>(d, "BugReportEmail")->setText(QStringLiteral("a@b"));
         child<QPushButton>(d, "ReportButton")->click();
     })});
-    EXPECT_EQ(CBugReport::GetBugReportInfo(&mainWindow)->description, QStringLiteral("~description here!"));
+    EXPECT_EQ(CBugReport::GetBugReportInfo(&mainWindow)->description, QStringLiteral("Describe the problem here."));
 }
 
 TEST_F(BugReportTest, RefusedLoginShowsTheReasonAndOffersTheArchive)
@@ -83,7 +83,7 @@ TEST_F(BugReportTest, RefusedLoginShowsTheReasonAndOffersTheArchive)
         services.BugReport();
         ASSERT_TRUE(waitUntil([&] { return script.done(); }, 30000));
         EXPECT_EQ(reason, QStringLiteral("The mail server refused the login."));
-        EXPECT_EQ(question, QStringLiteral("Bug sending failed. Would you like to send the bug via email manually?"));
+        EXPECT_EQ(question, QStringLiteral("The bug report could not be sent. Would you like to send it by email yourself?"));
         peer.join();
         EXPECT_TRUE(peer.quitSeen());
     }

@@ -253,7 +253,7 @@ TEST_F(ReportTest, FilesRunListsEveryCategoryInOrder)
     EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageArtwork);
     ASSERT_GE(status.count(), 1);
     EXPECT_EQ(status.last().at(0).toString(),
-              QStringLiteral("Scanned 8 song(s), 2 song(s) without artwork."));
+              QStringLiteral("Scanned 8 song(s). 2 song(s) without artwork."));
     EXPECT_EQ(status.last().at(3).toInt(), -12);
     ASSERT_FALSE(editor->bound.empty());
     EXPECT_EQ(editor->bound.back().second, track("nocover.mp3"));
@@ -382,12 +382,12 @@ TEST_F(ReportTest, CategorySwitchShowsItsPageAndStatusUnlessAPassRuns)
     EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageMissing);
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.last().at(0).toString(),
-              QStringLiteral("Scanned 8 song(s), 1 song(s) unwritable,check them if exist in your computer."));
+              QStringLiteral("Scanned 8 song(s). 1 song(s) cannot be written. Please check that they exist on your computer."));
     // Worked on: the badge left its count page.
     report->TypeItem(CAnalyReport::eArtist)->SetQuantityWidgetIndex(1);
     report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eArtist));
     EXPECT_EQ(status.last().at(0).toString(),
-              QStringLiteral("Fixed 0 song(s) without artist. Still 2 song(s) not fixed."));
+              QStringLiteral("Fixed 0 song(s) without artist. 2 song(s) still not fixed."));
     EXPECT_EQ(status.last().at(3).toInt(), -6);
     // The Unrecognized category sums every fixed counter.
     auto* unrecognized = new CTreeItem(report->UnrecognizedList());
@@ -396,7 +396,7 @@ TEST_F(ReportTest, CategorySwitchShowsItsPageAndStatusUnlessAPassRuns)
     report->ShowReport(false);
     report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eUnrecognized));
     EXPECT_EQ(status.last().at(0).toString(),
-              QStringLiteral("Fixed 3 problem(s). Still 1 song(s) unrecognized."));
+              QStringLiteral("Fixed 3 problem(s). 1 song(s) still unrecognized."));
     // While a pass is paused the page changes, the status line does not.
     const int before = status.count();
     report->SetFixState(CAnalyReportBase::eFixStopped);

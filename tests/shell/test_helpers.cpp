@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "appguide.h"
 #include "commonui.h"
+#include "language.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -49,15 +52,38 @@ std::string formatRowName(const ::testing::TestParamInfo<FormatRow>& info)
 class FormatSize : public ::testing::TestWithParam<FormatRow> {};
 TEST_P(FormatSize, Text)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QString out;
     EXPECT_EQ(CFormatSize(QString::fromLatin1(GetParam().input), out), 0);
     EXPECT_EQ(out, QString::fromLatin1(GetParam().expected));
 }
 INSTANTIATE_TEST_SUITE_P(Bytes, FormatSize, ::testing::Values(
-    FormatRow{"0", "0.01MB"}, FormatRow{"1000", "0.01MB"}, FormatRow{"5242880", "5.00MB"},
-    FormatRow{"1572864", "1.50MB"}, FormatRow{"not a number", "0.01MB"},
-    FormatRow{"10737418240", "10240.00MB"}, FormatRow{"10485", "0.01MB"}, FormatRow{"-1", "0.01MB"},
-    FormatRow{"5242879", "5.00MB"}), formatRowName);
+    FormatRow{"0", "0.01 MB"}, FormatRow{"1000", "0.01 MB"}, FormatRow{"5242880", "5.00 MB"},
+    FormatRow{"1572864", "1.50 MB"}, FormatRow{"not a number", "0.01 MB"},
+    FormatRow{"10737418240", "10,240.00 MB"}, FormatRow{"10485", "0.01 MB"}, FormatRow{"-1", "0.01 MB"},
+    FormatRow{"5242879", "5.00 MB"}), formatRowName);
+
+// The size in the interface language: its number format and its unit.
+TEST(FormatSizeLanguage, NumberAndUnitFollowTheLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"de", "4,50 MB"}, Case{"fr", "4,50\u00a0Mo"}, Case{"ru", "4,50\u00a0\u041c\u0411"},
+                          Case{"en", "4.50 MB"}}) {
+        QTranslator ours;
+        ASSERT_TRUE(ours.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_") + QLatin1String(c.code) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&ours);
+        InstallQtTranslation(QString::fromLatin1(c.code));
+        QString out;
+        CFormatSize(QStringLiteral("4718592"), out);
+        EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.code;
+        QCoreApplication::removeTranslator(&ours);
+    }
+    InstallQtTranslation(QString());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 class FormatTime : public ::testing::TestWithParam<FormatRow> {};
 TEST_P(FormatTime, Text)
@@ -145,10 +171,13 @@ TEST_F(UiLogTest, AllTenCopiesShiftDownAndTheLogBecomesCopyFive)
 
 // ---- right-to-left
 
-TEST_F(ShellTest, SetRTLFollowsArabicAndLeavesTheApplicationRightToLeft)
+// Back from Arabic, the application goes back to left to right too: windows and dialogs built
+// later, and the pieces that follow the application's direction, read left to right again.
+TEST_F(ShellTest, SetRTLFollowsArabicAndUndoesItForOtherLanguages)
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QWidget window;
+    QWidget later;   // a window that takes the application's direction
     CConfig::instance()->SetLanguage(QStringLiteral("ar"));
     SetRTL(&window);
     EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
@@ -156,7 +185,8 @@ TEST_F(ShellTest, SetRTLFollowsArabicAndLeavesTheApplicationRightToLeft)
     CConfig::instance()->SetLanguage(QStringLiteral("en"));
     SetRTL(&window);
     EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(later.layoutDirection(), Qt::LeftToRight);
     SetRTL(nullptr);
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }

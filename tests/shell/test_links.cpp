@@ -5,7 +5,7 @@ struct LinkRow {
     const char* name;
     const char* language;
     const char* code;          // nullptr: no "RegNowCode" in the defaults
-    const char* homeQuery;     // after "/melodrix-mac/"
+    const char* homeQuery;     // after "/melodrix/"
     const char* updateName;
 };
 
@@ -23,8 +23,8 @@ TEST_P(LinkTable, LinksCarryLanguageChannelAndAffiliate)
 
     const QString query = QString::fromUtf8(row.homeQuery);
     EXPECT_TRUE(HOME.startsWith(QLatin1String("http"))) << HOME.toStdString();
-    EXPECT_TRUE(HOME.endsWith(QStringLiteral("/melodrix-mac/") + query)) << HOME.toStdString();
-    EXPECT_TRUE(HELP.endsWith(QStringLiteral("/melodrix-mac/user-guide.html") + query)) << HELP.toStdString();
+    EXPECT_TRUE(HOME.endsWith(QStringLiteral("/melodrix/") + query)) << HOME.toStdString();
+    EXPECT_TRUE(HELP.endsWith(QStringLiteral("/melodrix/user-guide.html") + query)) << HELP.toStdString();
     EXPECT_TRUE(SUPPORT.endsWith(QStringLiteral("/support/") + query)) << SUPPORT.toStdString();
     EXPECT_EQ(g_strAppUpdateName, QString::fromUtf8(row.updateName));
     EXPECT_EQ(g_strAppName, QStringLiteral("Vornik Melodrix"));

@@ -303,9 +303,9 @@ TEST_F(StartPage, LanguageChangeKeepsTheLibraryDocumentState)
     page->SetMelodrixBtnText(CStartUI::tr("Select Library XML File"));
     page->loadLanguage();
     EXPECT_EQ(button("melodrix_obj")->text(), CStartUI::tr("Select Library XML File"));
-    page->SetMelodrixBtnText(CStartUI::tr("Start to Clean iTunes"));
+    page->SetMelodrixBtnText(CStartUI::tr("Clean Up iTunes"));
     page->loadLanguage();
-    EXPECT_EQ(button("melodrix_obj")->text(), CStartUI::tr("Start to Clean iTunes"));
+    EXPECT_EQ(button("melodrix_obj")->text(), CStartUI::tr("Clean Up iTunes"));
 }
 
 TEST_F(StartPage, StateSkinsComeWhenThePointerEntersAndTheRestingLookStays)

@@ -7,7 +7,16 @@
 #include "language.h"
 #include "stylesheet.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +67,7 @@ int setLanguage(const QString& code)
             installed().push_back(std::move(translator));
         }
     }
+    InstallQtTranslation(code);
     CConfig::instance()->SetLanguage(code);
     QApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     return int(installed().size());
@@ -67,6 +77,112 @@ void applyStyle()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     qApp->setStyleSheet(LoadStyleSheet());
+}
+
+namespace {
+
+int g_fitFailures = 0;
+
+QString describe(const QWidget* w, const QString& text, int needs, int has)
+{
+    return QStringLiteral("%1 %2 '%3': needs %4, has %5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
+        .arg(needs)
+        .arg(has);
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+QStringList fitProblems(QWidget* root)
+{
+    QStringList out;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.trimmed().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                continue;
+            if (label->toolTip() == text)
+                continue;   // cut on purpose, the whole text a hover away
+            if (label->wordWrap()) {
+                const int needs = label->heightForWidth(label->width());
+                if (needs > label->height() + 1)
+                    out << describe(w, text, needs, label->height()) + QStringLiteral(" (height)");
+                continue;
+            }
+            const int indent = std::max(0, label->indent()) + 2 * label->margin();
+            const int needs = widestLine(label->fontMetrics(), text);
+            const int has = label->contentsRect().width() - indent;
+            if (needs > has)
+                out << describe(w, text, needs, has);
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            const QString text = box->currentText();
+            const int needs = box->fontMetrics().horizontalAdvance(text) + 28;   // frame and arrow
+            if (!text.isEmpty() && needs > box->width() && box->toolTip() != text)
+                out << describe(w, text, needs, box->width());
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // The rows in sight, column by column: a cell's text with its icon against the column.
+            const QFontMetrics fm(tree->font());
+            for (int r = 0; r < std::min(tree->topLevelItemCount(), 20); ++r) {
+                const QTreeWidgetItem* item = tree->topLevelItem(r);
+                for (int c = 0; c < tree->columnCount(); ++c) {
+                    const QString text = item->text(c);
+                    if (text.trimmed().isEmpty() || tree->isColumnHidden(c) || item->toolTip(c) == text)
+                        continue;
+                    const int icon = item->icon(c).isNull() ? 0 : (tree->iconSize().isValid() ? tree->iconSize().width() : 16) + 4;
+                    const int indent = c == 0 && tree->rootIsDecorated() ? tree->indentation() : 0;
+                    const QFont font = item->data(c, Qt::FontRole).isValid() ? item->font(c) : tree->font();
+                    const int needs = QFontMetrics(font).horizontalAdvance(text) + icon + indent + 8;
+                    if (needs > tree->columnWidth(c))
+                        out << describe(w, text, needs, tree->columnWidth(c)) + QStringLiteral(" (column %1)").arg(c);
+                }
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString text = button->text();
+            if (text.trimmed().isEmpty() || button->toolTip() == text)
+                continue;
+            int extra = 4;
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                extra += button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                         + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            if (!button->icon().isNull())
+                extra += button->iconSize().width() + 4;
+            int has = button->width();
+            if (auto* push = qobject_cast<QPushButton*>(w)) {
+                // Inside the style's contents rectangle (a skinned button keeps room for the
+                // picture's icon with its padding).
+                QStyleOptionButton option;
+                option.initFrom(push);
+                option.text = text;
+                option.icon = push->icon();
+                option.iconSize = push->iconSize();
+                has = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+                extra = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+            }
+            const int needs = widestLine(button->fontMetrics(), text) + extra;
+            if (needs > has)
+                out << describe(w, text, needs, has);
+        }
+    }
+    return out;
+}
+
+int fitFailures()
+{
+    return g_fitFailures;
 }
 
 QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir)
@@ -81,6 +197,12 @@ QString grab(QWidget* widget, const QString& name, const QString& code, const QS
     if (!widget->testAttribute(Qt::WA_Resized))
         widget->adjustSize();
     QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("MELODRIX_FIT_CHECK")) {
+        for (const QString& problem : fitProblems(widget)) {
+            ++g_fitFailures;
+            fprintf(stderr, "%s_%s: %s\n", qPrintable(name), qPrintable(code), qPrintable(problem));
+        }
+    }
     const QString path = dir + QLatin1Char('/') + name + QLatin1Char('_') + code + QStringLiteral(".png");
     if (!widget->grab().save(path))
         return QString();
@@ -115,7 +237,7 @@ int run(int argc, char** argv, const QString& name, const std::function<QWidget*
     setLanguage(QStringLiteral("en"));
     CConfig::Destroy();
     CConfig::SetCredentialStore(nullptr);
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && g_fitFailures == 0 ? 0 : 1;
 }
 
 TextInk textInk(QAbstractItemView* view, const QModelIndex& index)

@@ -47,6 +47,16 @@ void applyStyle();
 // none, at the widget's size hint. Returns the file's path, or an empty text when it could not be saved.
 QString grab(QWidget* widget, const QString& name, const QString& code, const QString& dir);
 
+// Texts wider than their place in a shown widget tree, one line each ("QLabel Name 'text': needs
+// 120, has 96"): a label's longest line against its contents width (a word-wrapped label: the
+// height its text needs), a button's or check box's text with its indicator against its width.
+// A text cut on purpose is excepted only when the widget's tooltip holds the whole text.
+QStringList fitProblems(QWidget* root);
+
+// With MELODRIX_FIT_CHECK set, grab() also checks the fit of what it grabbed, prints every
+// problem and counts it here; run() then fails.
+int fitFailures();
+
 // A screenshot program's whole work. Arguments: [output folder] [language codes...]; the folder
 // defaults to <build>/screenshots, the languages to all eight. For each language: setLanguage,
 // make() builds a new widget, SetRTL, grab, delete. HOME and XDG_* point at a temporary folder

@@ -197,6 +197,20 @@ TEST_F(ControlsTest, RichLabelSameWidthAfterALanguageChange)
     EXPECT_EQ(label.minimumWidth(), first);
 }
 
+// In Arabic too the label is as wide as its sentence (a fixed 240 px cut it off).
+TEST_F(ControlsTest, RichLabelFitsItsSentenceInArabic)
+{
+    CConfig::instance()->SetLanguage(QStringLiteral("ar"));
+    CRichLabel label(nullptr);
+    fill(label, false);
+    int width = 0;
+    for (const char* s : kSegments)
+        width += label.fontMetrics().horizontalAdvance(QLatin1String(s));
+    EXPECT_GE(label.minimumWidth(), width);
+    EXPECT_GE(label.maximumWidth(), width);
+    CConfig::instance()->SetLanguage(QStringLiteral("en"));
+}
+
 // ---- CShadeLabel
 
 // Timers advanced by hand: a tick is a timer event sent when its time has come.

@@ -63,5 +63,5 @@ int main(int argc, char** argv)
     shot::setLanguage(QStringLiteral("en"));
     CConfig::Destroy();
     CConfig::SetCredentialStore(nullptr);
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && shot::fitFailures() == 0 ? 0 : 1;
 }

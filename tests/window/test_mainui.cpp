@@ -120,7 +120,7 @@ TEST_F(MainUITest, OpensOnTheWelcomeHeaderAndStartPageWithEditActionsDisabled)
     }
     EXPECT_EQ(edit, L({"Pause", "Continue", "Save Project"}));
     EXPECT_EQ(help, L({"Homepage", "Help", "Support", "-", "Bug Report", "Check for updates",
-                       "Translate Melodrix Mac for us", "About", "Preferences"}));
+                       "Help Translate Melodrix", "About", "Preferences"}));
 }
 
 TEST_F(MainUITest, ViewsAreBuiltOnFirstUseInTheirPlacesWithTheFacadeAndSignals)
@@ -285,6 +285,27 @@ TEST_F(MainUITest, ArabicFlipsTheLayoutAndTheTexts)
     EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
 }
 
+// Windows built one after another in one process (as the screenshot program builds one per
+// language) lay out their header alike: the welcome header spans the window, never a strip.
+TEST_F(MainUITest, AWindowBuiltAfterAnotherHasTheSameHeader)
+{
+    QList<QRect> headers;
+    for (int i = 0; i < 2; ++i) {
+        CMainUI another(nullptr, CMainUIParts {
+            [](QWidget* p) { return new FakeReport(p); }, [](QWidget* p) { return new FakeDuplicate(p); },
+            [](QWidget*, CMusicLink*) { return new FakeServices; }, {}});
+        another.setAttribute(Qt::WA_DontShowOnScreen);
+        another.resize(1000, 620);
+        another.show();
+        QApplication::processEvents();
+        CMainUITest look(&another);
+        EXPECT_GE(look.headStack()->width(), 900) << "window " << i;
+        EXPECT_EQ(look.headStack()->currentIndex(), 1);
+        headers << look.headStack()->geometry();
+    }
+    EXPECT_EQ(headers.value(0), headers.value(1));
+}
+
 // The header texts a language change sets, page by page and state by state.
 TEST_F(MainUITest, LanguageChangeSetsTheHeaderTextsOfThePageShowing)
 {
@@ -301,41 +322,41 @@ TEST_F(MainUITest, LanguageChangeSetsTheHeaderTextsOfThePageShowing)
         const char* pauseText;                        // null: not checked
     } rows[] = {
         {"fix all, band below 8000, no artist", 1, 4, 0, 7500, 1, 1, "120", 7, -5, false, false,
-         "Scanned 120 song(s), 7 song(s) without artist.",
-         {"It looks OK. But the library looks incomplete. Why not Fix All and perfect them?",
-          "Looks OK but you'd better clean up your library soon. Why not let me help you, darling?",
-          "Oh, dear, just slow down and take care of your lovely songs. They need your attention."}, nullptr},
+         "Scanned 120 song(s). 7 song(s) without artist.",
+         {"It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?",
+          "Looks OK, but you had better clean up your library soon. Why not let me help you?",
+          "Oh dear, slow down and take care of your lovely songs. They need your attention."}, nullptr},
         {"fix all, unrecognized", 1, 4, 0, 9500, 1, 1, "3", 2, -11, false, false,
-         "Fixed 3 problem(s). Still 2 song(s) unrecognized.", {}, nullptr},
+         "Fixed 3 problem(s). 2 song(s) still unrecognized.", {}, nullptr},
         {"apply, nothing left", 2, 4, 3, 10000, 2, 2, "-1", -1, -1, false, false,
          "Congratulations, your music library is 100% cleaned!", {}, nullptr},
         {"apply, still open", 2, 4, 0, 9000, 2, 2, "40", 5, 2, false, false,
-         "Fixed 40 song(s), 5 problem(s). Still 2 problem(s) not fixed.", {}, nullptr},
+         "Fixed 40 song(s). Fixed 5 problem(s). 2 problem(s) still not fixed.", {}, nullptr},
         {"try again, no library", 3, 1, 3, 10000, 0, 1, "", 0, 0, false, false,
-         "No valid iTunes library xml file found. Please go back and try again.",
-         {"Wow. It looks like someone knew I'll scan all files and cleaned them up in advance.",
+         "No valid iTunes library XML file found. Please go back and try again.",
+         {"Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.",
           "Unbelievable! No unrecognized songs or duplicates found!",
-          "Hah, nothing found. You must be playing \"hide-and-seek\" with me."}, nullptr},
+          "Hah, nothing found. You must be playing hide-and-seek with me."}, nullptr},
         {"scan", 4, 0, 0, 10000, 4, 4, "", 0, 0, false, false,
-         "Drag-and-drop or Add music files or folder(s) to find duplicates.",
-         {"Let Melodrix help you clean-up duplicate songs in your music library!"}, nullptr},
+         "Drag and drop or add music files or folders to find duplicates.",
+         {"Let Melodrix help you clean up duplicate songs in your music library!"}, nullptr},
         {"remove before any removal", 5, 2, 3, 10000, 4, 4, "30", 4, 0, false, false,
-         "Scanned 30 song(s), found 4 duplicates.", {}, nullptr},
+         "Scanned 30 song(s). Found 4 duplicate(s).", {}, nullptr},
         {"load running", 0, 1, 1, 10000, 0, 1, "", 0, 0, false, false,
-         "Scanning Library:   Library Music  b.mp3", {}, "   Pause"},
+         "Scanning Library: Library Music  b.mp3", {}, "   Pause"},
         {"load starting", 0, 1, 1, 10000, 0, 1, "", 0, 0, false, true, "Loading, please wait...", {}, nullptr},
         {"load paused", 0, 1, 2, 10000, 0, 1, "", 0, 0, false, false,
-         "Paused. Wanna continue and explore the world of music?", {}, "   Continue"},
+         "Paused. Want to continue and explore the world of music?", {}, "   Continue"},
         {"analysis running", 0, 2, 1, 10000, 1, 1, "", 0, 0, false, false,
-         "Analyzing Library:   Library Music  b.mp3", {}, nullptr},
+         "Analyzing Library: Library Music  b.mp3", {}, nullptr},
         {"fix paused, artwork", 0, 3, 2, 8000, 1, 1, "Song", -2, -2, false, false,
          "Fixing Songs Without Album Artwork: Song", {}, "   Continue"},
         {"fix running, unrecognized", 0, 3, 1, 8000, 1, 1, "Song", 0, -3, false, false,
          "Fixing unrecognized song: Song", {}, "   Pause"},
         {"removal running", 0, 4, 1, 8000, 4, 4, "", 0, 0, true, false,
-         "Removing duplicates music, please wait...", {}, nullptr},
+         "Removing duplicate songs, please wait...", {}, nullptr},
         {"apply paused", 0, 4, 2, 8000, 1, 1, "", 0, 0, false, false,
-         "Paused. Wanna continue and experience a new library?", {}, nullptr},
+         "Paused. Want to continue and experience a new library?", {}, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -595,7 +616,7 @@ TEST_F(LoadListTest, APathReadsLeftToRightInEitherDirection)
         const QModelIndex index = list->model()->index(0, 2);
         ASSERT_EQ(index.data().toString(), path);
         EXPECT_EQ(melodrix::shot::pathInkProblem(list, index, rtl), "");
-        const QString isolated = QChar(0x2066) + QStringLiteral("rum") + QChar(0x2069);
+        const QString isolated = QChar(0x2068) + QStringLiteral("rum") + QChar(0x2069);
         EXPECT_EQ(t->status()->text().contains(isolated), rtl) << t->status()->text().toStdString();
         EXPECT_TRUE(t->status()->text().contains(QStringLiteral("rum")));
     }
@@ -610,7 +631,7 @@ TEST_F(LoadListTest, TheHeaderShowsADeliverysLastTrackOnceTheDeliveryIsThrough)
         int phase;
         const char* prefix;
     };
-    for (const Row& row : {Row{"loading", 1, "Scanning Library: "}, Row{"analysing", 2, "Analyzing Library: "}}) {
+    for (const Row& row : {Row{"loading", 1, "Scanning Library: %1  %2"}, Row{"analysing", 2, "Analyzing Library: %1  %2"}}) {
         SCOPED_TRACE(row.name);
         window->DelelteLoadTreeItem();
         t->setRun(row.phase, 1, 4200);
@@ -623,7 +644,8 @@ TEST_F(LoadListTest, TheHeaderShowsADeliverysLastTrackOnceTheDeliveryIsThrough)
         EXPECT_EQ(t->status()->text(), QStringLiteral("old"));   // not per track
         QApplication::processEvents();
         EXPECT_EQ(t->status()->text(),
-                  tr("%1  %2  %3").arg(tr(row.prefix), tr("Library Music"), QStringLiteral("track49.mp3")));
+                  QCoreApplication::translate("CMainUI", row.prefix, "%1: the library, %2: the file")
+                      .arg(tr("Library Music"), QStringLiteral("track49.mp3")));
         EXPECT_EQ(t->progress()->value(), 5049);
         EXPECT_EQ(t->score()->text(), row.phase == 2 ? QStringLiteral("42") : QStringLiteral("100"));
         EXPECT_EQ(t->loadTree()->topLevelItem(0)->text(2), QStringLiteral("/music/track0.mp3"));

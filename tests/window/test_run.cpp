@@ -8,6 +8,7 @@
 #include "MainUITest.h"
 
 #include "appguide.h"
+#include "fixtext.h"
 #include "startui.h"
 
 #include <twinseek.h>
@@ -310,9 +311,9 @@ TEST_F(RunTest, PlayerLibraryRunScoresAndHandsItemsOverInOrderBeforeTheReport)
     EXPECT_EQ(t->centralStack()->currentIndex(), 1);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 1);   // Fix All
     EXPECT_EQ(tickerTexts(t->ticker()),
-              sorted({tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
-                      tr("Looks OK but you'd better clean up your library soon. Why not let me help you, darling?"),
-                      tr("Oh, dear, just slow down and take care of your lovely songs. They need your attention.")}));
+              sorted({tr("It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?"),
+                      tr("Looks OK, but you had better clean up your library soon. Why not let me help you?"),
+                      tr("Oh dear, slow down and take care of your lovely songs. They need your attention.")}));
     EXPECT_EQ(t->loadTree()->topLevelItemCount(), 0);
 }
 
@@ -376,10 +377,9 @@ TEST_F(RunTest, MissingDocumentSaysSoThenTryAgainAsksForTheDocument)
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(ok.answered, 1);
     ASSERT_EQ(ok.texts.size(), 1);
-    EXPECT_TRUE(ok.texts[0].startsWith(tr("Oops! An error occurred in loading iTunes\nlibrary. Please set in iTunes: "
-                                          "Preference>\nAdvance>Share iTunes Library XML with other\napplication,and "
-                                          "Click Try Again to continue.")));
-    EXPECT_EQ(t->status()->text(), tr("No valid iTunes library xml file found. Please go back and try again."));
+    EXPECT_TRUE(ok.texts[0].startsWith(tr("Oops! An error occurred while loading the iTunes library.\nPlease check that "
+                                          "the library file exists and can be read,\nthen click Try Again to continue.")));
+    EXPECT_EQ(t->status()->text(), tr("No valid iTunes library XML file found. Please go back and try again."));
     EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
     EXPECT_EQ(t->tryAgainBtn()->text(), tr("  Try Again"));
     EXPECT_FALSE(QFile::exists(g_strDBName));
@@ -485,7 +485,7 @@ TEST_F(RunTest, LibraryDuplicateRunScoresSevenThousandWithRemove)
     EXPECT_DOUBLE_EQ(t->scoreValue(), 7000);
     EXPECT_EQ(t->score()->text(), QStringLiteral("70"));
     EXPECT_EQ(duplicate->rows.size(), 3u);
-    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(10).arg(3));
+    EXPECT_EQ(t->status()->text(), fixtext::DuplicatesFoundText(10, 3));
     EXPECT_EQ(t->centralStack()->currentIndex(), 3);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 5);   // Remove
     EXPECT_EQ(duplicate->shownPage, 1);
@@ -501,7 +501,7 @@ TEST_F(RunTest, FolderRunGroupsIntoRecordsAndNumbersThemAcrossRuns)
     EXPECT_DOUBLE_EQ(t->scoreValue(), 7000);
     EXPECT_EQ(t->score()->text(), QStringLiteral("70"));
     EXPECT_DOUBLE_EQ(t->scoreStep(), 1000);
-    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(10).arg(3));
+    EXPECT_EQ(t->status()->text(), fixtext::DuplicatesFoundText(10, 3));
     EXPECT_EQ(t->buttonStack()->currentIndex(), 5);
     ASSERT_EQ(duplicate->rows.size(), 3u);
     EXPECT_EQ(duplicate->rows[0].state, 0);
@@ -538,12 +538,12 @@ TEST_F(RunTest, AFolderRunOverNoAudioSaysSoWithoutScoreAndReturnsToTheDuplicates
     EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
     EXPECT_EQ(t->status()->text(), tr("No music files found. Please go back and try again."));
     const QStringList ticker = tickerTexts(t->ticker());
-    EXPECT_FALSE(ticker.contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
-    EXPECT_FALSE(ticker.contains(tr("You won't believe me, but there are no duplicates on your PC.")));
+    EXPECT_FALSE(ticker.contains(tr("Hah, no duplicates on your computer. Satisfied?")));
+    EXPECT_FALSE(ticker.contains(tr("Believe it or not, there are no duplicates on your computer.")));
     EXPECT_TRUE(t->score()->isHidden());
     window->loadLanguage();   // the texts stay true when the language is set again
     EXPECT_EQ(t->status()->text(), tr("No music files found. Please go back and try again."));
-    EXPECT_FALSE(tickerTexts(t->ticker()).contains(tr("Hah, no duplicaites on your PC. Satisfied?")));
+    EXPECT_FALSE(tickerTexts(t->ticker()).contains(tr("Hah, no duplicates on your computer. Satisfied?")));
     t->tryAgainBtn()->click();
     EXPECT_EQ(t->centralStack()->currentIndex(), 3);
     EXPECT_EQ(t->buttonStack()->currentIndex(), 4);   // Scan again
@@ -654,13 +654,13 @@ TEST_F(RunTest, PauseAndContinueTheLoadShowTheirTextsAndSkins)
     window->LoadStartParam({xml}, g_strDBName, MM_RUN_ITUNES);
     window->CancelGroup();   // before the engine's load exists: applied when it starts
     EXPECT_EQ(t->state(), 2);
-    EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and explore the world of music?"));
+    EXPECT_EQ(t->status()->text(), tr("Paused. Want to continue and explore the world of music?"));
     EXPECT_FALSE(t->pauseAct()->isEnabled());
     EXPECT_TRUE(t->continueAct()->isEnabled());
     ASSERT_TRUE(waitUntil([this] { return t->pauseBtn()->isEnabled(); }, 60000));
     window->CancelGroup();
     EXPECT_EQ(t->state(), 1);
-    EXPECT_EQ(t->status()->text(), tr("Continue to scan music library,please wait a moment."));
+    EXPECT_EQ(t->status()->text(), tr("Continuing to scan the music library, please wait a moment."));
     EXPECT_EQ(t->pauseBtn()->text(), tr("   Pause"));
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(report->items.size(), 402u);
@@ -672,13 +672,13 @@ TEST_F(RunTest, ScoreBandBoundaries)
         double score;
         const char* first;
     } rows[] = {
-        {0, "Uh, mess library. It is urgent to clean up your music now. Let's start."},
-        {6999.9, "Uh, mess library. It is urgent to clean up your music now. Let's start."},
-        {7000, "It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"},
-        {7999.9, "It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"},
-        {8000, "Nice library list. Take a little time will make it more charming. Go to Fix All."},
-        {9000, "Almost perfect. Only one click will organize them well. Just go!"},
-        {9999.9, "Almost perfect. Only one click will organize them well. Just go!"},
+        {0, "Uh-oh, what a messy library. Your music urgently needs cleaning up. Let's start."},
+        {6999.9, "Uh-oh, what a messy library. Your music urgently needs cleaning up. Let's start."},
+        {7000, "It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?"},
+        {7999.9, "It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?"},
+        {8000, "Nice library. A little time will make it even more charming. Go to Fix All."},
+        {9000, "Almost perfect. One click will put everything in order. Just go!"},
+        {9999.9, "Almost perfect. One click will put everything in order. Just go!"},
     };
     for (const auto& row : rows) {
         t->bandTicker(row.score);
@@ -775,7 +775,7 @@ TEST_F(RunTest, TheReplaceQuestionFollowsTheMask)
         EXPECT_EQ(report->appliesAtPrepare, before);
         EXPECT_EQ(report->preparedMask, row.after);
         EXPECT_TRUE(report->preparedOnGui);
-        EXPECT_EQ(t->status()->text(), tr("Results applyed."));
+        EXPECT_EQ(t->status()->text(), tr("Results applied."));
         EXPECT_EQ(t->buttonStack()->currentIndex(), 2);
     }
 }
@@ -1016,8 +1016,8 @@ TEST_F(RunTest, AnApplyOrRemovalWithFailuresNeverSaysSuccess)
     } rows[] = {{false, 0}, {false, 2}, {true, 0}, {true, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << (row.removal ? "removal " : "apply ") << row.failures);
-        const QString success = row.removal ? tr("Congratulations! Duplicates has been removed successfully.")
-                                            : tr("Results applyed.");
+        const QString success = row.removal ? tr("Congratulations! The duplicates have been removed.")
+                                            : tr("Results applied.");
         const auto saysSuccess = [&] {
             return t->status()->text() == success || tickerTexts(t->ticker()).contains(success);
         };
@@ -1055,7 +1055,7 @@ TEST_F(RunTest, PauseHoldsTheApplyAndTheRemovalUntilContinue)
         window->CancelGroup();
         EXPECT_EQ(t->state(), 2);
         EXPECT_TRUE(loop.Paused());
-        EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and experience a new library?"));
+        EXPECT_EQ(t->status()->text(), tr("Paused. Want to continue and experience a new library?"));
         EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
         EXPECT_TRUE(t->continueAct()->isEnabled());
         const QStringList before = stamps(files);
@@ -1065,7 +1065,7 @@ TEST_F(RunTest, PauseHoldsTheApplyAndTheRemovalUntilContinue)
 
         window->CancelGroup();
         EXPECT_EQ(t->state(), 1);
-        EXPECT_EQ(t->status()->text(), tr("Continue to apply the results,please wait a moment."));
+        EXPECT_EQ(t->status()->text(), tr("Continuing to apply the results, please wait a moment."));
         EXPECT_EQ(t->pauseBtn()->text(), tr("   Pause"));
         ASSERT_TRUE(waitForApplyEnd());
         EXPECT_EQ(loop.written, files.size());
@@ -1126,7 +1126,7 @@ TEST_F(RunTest, HomeDuringFixApplyAndRemovalStopsThemAndShowsTheStartPage)
         EXPECT_FALSE(report->IsWaiting());
         EXPECT_EQ(report->loop.written + duplicate->loop.written, 0);
         EXPECT_FALSE(QFile::exists(g_strDBName));
-        EXPECT_FALSE(waitUntil([this] { return t->phase() != 0 || t->status()->text() == tr("Results applyed."); }, 200));
+        EXPECT_FALSE(waitUntil([this] { return t->phase() != 0 || t->status()->text() == tr("Results applied."); }, 200));
     }
 }
 
@@ -1290,7 +1290,7 @@ TEST_F(RunTest, PauseAndHomeDuringAFolderScan)
     startFolderRun({scan});
     window->CancelGroup();
     EXPECT_EQ(t->state(), 2);
-    EXPECT_EQ(t->status()->text(), tr("Paused. Wanna continue and explore the world of music?"));
+    EXPECT_EQ(t->status()->text(), tr("Paused. Want to continue and explore the world of music?"));
     EXPECT_EQ(t->pauseBtn()->text(), tr("   Continue"));
     QTest::qWait(600);
     EXPECT_EQ(t->state(), 2);

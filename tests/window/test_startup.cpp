@@ -4,6 +4,7 @@
 #include "common.h"
 #include "config.h"
 #include "credentialstore.h"
+#include "language.h"
 #include "startup.h"
 #include "stylesheet.h"
 
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -121,6 +124,28 @@ TEST_F(StartupTest, TheTranslatorComesFromTheLanguageFolder)
     QCoreApplication::removeTranslator(german);
     delete german;
     g_tlLanguage = before;
+}
+
+// Qt's own texts (standard buttons) follow the language, and a later language replaces them.
+TEST_F(StartupTest, QtsOwnCatalogComesWithTheLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* cancel;
+    };
+    const Case cases[] = {{"de", "Abbrechen"}, {"jp", "キャンセル"},
+                          {"br", "Cancelar"}, {"ru", "Отмена"},
+                          {"en", "Cancel"}};
+    for (const Case& c : cases) {
+        QTranslator* ours = InstallTranslation(QString::fromLatin1(c.code), QStringLiteral(MELODRIX_LANGUAGE_DIR));
+        ASSERT_NE(ours, nullptr) << c.code;
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.code;
+        QCoreApplication::removeTranslator(ours);
+        delete ours;
+    }
+    InstallQtTranslation(QString());
+    g_tlLanguage = nullptr;
 }
 
 TEST(StyleSheetScaling, SizesScaleAndTheRestStays)

@@ -1074,22 +1074,19 @@ void labels()
         p.end();
         save(img, dir + QStringLiteral("noartwork.png"));
     }
-    const auto worded = [&](const QString& name, bool dashed, const QColor& back, const Glyph& g,
-                            const QColor& ink, const QString& words) {
+    // No words in these two: the tag editor writes them in the interface language below the
+    // play button, which sits in the middle; the glyph stays above it.
+    const auto unworded = [&](const QString& name, bool dashed, const QColor& back, const Glyph& g,
+                              const QColor& ink) {
         QImage img = artworkFrame(110, back, dashed);
         QPainter p(&img);
         begin(p);
-        drawGlyph(p, QRectF(35, 14, 40, 40), g, ink);
-        p.setPen(kInk);
-        p.setFont(uiFont(11, true));
-        p.drawText(QRectF(6, 60, 98, 42), Qt::AlignCenter | Qt::TextWordWrap, words);
+        drawGlyph(p, QRectF(41, 4, 28, 28), g, ink);
         p.end();
         save(img, dir + name + QStringLiteral(".png"));
     };
-    worded(QStringLiteral("drag_artwork_here_en"), true, kAccentLight, gDrop, kAccent,
-           QStringLiteral("Drag artwork here"));
-    worded(QStringLiteral("Failed_load_artwork_en"), false, QColor(0xf4, 0xf5, 0xf7), gBrokenPicture, kRed,
-           QStringLiteral("Failed to load artwork"));
+    unworded(QStringLiteral("drag_artwork_here"), true, kAccentLight, gDrop, kAccent);
+    unworded(QStringLiteral("Failed_load_artwork"), false, QColor(0xf4, 0xf5, 0xf7), gBrokenPicture, kRed);
 
     // Enlarged cover window.
     {

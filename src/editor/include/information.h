@@ -125,6 +125,9 @@ public:
     void GetMusicInfoInID(int absenceType, void* item);
     void ChangeFontColor();
     void loadLanguage();
+    // The right picture: 0 the artwork set, 1 "Drag artwork here", 2 "Failed to load artwork"
+    // (both pictures), the words drawn in the interface language.
+    void SetArtworkWords(int which);
 
     // For the host and tests.
     void* Item() const { return m_pItem; }
@@ -166,5 +169,6 @@ private:
     int m_iAbsenceType = 0;
     QLabel* m_pLeftArt;
     CLabelArtwork* m_pRightArt;
+    int m_iArtWords = 0;   // the right picture: 0 the artwork, 1 "Drag artwork here", 2 failed
     QString m_strImgPath;
 };

@@ -186,6 +186,8 @@ private:
     void CreateMenuBar();
     void Init();
     void ConntionStolToSignals();
+    void SkinActionButton(QPushButton* button, int fontPx);
+    void FitActionButtons();
     QPushButton* MakeActionButton(QWidget* parent, const char* objectName, const char* image,
                                   double width, const char* color, const QString& text);
     // A skin's pictures (four per button) are decoded when the button is polished with it; a
@@ -194,6 +196,7 @@ private:
     void SetButtonSkin(QPushButton* button, const QString& sheet);
     void AddLoadRows(int count);
     void FillApplySaveLabel(bool building);
+    QString StatusLine(bool analysing) const;
     void SetHeaderTexts();
     void SetTicker(const QStringList& messages);
 
@@ -307,6 +310,14 @@ private:
     tagBugReporterInfo m_BugInfo;
 
     // Run model.
+    int m_iResizes = 0;   // resize events seen by this window
+    QList<int> m_applySaveLinks;   // per segment of m_pApplySaveLabel: 1 apply, 3 save, 0 text
+    struct ActionSkin {
+        QString image;
+        double width = 0;
+        QString color;
+    };
+    QHash<QPushButton*, ActionSkin> m_actionSkins;   // the header's action buttons
     int m_iRunPhase = 0;
     int m_iPhaseState = 0;
     std::atomic<tagMusicRunMode> m_eRequestedMode {tagMusicRunMode(0)};

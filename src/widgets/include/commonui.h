@@ -17,7 +17,8 @@ class QMovie;
 class QPixmap;
 class QWidget;
 
-// Right-to-left layout for Arabic; otherwise the widget goes back to left-to-right.
+// Right-to-left layout for Arabic (the widget and the application); otherwise both go back to
+// left-to-right.
 void SetRTL(QWidget* widget);
 
 // Whether the image cache is open (between CreateImage and DestroyImage), and the lock its

@@ -17,7 +17,7 @@
 
 class QEnterEvent;
 
-// Asks before duplicates are removed; "Don't show it again." goes to the settings ("Msg_Dshow")
+// Asks before duplicates are removed; "Don't show this again." goes to the settings ("Msg_Dshow")
 // whichever button is pressed. exec(): 1 remove, 0 cancel.
 class CMessgboxEx : public QDialog {
     Q_OBJECT
@@ -123,12 +123,14 @@ protected:
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
     int StartTimer(int ms);
     void StopTimer();
     QString Elided(const QString& text) const;
+    void UpdateTip();
 
     QStatusBar* m_pStatusBar;
     QList<QString> m_listText;
