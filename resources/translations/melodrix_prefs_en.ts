@@ -4,20 +4,12 @@
 <context>
     <name>CBugReport</name>
     <message>
-        <source>BugReport</source>
-        <translation>BugReport</translation>
-    </message>
-    <message>
         <source>Your Name:</source>
         <translation>Your Name:</translation>
     </message>
     <message>
         <source>Email</source>
         <translation>Email</translation>
-    </message>
-    <message>
-        <source>~description here!</source>
-        <translation>~description here!</translation>
     </message>
     <message>
         <source>Report</source>
@@ -28,8 +20,16 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Invalid e-mail, please enter a correct one.</source>
-        <translation>Invalid e-mail, please enter a correct one.</translation>
+        <source>Bug Report</source>
+        <translation>Bug Report</translation>
+    </message>
+    <message>
+        <source>Describe the problem here.</source>
+        <translation>Describe the problem here.</translation>
+    </message>
+    <message>
+        <source>Invalid email address. Please enter a correct one.</source>
+        <translation>Invalid email address. Please enter a correct one.</translation>
     </message>
 </context>
 <context>
@@ -49,14 +49,6 @@
     <message>
         <source>Russian</source>
         <translation>Russian</translation>
-    </message>
-    <message>
-        <source>Spainsh</source>
-        <translation>Spainsh</translation>
-    </message>
-    <message>
-        <source>Brazil</source>
-        <translation>Brazil</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -87,10 +79,6 @@
         <translation>Songs Without Original Files</translation>
     </message>
     <message>
-        <source>Replace original songs meta</source>
-        <translation>Replace original songs meta</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -111,12 +99,20 @@
         <translation>Genre</translation>
     </message>
     <message>
-        <source>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</source>
-        <translation>     Replace original songs meta with the new information from our server.
-     This will help to modify wrong songs meta, and also overwrite some
-     personal customized records.</translation>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portuguese (Brazil)</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags</source>
+        <translation>Replace the songs&apos; existing tags</translation>
+    </message>
+    <message>
+        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</translation>
     </message>
 </context>
 <context>
@@ -154,14 +150,6 @@
         <translation>Your bug report has been sent. Thank you!</translation>
     </message>
     <message>
-        <source>Bug sending failed.</source>
-        <translation>Bug sending failed.</translation>
-    </message>
-    <message>
-        <source>Bug sending failed. Would you like to send the bug via email manually?</source>
-        <translation>Bug sending failed. Would you like to send the bug via email manually?</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>
@@ -174,24 +162,32 @@
         <translation>Could not check for updates. Please check the network connection and try again later.</translation>
     </message>
     <message>
-        <source>A new version of %1 found! 
-Current version: %2
-New version: %3
-
-Would you like to update the product?</source>
-        <translation>A new version of %1 found! 
-Current version: %2
-New version: %3
-
-Would you like to update the product?</translation>
-    </message>
-    <message>
         <source>You are using the newest version.</source>
         <translation>You are using the newest version.</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
         <translation>Updates cannot be checked: no update service is configured in services.conf.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent.</source>
+        <translation>The bug report could not be sent.</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
+        <translation>The bug report could not be sent. Would you like to send it by email yourself?</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.
+Current version: %2
+New version: %3
+
+Would you like to update?</source>
+        <translation>A new version of %1 is available.
+Current version: %2
+New version: %3
+
+Would you like to update?</translation>
     </message>
 </context>
 <context>
@@ -243,10 +239,6 @@ Would you like to update the product?</translation>
 <context>
     <name>CUpdateWidget</name>
     <message>
-        <source>Enable automatic update check.</source>
-        <translation>Enable automatic update check.</translation>
-    </message>
-    <message>
         <source>Update every day</source>
         <translation>Update every day</translation>
     </message>
@@ -259,8 +251,12 @@ Would you like to update the product?</translation>
         <translation>Update every month</translation>
     </message>
     <message>
-        <source>Number of days between update checks (At least 1 days)</source>
-        <translation>Number of days between update checks (At least 1 days)</translation>
+        <source>Check for updates automatically.</source>
+        <translation>Check for updates automatically.</translation>
+    </message>
+    <message>
+        <source>Number of days between update checks (at least 1)</source>
+        <translation>Number of days between update checks (at least 1)</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>قاعدة بيانات الموسيقى مقدمة من ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>الإصدار:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>الصفحة الرئيسية:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>قاعدة بيانات الموسيقى مقدمة من ⁨ACRCloud⁩</translation>
     </message>
 </context>
 <context>
@@ -80,19 +80,11 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix هو الأداة الوحيدة التي تحتاجها لترتيب مكتبة الموسيقى لديك!</translation>
+        <translation>⁨Melodrix⁩ هو الأداة الوحيدة التي تحتاجها لترتيب مكتبة الموسيقى لديك!</translation>
     </message>
     <message>
         <source>Library Music</source>
         <translation>موسيقى المكتبة</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>جارٍ تحليل المكتبة: </translation>
     </message>
     <message>
         <source>About</source>
@@ -135,132 +127,12 @@
         <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>ترجم Melodrix Mac لنا</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>تحرير</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>يمكنك </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>تطبيق النتيجة</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> الآن، أو </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation> للمتابعة في المرة القادمة.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>يا للفوضى! من الضروري تنظيف موسيقاك الآن. لنبدأ.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>يا عزيزي، كم هي فوضوية مكتبتك. هل أساعدك في تنظيفها؟</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>عفوًا، مكتبة الموسيقى في فوضى! نظّفها الآن.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>تبدو جيدة، لكن المكتبة غير مكتملة. لماذا لا تصلح الكل وتجعلها مثالية؟</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>تبدو جيدة، لكن من الأفضل تنظيف مكتبتك قريبًا. دعني أساعدك.</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>تمهّل واعتنِ بأغانيك الجميلة. إنها تحتاج إلى اهتمامك.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>قائمة مكتبة رائعة. قليل من الوقت سيجعلها أجمل. انتقل إلى إصلاح الكل.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>كم أنت مهتم! لا أطيق الانتظار للاستماع إليها.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>لا أصدق!  حصلت على نتيجة رائعة. هل تريد كسر الرقم القياسي؟</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>شبه مثالية. نقرة واحدة ستنظمها جيدًا. هيا!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>لن تصدقني. قليل من الأغاني غير مكتمل. نقرة واحدة ستصلحها.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>ممتاز! لكن لدي قوة سحرية لجعلها أفضل. هل تريد التجربة؟</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>تم فحص %1 أغنية، %2 أغنية بلا صورة غلاف.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>لم يتم إصلاح %1 أغنية غير قابلة للكتابة، يرجى التحقق من وجودها على جهازك.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>تم فحص %1 أغنية، %2 أغنية غير قابلة للكتابة، تحقق من وجودها على جهازك.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>تم إصلاح %1 أغنية بلا ألبوم. لا تزال %2 أغنية غير مُصلحة.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>تم فحص %1 أغنية، %2 أغنية بلا ألبوم.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>تم إصلاح %1 أغنية بلا فنان. لا تزال %2 أغنية غير مُصلحة.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>تم فحص %1 أغنية، %2 أغنية بلا فنان.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>تم إصلاح %1 أغنية بلا صورة غلاف. لا تزال %2 أغنية غير مُصلحة.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>تم إصلاح %1 مشكلة. لا تزال %2 أغنية غير معروفة.</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>تهانينا! مكتبتك تبدو رائعة الآن. يمكنك تطبيق كل النتائج الآن.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>استرخِ الآن. دعني آخذك إلى وليمة موسيقية رائعة.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>تم تطبيق النتائج.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>تم تطبيق النتائج. يمكنك محاولة الإصلاح مجددًا.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>تم إصلاح %1 أغنية و%2 مشكلة. لا تزال %3 مشكلة دون إصلاح.</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>ها، لا توجد تكرارات على جهازك. هل أنت راضٍ؟</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>هه! لدي يوم إجازة، لم يتم العثور على تكرارات اليوم.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>لقد تحققنا من كل شيء مرتين. كل شيء سليم الآن.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>لن تصدقني، لكن لا توجد تكرارات على جهازك.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>واو. يبدو أن أحدهم عرف أنني سأفحص كل الملفات فنظّفها مسبقًا.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>لا يصدق! لم يتم العثور على أغانٍ غير معروفة أو تكرارات!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>ها، لم يتم العثور على شيء. لا بد أنك تلعب معي الغميضة.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>لم يتم العثور على ملفات موسيقى. يرجى الرجوع والمحاولة مجددًا.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>لم يتم العثور على ملف XML صالح لمكتبة iTunes. يرجى الرجوع والمحاولة مجددًا.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>ملف مشروع غير صالح. يرجى الرجوع والمحاولة مجددًا.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>دع Melodrix يساعدك في تنظيف الأغاني المكررة في مكتبتك!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>اسحب وأفلت أو أضف ملفات أو مجلدات موسيقى للعثور على التكرارات.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>تم العثور على تكرارات. دعني أساعدك في إزالتها والحفاظ على نظافة مكتبتك.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>عزيزي، لماذا لا تدعني أساعدك في تنظيف التكرارات فورًا؟</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>ظهرت تكرارات. هل تريد ترتيبها وجعل مكتبتك نظيفة؟</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>تم العثور على تكرارات. انقر إزالة لتنظيفها بسهولة.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>تم فحص %1 أغنية، وعُثر على %2 تكرار.</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>تمت إزالة %1 تكرار. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>تهانينا! تمت إزالة التكرارات بنجاح.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>جارٍ التحميل، يرجى الانتظار...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>متوقف مؤقتًا. هل تريد المتابعة واستكشاف عالم الموسيقى؟</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>متوقف مؤقتًا.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>متابعة الإصلاح، يرجى الانتظار قليلًا.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>إصلاح أغنية غير معروفة: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>متوقف مؤقتًا. هل تريد المتابعة وتجربة مكتبة جديدة؟</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>متابعة تطبيق النتائج، يرجى الانتظار قليلًا.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>جارٍ تطبيق النتائج، يرجى الانتظار قليلًا.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>جارٍ إزالة الموسيقى المكررة، يرجى الانتظار...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>متابعة   </translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>عذرًا! حدث خطأ أثناء تحميل مكتبة
-iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
-متقدم&gt;مشاركة ملف XML لمكتبة iTunes مع
-التطبيقات الأخرى، ثم انقر على إعادة المحاولة للمتابعة.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>لا يُصدَّق، لم يُعثر على أي ملفات موسيقى! هل تريد المحاولة مرة أخرى؟</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>ها، لم يُعثر على شيء. لا بد أنك تلعب معي «الغميضة».</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>جارٍ فحص الموسيقى، يرجى الانتظار لحظة...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>جارٍ معالجة قائمة الأغاني الفاشلة، يرجى الانتظار...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>هل أنت متأكد من أنك تريد استبدال بيانات الأغاني وتطبيق النتيجة؟</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -442,19 +212,7 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>يقوم Melodrix بتنظيف الأغاني المكررة.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>متابعة فحص مكتبة الموسيقى، يرجى الانتظار لحظة.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟ إذا عدت فلن تُحفظ نتائج الفحص.</translation>
+        <translation>يقوم ⁨Melodrix⁩ بتنظيف الأغاني المكررة.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -515,13 +273,192 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>يمكن لمستخدمين آخرين على هذا الحاسوب قراءة الملف %1 الذي يحتوي على كلمات مرور الخدمات الخاصة بك. اجعله قابلاً للقراءة من قِبلك وحدك، على سبيل المثال باستخدام: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>جارٍ تحليل المكتبة: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>جارٍ فحص المكتبة: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>المساعدة في ترجمة ⁨Melodrix⁩</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>يمكنك %1 الآن، أو %2 للمتابعة في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>تم تطبيق النتائج.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>تم تطبيق النتائج. يمكنك الإصلاح مجددًا.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>لم يُعثر على ملف ⁨XML⁩ صالح لمكتبة ⁨iTunes⁩. يرجى الرجوع والمحاولة مجددًا.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>دع ⁨Melodrix⁩ يساعدك في تنظيف الأغاني المكررة في مكتبة الموسيقى لديك!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>اسحب وأفلت ملفات أو مجلدات موسيقى أو أضفها للعثور على التكرارات.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>تهانينا! تمت إزالة التكرارات.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>متوقف مؤقتًا. هل تريد المتابعة واستكشاف عالم الموسيقى؟</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>جارٍ متابعة الإصلاح، يرجى الانتظار قليلًا.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>متوقف مؤقتًا. هل تريد المتابعة وتجربة مكتبة جديدة؟</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>جارٍ متابعة تطبيق النتائج، يرجى الانتظار قليلًا.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>جارٍ إزالة الأغاني المكررة، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>يا للفوضى في مكتبتك! موسيقاك بحاجة ماسة إلى التنظيف. لنبدأ.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>يا إلهي، مكتبتك في فوضى. هل تسمح لي بمساعدتك في تنظيفها؟</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>عفوًا، مكتبة موسيقاك في فوضى! نظّفها الآن.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>تبدو جيدة، لكن المكتبة تبدو غير مكتملة. لماذا لا تستخدم «إصلاح الكل» لتجعلها مثالية؟</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>تبدو جيدة، لكن من الأفضل أن تنظّف مكتبتك قريبًا. لماذا لا تدعني أساعدك؟</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>يا إلهي، تمهّل واعتنِ بأغانيك الجميلة. إنها بحاجة إلى اهتمامك.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>مكتبة جميلة. قليل من الوقت سيجعلها أجمل. انتقل إلى «إصلاح الكل».</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>كم أنت مهتم! لا أطيق الانتظار للاستماع إلى أغانيك.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>لا أصدق! نتيجة رائعة. هل تريد كسر الرقم القياسي؟</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>شبه مثالية. نقرة واحدة ستنظّم كل شيء. هيا!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>صدّق أو لا تصدّق، عدد قليل فقط من الأغاني غير مكتمل. نقرة واحدة ستكملها.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>رائع، ممتاز. لكن لديّ سحر يجعلها أفضل. هل تريد التجربة؟</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>لماذا لا تدعني أساعدك في تنظيف التكرارات فورًا؟</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>عُثر على تكرارات. هل تريد ترتيبها والحفاظ على نظافة مكتبتك؟</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>ها، لا توجد تكرارات على جهازك. هل أنت راضٍ؟</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>هه! لديّ يوم إجازة: لم يُعثر على تكرارات اليوم.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>تحققنا من كل شيء مرتين. كل شيء سليم.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>صدّق أو لا تصدّق، لا توجد تكرارات على جهازك.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>واو. يبدو أن أحدهم عرف أنني سأفحص كل الملفات فنظّفها مسبقًا.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>ها، لم يُعثر على شيء. لا بد أنك تلعب معي الغميضة.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>عذرًا! حدث خطأ أثناء تحميل مكتبة ⁨iTunes⁩.
+يرجى التحقق من وجود ملف المكتبة وإمكانية قراءته،
+ثم انقر «إعادة المحاولة» للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>لا يُصدَّق، لم يُعثر على أي ملفات موسيقى! هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>جارٍ معالجة قائمة الأغاني التي فشلت، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>تهانينا! تبدو مكتبتك رائعة الآن. يمكنك تطبيق كل النتائج.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>استرخِ الآن واستمتع بوليمة موسيقية رائعة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>هل أنت متأكد من أنك تريد استبدال وسوم الأغاني وتطبيق النتائج؟</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>جارٍ متابعة فحص مكتبة الموسيقى، يرجى الانتظار لحظة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟ إذا عدت فلن تُحفظ نتائج الفحص.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>ابدأ تنظيف iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>فتح ملفات الموسيقى</translation>
@@ -529,10 +466,6 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
     <message>
         <source>Load Saved Result</source>
         <translation>تحميل نتيجة محفوظة</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>تنظيف النسخ المكررة</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -560,7 +493,194 @@ iTunes. يرجى الضبط في iTunes: التفضيلات&gt;
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>اختر ملف XML للمكتبة</translation>
+        <translation>اختر ملف ⁨XML⁩ للمكتبة</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>تنظيف ⁨iTunes⁩</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>تنظيف التكرارات</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>تم فحص %n أغنية.</numerusform>
+            <numerusform>تم فحص أغنية واحدة.</numerusform>
+            <numerusform>تم فحص أغنيتين.</numerusform>
+            <numerusform>تم فحص %n أغانٍ.</numerusform>
+            <numerusform>تم فحص %n أغنية.</numerusform>
+            <numerusform>تم فحص %n أغنية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>لا تزال %n أغنية دون إصلاح.</numerusform>
+            <numerusform>لا تزال أغنية واحدة دون إصلاح.</numerusform>
+            <numerusform>لا تزال أغنيتان دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n أغانٍ دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n أغنية دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n أغنية دون إصلاح.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n أغنية بلا صورة غلاف.</numerusform>
+            <numerusform>أغنية واحدة بلا صورة غلاف.</numerusform>
+            <numerusform>أغنيتان بلا صورة غلاف.</numerusform>
+            <numerusform>%n أغانٍ بلا صورة غلاف.</numerusform>
+            <numerusform>%n أغنية بلا صورة غلاف.</numerusform>
+            <numerusform>%n أغنية بلا صورة غلاف.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>تعذّرت كتابة %n أغنية فلم تُصلَح. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>تعذّرت كتابة أغنية واحدة فلم تُصلَح. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>تعذّرت كتابة أغنيتين فلم تُصلَحا. يرجى التحقق من وجودهما على جهازك.</numerusform>
+            <numerusform>تعذّرت كتابة %n أغانٍ فلم تُصلَح. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>تعذّرت كتابة %n أغنية فلم تُصلَح. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>تعذّرت كتابة %n أغنية فلم تُصلَح. يرجى التحقق من وجودها على جهازك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>لا يمكن كتابة %n أغنية. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>لا يمكن كتابة أغنية واحدة. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>لا يمكن كتابة أغنيتين. يرجى التحقق من وجودهما على جهازك.</numerusform>
+            <numerusform>لا يمكن كتابة %n أغانٍ. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>لا يمكن كتابة %n أغنية. يرجى التحقق من وجودها على جهازك.</numerusform>
+            <numerusform>لا يمكن كتابة %n أغنية. يرجى التحقق من وجودها على جهازك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>تم إصلاح %n أغنية بلا ألبوم.</numerusform>
+            <numerusform>تم إصلاح أغنية واحدة بلا ألبوم.</numerusform>
+            <numerusform>تم إصلاح أغنيتين بلا ألبوم.</numerusform>
+            <numerusform>تم إصلاح %n أغانٍ بلا ألبوم.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا ألبوم.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا ألبوم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n أغنية بلا ألبوم.</numerusform>
+            <numerusform>أغنية واحدة بلا ألبوم.</numerusform>
+            <numerusform>أغنيتان بلا ألبوم.</numerusform>
+            <numerusform>%n أغانٍ بلا ألبوم.</numerusform>
+            <numerusform>%n أغنية بلا ألبوم.</numerusform>
+            <numerusform>%n أغنية بلا ألبوم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>تم إصلاح %n أغنية بلا فنان.</numerusform>
+            <numerusform>تم إصلاح أغنية واحدة بلا فنان.</numerusform>
+            <numerusform>تم إصلاح أغنيتين بلا فنان.</numerusform>
+            <numerusform>تم إصلاح %n أغانٍ بلا فنان.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا فنان.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا فنان.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n أغنية بلا فنان.</numerusform>
+            <numerusform>أغنية واحدة بلا فنان.</numerusform>
+            <numerusform>أغنيتان بلا فنان.</numerusform>
+            <numerusform>%n أغانٍ بلا فنان.</numerusform>
+            <numerusform>%n أغنية بلا فنان.</numerusform>
+            <numerusform>%n أغنية بلا فنان.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>تم إصلاح %n أغنية بلا صورة غلاف.</numerusform>
+            <numerusform>تم إصلاح أغنية واحدة بلا صورة غلاف.</numerusform>
+            <numerusform>تم إصلاح أغنيتين بلا صورة غلاف.</numerusform>
+            <numerusform>تم إصلاح %n أغانٍ بلا صورة غلاف.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا صورة غلاف.</numerusform>
+            <numerusform>تم إصلاح %n أغنية بلا صورة غلاف.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>تم إصلاح %n مشكلة.</numerusform>
+            <numerusform>تم إصلاح مشكلة واحدة.</numerusform>
+            <numerusform>تم إصلاح مشكلتين.</numerusform>
+            <numerusform>تم إصلاح %n مشكلات.</numerusform>
+            <numerusform>تم إصلاح %n مشكلة.</numerusform>
+            <numerusform>تم إصلاح %n مشكلة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
+            <numerusform>لا تزال أغنية واحدة غير معروفة.</numerusform>
+            <numerusform>لا تزال أغنيتان غير معروفتين.</numerusform>
+            <numerusform>لا تزال %n أغانٍ غير معروفة.</numerusform>
+            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
+            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>تم إصلاح %n أغنية.</numerusform>
+            <numerusform>تم إصلاح أغنية واحدة.</numerusform>
+            <numerusform>تم إصلاح أغنيتين.</numerusform>
+            <numerusform>تم إصلاح %n أغانٍ.</numerusform>
+            <numerusform>تم إصلاح %n أغنية.</numerusform>
+            <numerusform>تم إصلاح %n أغنية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>لا تزال %n مشكلة دون إصلاح.</numerusform>
+            <numerusform>لا تزال مشكلة واحدة دون إصلاح.</numerusform>
+            <numerusform>لا تزال مشكلتان دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n مشكلات دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n مشكلة دون إصلاح.</numerusform>
+            <numerusform>لا تزال %n مشكلة دون إصلاح.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>لم يُعثر على أي تكرار.</numerusform>
+            <numerusform>عُثر على تكرار واحد.</numerusform>
+            <numerusform>عُثر على تكرارين.</numerusform>
+            <numerusform>عُثر على %n تكرارات.</numerusform>
+            <numerusform>عُثر على %n تكرارًا.</numerusform>
+            <numerusform>عُثر على %n تكرار.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>لم تتم إزالة أي تكرار.</numerusform>
+            <numerusform>تمت إزالة تكرار واحد. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>تمت إزالة تكرارين. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>تمت إزالة %n تكرارات. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>تمت إزالة %n تكرارًا. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>تمت إزالة %n تكرار. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

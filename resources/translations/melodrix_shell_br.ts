@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Banco de dados musical fornecido pela ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Versão:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Página inicial:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Banco de dados musical fornecido pela ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Música da biblioteca</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Analisando biblioteca: </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Verificar atualizações</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Traduza o Melodrix Mac para nós</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>Você pode </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Aplicar resultado</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> agora, ou </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation> para continuar da próxima vez.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Nossa, biblioteca bagunçada. É urgente organizar suas músicas. Vamos começar.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Nossa, como sua biblioteca está bagunçada. Posso ajudar a organizá-la?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>Opa, biblioteca em caos! Organize agora mesmo.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>Parece bom, mas a biblioteca está incompleta. Por que não corrigir tudo e deixá-la perfeita?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Parece bom, mas é melhor organizar sua biblioteca logo. Posso ajudar?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Vá com calma e cuide das suas lindas músicas. Elas precisam da sua atenção.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Bela biblioteca. Um pouco de tempo a deixará ainda mais charmosa. Vá para Corrigir tudo.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>Como você é cuidadoso. Mal posso esperar para ouvi-las.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>Inacreditável!  Que ótimo resultado. Quer quebrar o recorde?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Quase perfeito. Um clique organiza tudo. Vamos lá!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>Você não vai acreditar: poucas músicas estão incompletas. Um clique as recupera.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>Excelente! Mas tenho o poder mágico de deixar ainda melhor. Quer experimentar?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>%1 música(s) escaneada(s), %2 sem capa.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 música(s) sem permissão de escrita não corrigida(s), verifique se existem no seu computador.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>%1 música(s) escaneada(s), %2 sem permissão de escrita, verifique se existem no seu computador.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>%1 música(s) sem álbum corrigida(s). Ainda %2 não corrigida(s).</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>%1 música(s) escaneada(s), %2 sem álbum.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>%1 música(s) sem artista corrigida(s). Ainda %2 não corrigida(s).</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>%1 música(s) escaneada(s), %2 sem artista.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>%1 música(s) sem capa corrigida(s). Ainda %2 não corrigida(s).</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>%1 problema(s) corrigido(s). Ainda %2 música(s) não reconhecida(s).</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>Parabéns! Sua biblioteca está ótima. Você já pode aplicar todos os resultados.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Relaxe. Vamos começar uma grande festa musical.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Resultados aplicados.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Resultados aplicados. Você pode tentar corrigir novamente.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>%1 música(s), %2 problema(s) corrigido(s). Ainda %3 problema(s) não corrigido(s).</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Voltar</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Rá, nenhuma duplicata no seu PC. Satisfeito?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>Hum! Estou de folga hoje: nenhuma duplicata encontrada.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>Verificamos tudo duas vezes. Está tudo certo.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>Você não vai acreditar, mas não há duplicatas no seu PC.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Uau. Parece que alguém sabia que eu ia escanear tudo e organizou antes.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>Inacreditável! Nenhuma música não reconhecida ou duplicata encontrada!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Rá, nada encontrado. Você deve estar brincando de esconde-esconde comigo.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>Nenhum arquivo de música encontrado. Volte e tente novamente.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>Nenhum arquivo XML válido da biblioteca do iTunes encontrado. Volte e tente novamente.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Arquivo de projeto inválido. Volte e tente novamente.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>Deixe o Melodrix limpar as músicas duplicadas da sua biblioteca!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Arraste e solte ou adicione arquivos ou pastas de música para encontrar duplicatas.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Duplicatas encontradas. Deixe-me ajudar a removê-las e manter sua biblioteca limpa.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>Que tal eu ajudar a limpar as duplicatas agora mesmo?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Apareceram duplicatas. Quer organizá-las e deixar sua biblioteca limpa?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Duplicatas encontradas. Clique em Remover para limpá-las facilmente.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>%1 música(s) escaneada(s), %2 duplicata(s) encontrada(s).</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 duplicata(s) removida(s). Se não tiver certeza, você pode desfazer a remoção.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>Parabéns! As duplicatas foram removidas com sucesso.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Carregando, aguarde...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>Pausado. Quer continuar e explorar o mundo da música?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>Pausado.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Continuando a correção, aguarde um momento.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Corrigindo música não reconhecida: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>Pausado. Quer continuar e conhecer uma nova biblioteca?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Continuando a aplicar os resultados, aguarde um momento.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Aplicando os resultados, aguarde um momento.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Removendo músicas duplicadas, aguarde...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Continuar</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>Ops! Ocorreu um erro ao carregar a biblioteca
-do iTunes. Configure no iTunes: Preferências&gt;
-Avançado&gt;Compartilhar XML da Biblioteca do iTunes com outros
-aplicativos, e clique em Tentar novamente para continuar.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>Inacreditável, nenhum arquivo de música encontrado! Quer tentar de novo?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Rá, nada encontrado. Você deve estar brincando de &quot;esconde-esconde&quot; comigo.</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Verificando as músicas, aguarde um momento...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Processando a lista de músicas com falha, aguarde...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>Tem certeza de que deseja substituir os metadados das músicas e aplicar o resultado?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>O Melodrix está limpando as músicas duplicadas.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Continuando a verificar a biblioteca, aguarde um momento.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>Tem certeza de que deseja voltar ao início?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>Tem certeza de que deseja voltar ao início? Se voltar, os resultados da verificação não serão salvos.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,13 +269,192 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>Outros usuários deste computador podem ler o arquivo %1, que contém as suas senhas dos serviços. Torne-o legível somente por você, por exemplo com: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Analisando biblioteca: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Escaneando biblioteca: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Ajudar a traduzir o Melodrix</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>Você pode %1 agora, ou %2 para continuar da próxima vez.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Resultados aplicados.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Resultados aplicados. Você pode corrigir novamente.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>Nenhum arquivo XML válido da biblioteca do iTunes foi encontrado. Volte e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>Deixe o Melodrix ajudar você a limpar as músicas duplicadas da sua biblioteca!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Arraste e solte ou adicione arquivos ou pastas de música para encontrar duplicatas.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>Parabéns! As duplicatas foram removidas.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>Pausado. Deseja continuar e explorar o mundo da música?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Continuando a correção, aguarde um momento.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>Pausado. Deseja continuar e conhecer uma nova biblioteca?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Continuando a aplicar os resultados, aguarde um momento.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Removendo músicas duplicadas, aguarde...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Nossa, que biblioteca bagunçada. Suas músicas precisam ser organizadas com urgência. Vamos começar.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Nossa, sua biblioteca está uma bagunça. Posso ajudar você a organizá-la?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>Opa, sua biblioteca de músicas está um caos! Organize-a agora mesmo.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>Parece bom, mas a biblioteca parece incompleta. Que tal usar Corrigir tudo para deixá-la perfeita?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Parece bom, mas é melhor organizar sua biblioteca logo. Que tal deixar que eu ajude?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Nossa, vá com calma e cuide das suas lindas músicas. Elas precisam da sua atenção.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Bela biblioteca. Um pouco de tempo a deixará ainda mais charmosa. Vá para Corrigir tudo.</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>Como você é cuidadoso. Mal posso esperar para ouvir suas músicas.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>Inacreditável! Que ótimo resultado. Quer quebrar o recorde?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Quase perfeito. Um clique coloca tudo em ordem. Vamos lá!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Acredite se quiser: só algumas músicas estão incompletas. Um clique vai completá-las.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Ahá, excelente. Mas tenho a mágica para deixar tudo ainda melhor. Quer experimentar?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>Que tal eu ajudar você a limpar as duplicatas agora mesmo?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Duplicatas encontradas. Quer organizá-las e manter sua biblioteca limpa?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Rá, nenhuma duplicata no seu computador. Satisfeito?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>Hum! Estou de folga hoje: nenhuma duplicata encontrada.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>Verificamos tudo duas vezes. Está tudo certo.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Acredite se quiser: não há duplicatas no seu computador.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Uau. Parece que alguém sabia que eu ia escanear todos os arquivos e os organizou antes.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Rá, nada encontrado. Você deve estar brincando de esconde-esconde comigo.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>Ops! Ocorreu um erro ao carregar a biblioteca do iTunes.
+Verifique se o arquivo da biblioteca existe e pode ser lido
+e clique em Tentar novamente para continuar.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>Inacreditável, nenhum arquivo de música encontrado! Quer tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Processando a lista de músicas com falha, aguarde...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>Parabéns! Sua biblioteca está ótima. Você pode aplicar todos os resultados.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Relaxe e aproveite uma grande festa musical.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>Tem certeza de que deseja substituir as tags das músicas e aplicar os resultados?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Continuando a escanear a biblioteca, aguarde um momento.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>Tem certeza de que deseja voltar ao início?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>Tem certeza de que deseja voltar ao início? Se voltar, os resultados do escaneamento não serão salvos.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>Limpar o iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Abrir arquivos de música</translation>
@@ -525,10 +462,6 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
     <message>
         <source>Load Saved Result</source>
         <translation>Carregar resultado salvo</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Limpar duplicatas</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -557,6 +490,129 @@ aplicativos, e clique em Tentar novamente para continuar.</translation>
     <message>
         <source>Select Library XML File</source>
         <translation>Escolher o arquivo XML da biblioteca</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>Limpar o iTunes</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Limpar duplicatas</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>%n música escaneada.</numerusform>
+            <numerusform>%n músicas escaneadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n música ainda não corrigida.</numerusform>
+            <numerusform>%n músicas ainda não corrigidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n música sem capa.</numerusform>
+            <numerusform>%n músicas sem capa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música, e ela não foi corrigida. Verifique se ela existe no seu computador.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas, e elas não foram corrigidas. Verifique se elas existem no seu computador.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n música não pode ser gravada. Verifique se ela existe no seu computador.</numerusform>
+            <numerusform>%n músicas não podem ser gravadas. Verifique se elas existem no seu computador.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>%n música sem álbum corrigida.</numerusform>
+            <numerusform>%n músicas sem álbum corrigidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n música sem álbum.</numerusform>
+            <numerusform>%n músicas sem álbum.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n música sem artista corrigida.</numerusform>
+            <numerusform>%n músicas sem artista corrigidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n música sem artista.</numerusform>
+            <numerusform>%n músicas sem artista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n música sem capa corrigida.</numerusform>
+            <numerusform>%n músicas sem capa corrigidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>%n problema corrigido.</numerusform>
+            <numerusform>%n problemas corrigidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>%n música ainda não reconhecida.</numerusform>
+            <numerusform>%n músicas ainda não reconhecidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>%n música corrigida.</numerusform>
+            <numerusform>%n músicas corrigidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n problema ainda não corrigido.</numerusform>
+            <numerusform>%n problemas ainda não corrigidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>%n duplicata encontrada.</numerusform>
+            <numerusform>%n duplicatas encontradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>%n duplicata removida. Se não tiver certeza, você pode desfazer a remoção.</numerusform>
+            <numerusform>%n duplicatas removidas. Se não tiver certeza, você pode desfazer a remoção.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

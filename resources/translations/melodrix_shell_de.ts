@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Musikdatenbank von ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Musikdatenbank von ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Mediathek-Musik</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Mediathek wird analysiert: </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Melodrix Mac für uns übersetzen</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>Sie können </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Ergebnis übernehmen</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> jetzt, oder </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation>, um später weiterzumachen.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Oh, eine chaotische Mediathek. Ihre Musik muss dringend aufgeräumt werden. Legen wir los.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Oje, wie unordentlich Ihre Mediathek ist. Darf ich beim Aufräumen helfen?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>Hoppla, die Mediathek ist im Chaos! Räumen Sie sie jetzt auf.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>Sieht gut aus, aber die Mediathek ist unvollständig. Warum nicht alles reparieren und sie perfekt machen?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Sieht gut aus, aber Sie sollten Ihre Mediathek bald aufräumen. Darf ich Ihnen helfen?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Nehmen Sie sich Zeit für Ihre schönen Songs. Sie brauchen Ihre Aufmerksamkeit.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Schöne Mediathek. Mit etwas Zeit wird sie noch reizvoller. Auf zu „Alle reparieren“.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>Wie aufmerksam von Ihnen. Ich kann es kaum erwarten, sie zu hören.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>Unglaublich!  So ein gutes Ergebnis. Wollen Sie den Rekord brechen?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Fast perfekt. Ein Klick bringt alles in Ordnung. Los geht&apos;s!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>Sie werden es kaum glauben: Nur wenige Songs sind unvollständig. Ein Klick stellt sie wieder her.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>Aha, ausgezeichnet. Aber ich kann es noch besser machen. Wollen Sie es erleben?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>%1 Song(s) durchsucht, %2 Song(s) ohne Cover.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 nicht beschreibbare(r) Song(s) nicht repariert, bitte prüfen Sie, ob sie auf Ihrem Computer vorhanden sind.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>%1 Song(s) durchsucht, %2 Song(s) nicht beschreibbar, prüfen Sie, ob sie auf Ihrem Computer vorhanden sind.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>%1 Song(s) ohne Album repariert. Noch %2 Song(s) nicht repariert.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>%1 Song(s) durchsucht, %2 Song(s) ohne Album.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>%1 Song(s) ohne Interpret repariert. Noch %2 Song(s) nicht repariert.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>%1 Song(s) durchsucht, %2 Song(s) ohne Interpret.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>%1 Song(s) ohne Cover repariert. Noch %2 Song(s) nicht repariert.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>%1 Problem(e) behoben. Noch %2 Song(s) nicht erkannt.</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>Glückwunsch! Ihre Mediathek sieht jetzt großartig aus. Sie können alle Ergebnisse jetzt übernehmen.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Entspannen Sie sich. Lassen Sie uns ein großes Musikfest beginnen.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Ergebnisse übernommen.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Ergebnisse übernommen. Sie können erneut reparieren.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>%1 Song(s), %2 Problem(e) behoben. Noch %3 Problem(e) offen.</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Ha, keine Duplikate auf Ihrem PC. Zufrieden?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>Oh! Ich habe heute frei – keine Duplikate gefunden.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>Wir haben alles doppelt geprüft. Alles in Ordnung.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>Sie werden es nicht glauben, aber es gibt keine Duplikate auf Ihrem PC.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Wow. Es sieht so aus, als hätte jemand gewusst, dass ich alle Dateien durchsuche, und vorher aufgeräumt.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>Unglaublich! Keine unerkannten Songs oder Duplikate gefunden!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ha, nichts gefunden. Sie spielen wohl „Verstecken“ mit mir.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>Keine Musikdateien gefunden. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>Keine gültige iTunes-Mediathek-XML-Datei gefunden. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Ungültige Projektdatei. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>Lassen Sie Melodrix doppelte Songs in Ihrer Mediathek aufräumen!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Ziehen Sie Musikdateien oder Ordner hierher oder fügen Sie sie hinzu, um Duplikate zu finden.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Duplikate gefunden. Ich helfe Ihnen, sie zu entfernen und die Mediathek sauber zu halten.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>Soll ich Ihnen helfen, die Duplikate sofort aufzuräumen?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Duplikate entdeckt. Wollen Sie aufräumen und Ihre Mediathek sauber machen?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Duplikate gefunden. Klicken Sie auf „Entfernen“, um sie einfach aufzuräumen.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>%1 Song(s) durchsucht, %2 Duplikate gefunden.</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 Duplikat(e) entfernt. Wenn Sie unsicher sind, können Sie das Entfernen rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>Glückwunsch! Die Duplikate wurden erfolgreich entfernt.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Wird geladen, bitte warten...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>Angehalten. Weitermachen und die Welt der Musik entdecken?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>Angehalten.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Reparatur wird fortgesetzt, bitte einen Moment warten.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Nicht erkannter Song wird repariert: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>Angehalten. Weitermachen und eine neue Mediathek erleben?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Übernahme der Ergebnisse wird fortgesetzt, bitte einen Moment warten.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Ergebnisse werden übernommen, bitte einen Moment warten.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Doppelte Musik wird entfernt, bitte warten...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>Hoppla! Beim Laden der iTunes-Mediathek
-ist ein Fehler aufgetreten. Bitte in iTunes einstellen: Einstellungen&gt;
-Erweitert&gt;iTunes-Mediathek-XML für andere
-Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>Unglaublich, keine Musikdateien gefunden! Nochmal versuchen?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ha, nichts gefunden. Du spielst wohl „Verstecken“ mit mir.</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Musik wird durchsucht, bitte einen Moment warten...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Liste der fehlgeschlagenen Titel wird bearbeitet, bitte warten...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>Möchtest du die Metadaten der Titel wirklich ersetzen und das Ergebnis übernehmen?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>Melodrix räumt doppelte Titel auf.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Die Mediathek wird weiter durchsucht, bitte einen Moment warten.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>Möchtest du wirklich zur Startseite zurück?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>Möchtest du wirklich zur Startseite zurück? Dann werden die Suchergebnisse nicht gespeichert.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,13 +269,192 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>Andere Benutzer dieses Computers können die Datei %1 lesen, die Ihre Passwörter für die Dienste enthält. Machen Sie sie nur für sich selbst lesbar, zum Beispiel mit: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Mediathek wird analysiert: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Mediathek wird durchsucht: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Beim Übersetzen von Melodrix helfen</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>Sie können jetzt %1 oder %2, um später weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Ergebnisse übernommen.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Ergebnisse übernommen. Sie können erneut reparieren.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>Keine gültige XML-Datei der iTunes-Mediathek gefunden. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>Lassen Sie sich von Melodrix beim Aufräumen doppelter Songs in Ihrer Mediathek helfen!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Ziehen Sie Musikdateien oder Ordner hierher oder fügen Sie sie hinzu, um Duplikate zu finden.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>Glückwunsch! Die Duplikate wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>Angehalten. Möchten Sie weitermachen und die Welt der Musik entdecken?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Die Reparatur wird fortgesetzt, bitte warten Sie einen Moment.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>Angehalten. Möchten Sie weitermachen und eine neue Mediathek erleben?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Die Übernahme der Ergebnisse wird fortgesetzt, bitte warten Sie einen Moment.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Doppelte Songs werden entfernt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Oje, was für eine unordentliche Mediathek. Ihre Musik muss dringend aufgeräumt werden. Legen wir los.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Oje, Ihre Mediathek ist ein einziges Durcheinander. Darf ich Ihnen beim Aufräumen helfen?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>Hoppla, in Ihrer Mediathek herrscht Chaos! Räumen Sie sie jetzt auf.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>Sieht gut aus, aber die Mediathek scheint unvollständig. Wie wäre es mit „Alle reparieren“, um sie zu perfektionieren?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Sieht gut aus, aber Sie sollten Ihre Mediathek bald aufräumen. Darf ich Ihnen helfen?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Oje, nehmen Sie sich Zeit für Ihre schönen Songs. Sie brauchen Ihre Aufmerksamkeit.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Schöne Mediathek. Mit etwas Zeit wird sie noch reizvoller. Auf zu „Alle reparieren“.</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>Wie aufmerksam von Ihnen. Ich kann es kaum erwarten, Ihre Songs zu hören.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>Unglaublich! So ein gutes Ergebnis. Möchten Sie den Rekord brechen?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Fast perfekt. Ein Klick bringt alles in Ordnung. Los geht’s!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Ob Sie es glauben oder nicht: Nur wenige Songs sind unvollständig. Ein Klick vervollständigt sie.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Aha, ausgezeichnet. Aber ich kann es mit etwas Magie noch besser machen. Möchten Sie es versuchen?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>Soll ich Ihnen helfen, die Duplikate sofort aufzuräumen?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Duplikate gefunden. Möchten Sie aufräumen und Ihre Mediathek sauber halten?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Ha, keine Duplikate auf Ihrem Computer. Zufrieden?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>Oh! Ich habe heute frei: keine Duplikate gefunden.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>Wir haben alles doppelt geprüft. Alles in Ordnung.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Ob Sie es glauben oder nicht: Auf Ihrem Computer gibt es keine Duplikate.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Wow. Es sieht so aus, als hätte jemand gewusst, dass ich alle Dateien durchsuche, und vorher aufgeräumt.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Ha, nichts gefunden. Sie spielen wohl Verstecken mit mir.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>Hoppla! Beim Laden der iTunes-Mediathek ist ein Fehler aufgetreten.
+Bitte prüfen Sie, ob die Mediathek-Datei vorhanden und lesbar ist,
+und klicken Sie dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>Unglaublich, keine Musikdateien gefunden! Möchten Sie es erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Die Liste der fehlgeschlagenen Songs wird bearbeitet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>Glückwunsch! Ihre Mediathek sieht jetzt großartig aus. Sie können alle Ergebnisse übernehmen.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Entspannen Sie sich und genießen Sie ein großes Musikfest.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>Möchten Sie die Tags der Songs wirklich ersetzen und die Ergebnisse übernehmen?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Die Mediathek wird weiter durchsucht, bitte warten Sie einen Moment.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>Möchten Sie wirklich zur Startseite zurückkehren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>Möchten Sie wirklich zur Startseite zurückkehren? Dann werden die Suchergebnisse nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>iTunes bereinigen</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Musikdateien öffnen</translation>
@@ -525,10 +462,6 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
     <message>
         <source>Load Saved Result</source>
         <translation>Gespeichertes Ergebnis laden</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Duplikate bereinigen</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -557,6 +490,129 @@ Programme freigeben, und dann auf Erneut versuchen klicken.</translation>
     <message>
         <source>Select Library XML File</source>
         <translation>Mediathek-XML-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>iTunes bereinigen</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Duplikate bereinigen</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>%n Song durchsucht.</numerusform>
+            <numerusform>%n Songs durchsucht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n Song noch nicht repariert.</numerusform>
+            <numerusform>%n Songs noch nicht repariert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n Song ohne Cover.</numerusform>
+            <numerusform>%n Songs ohne Cover.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n Song konnte nicht geschrieben werden und wurde nicht repariert. Bitte prüfen Sie, ob er auf Ihrem Computer vorhanden ist.</numerusform>
+            <numerusform>%n Songs konnten nicht geschrieben werden und wurden nicht repariert. Bitte prüfen Sie, ob sie auf Ihrem Computer vorhanden sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n Song kann nicht geschrieben werden. Bitte prüfen Sie, ob er auf Ihrem Computer vorhanden ist.</numerusform>
+            <numerusform>%n Songs können nicht geschrieben werden. Bitte prüfen Sie, ob sie auf Ihrem Computer vorhanden sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>%n Song ohne Album repariert.</numerusform>
+            <numerusform>%n Songs ohne Album repariert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n Song ohne Album.</numerusform>
+            <numerusform>%n Songs ohne Album.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n Song ohne Interpret repariert.</numerusform>
+            <numerusform>%n Songs ohne Interpret repariert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n Song ohne Interpret.</numerusform>
+            <numerusform>%n Songs ohne Interpret.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n Song ohne Cover repariert.</numerusform>
+            <numerusform>%n Songs ohne Cover repariert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>%n Problem behoben.</numerusform>
+            <numerusform>%n Probleme behoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>%n Song noch nicht erkannt.</numerusform>
+            <numerusform>%n Songs noch nicht erkannt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>%n Song repariert.</numerusform>
+            <numerusform>%n Songs repariert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n Problem noch offen.</numerusform>
+            <numerusform>%n Probleme noch offen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>%n Duplikat gefunden.</numerusform>
+            <numerusform>%n Duplikate gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>%n Duplikat entfernt. Wenn Sie unsicher sind, können Sie das Entfernen rückgängig machen.</numerusform>
+            <numerusform>%n Duplikate entfernt. Wenn Sie unsicher sind, können Sie das Entfernen rückgängig machen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

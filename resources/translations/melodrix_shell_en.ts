@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Music database powered by ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Home Page:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Music database powered by ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Library Music</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Analyzing Library: </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>About</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Check for updates</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Translate Melodrix Mac for us</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>You can </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Apply Result</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> now, or </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation> to continue next time.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Dear, how mess your library is. May I help you clean up it?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>Oops, music library in chaos! Go ahead to clean up them now.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Nice library list. Take a little time will make it more charming. Go to Fix All.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>How considerate you are. I can not wait to listen to them any more.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>I can&apos;t believe!  You get such a good result. Wanna break the record?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Almost perfect. Only one click will organize them well. Just go!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>Aha, excellent. But I have the magic power to make it better. Wanna experience?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without artwork.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 unwritable song(s) not fixed，please check them if exist in your computer.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without album.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>Scanned %1 song(s), %2 song(s) without artist.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>Fixed %1 problem(s). Still %2 song(s) unrecognized.</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>Congrats! Your library looks great now. You can apply all the results now.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Relax now. Let me take you to start a great music feast.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Results applyed.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Results applyed. You can try fix again.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Return</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Hah, no duplicaites on your PC. Satisfied?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>Huh! I&apos;m having a day off--no duplicates found today.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>We&apos;re double checked everything. You&apos;re clear now.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>You won&apos;t believe me, but there are no duplicates on your PC.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>Unbelievable! No unrecognized songs or duplicates found!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>No music files found. Please go back and try again.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>No valid iTunes library xml file found. Please go back and try again.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Invalid project file. Please go back and try again.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>Let Melodrix help you clean-up duplicate songs in your music library!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Drag-and-drop or Add music files or folder(s) to find duplicates.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Duplicates found. Let me help you remove them and keep your library clean.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>Dear, why not let me help you clean up duplicates immediately?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Duplicates appeared. Wanna tidy them and make your library clean?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Duplicates found. Click Remove to clean up duplicates easily.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>Scanned %1 song(s), found %2 duplicates.</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>Congratulations! Duplicates has been removed successfully.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Loading, please wait...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>Paused. Wanna continue and explore the world of music?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>Paused.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Continue to fix, please wait a moment.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Fixing unrecognized song: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>Paused. Wanna continue and experience a new library?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Continue to apply the results,please wait a moment.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Applying the results, please wait a moment.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Removing duplicates music, please wait...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Continue</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>Unbelievable, no music files found! Wanna try again?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ application,and Click Try Again to continue.</translation>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Scanning music, please wait a moment...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Processing failed songs list, please wait...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>Are you sure you want to replace songs meta and apply the result?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ application,and Click Try Again to continue.</translation>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>Melodrix is cleaning up duplicate songs.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Continue to scan music library,please wait a moment.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>Are you sure you want to back to Home?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>Are you sure you want to back to Home? If back, the scanning results will not be saved.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,13 +269,192 @@ application,and Click Try Again to continue.</translation>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Analyzing Library: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Scanning Library: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Help Translate Melodrix</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>You can %1 now, or %2 to continue next time.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Results applied.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Results applied. You can fix again.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>No valid iTunes library XML file found. Please go back and try again.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>Let Melodrix help you clean up duplicate songs in your music library!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Drag and drop or add music files or folders to find duplicates.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>Congratulations! The duplicates have been removed.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>Paused. Want to continue and explore the world of music?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Continuing to fix, please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>Paused. Want to continue and experience a new library?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Continuing to apply the results, please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Removing duplicate songs, please wait...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Oh dear, your library is a mess. May I help you clean it up?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>Oops, your music library is in chaos! Go ahead and clean it up now.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Looks OK, but you had better clean up your library soon. Why not let me help you?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Oh dear, slow down and take care of your lovely songs. They need your attention.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Nice library. A little time will make it even more charming. Go to Fix All.</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>How considerate you are. I can&apos;t wait to listen to your songs.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>I can&apos;t believe it! Such a good result. Want to break the record?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Almost perfect. One click will put everything in order. Just go!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Believe it or not, only a few songs are incomplete. One click will complete them.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Aha, excellent. But I have the magic to make it even better. Want to try?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>Why not let me help you clean up the duplicates right away?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Duplicates found. Want to tidy them up and keep your library clean?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Hah, no duplicates on your computer. Satisfied?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>Huh! I&apos;m having a day off: no duplicates found today.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>We&apos;ve double-checked everything. You&apos;re all clear.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Believe it or not, there are no duplicates on your computer.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Hah, nothing found. You must be playing hide-and-seek with me.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>Unbelievable, no music files found! Want to try again?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Processing the list of failed songs, please wait...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>Congratulations! Your library looks great now. You can apply all the results.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Relax now and enjoy a great music feast.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>Are you sure you want to replace the songs&apos; tags and apply the results?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Continuing to scan the music library, please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>Are you sure you want to go back to Home?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>Start to Clean iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Open Music Files</translation>
@@ -525,10 +462,6 @@ application,and Click Try Again to continue.</translation>
     <message>
         <source>Load Saved Result</source>
         <translation>Load Saved Result</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Clean-up Duplicates</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -557,6 +490,129 @@ application,and Click Try Again to continue.</translation>
     <message>
         <source>Select Library XML File</source>
         <translation>Select Library XML File</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>Clean Up iTunes</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Clean Up Duplicates</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>Scanned %n song.</numerusform>
+            <numerusform>Scanned %n songs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n song still not fixed.</numerusform>
+            <numerusform>%n songs still not fixed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n song without artwork.</numerusform>
+            <numerusform>%n songs without artwork.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n song could not be written and was not fixed. Please check that it exists on your computer.</numerusform>
+            <numerusform>%n songs could not be written and were not fixed. Please check that they exist on your computer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n song cannot be written. Please check that it exists on your computer.</numerusform>
+            <numerusform>%n songs cannot be written. Please check that they exist on your computer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>Fixed %n song without album.</numerusform>
+            <numerusform>Fixed %n songs without album.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n song without album.</numerusform>
+            <numerusform>%n songs without album.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>Fixed %n song without artist.</numerusform>
+            <numerusform>Fixed %n songs without artist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n song without artist.</numerusform>
+            <numerusform>%n songs without artist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>Fixed %n song without artwork.</numerusform>
+            <numerusform>Fixed %n songs without artwork.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>Fixed %n problem.</numerusform>
+            <numerusform>Fixed %n problems.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>%n song still unrecognized.</numerusform>
+            <numerusform>%n songs still unrecognized.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>Fixed %n song.</numerusform>
+            <numerusform>Fixed %n songs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n problem still not fixed.</numerusform>
+            <numerusform>%n problems still not fixed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>Found %n duplicate.</numerusform>
+            <numerusform>Found %n duplicates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>Removed %n duplicate. If you are not sure, you can undo the removal.</numerusform>
+            <numerusform>Removed %n duplicates. If you are not sure, you can undo the removal.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

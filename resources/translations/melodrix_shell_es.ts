@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Base de datos musical de ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Página de inicio:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Base de datos musical de ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Música de la biblioteca</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Analizando biblioteca: </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Traduzca Melodrix Mac para nosotros</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>Puede </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Aplicar resultado</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> ahora, o </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation> para continuar la próxima vez.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Uf, biblioteca desordenada. Es urgente limpiar su música. Empecemos.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Vaya, qué desordenada está su biblioteca. ¿Le ayudo a limpiarla?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>¡Vaya, biblioteca en caos! Límpiela ahora.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>Parece bien, pero la biblioteca está incompleta. ¿Por qué no repararlo todo y dejarla perfecta?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Parece bien, pero debería limpiar su biblioteca pronto. ¿Le ayudo?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Tómese un momento para cuidar sus canciones. Necesitan su atención.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Buena biblioteca. Con un poco de tiempo será aún mejor. Vaya a Reparar todo.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>Qué considerado es usted. No puedo esperar más para escucharlas.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>¡Increíble!  Qué buen resultado. ¿Quiere batir el récord?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Casi perfecto. Un solo clic lo ordenará todo. ¡Adelante!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>No me lo creerá: pocas canciones están incompletas. Un clic las recuperará.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>¡Excelente! Pero tengo el poder mágico de mejorarlo. ¿Quiere probar?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>%1 canción(es) escaneada(s), %2 sin carátula.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 canción(es) no modificable(s) sin reparar, compruebe si existen en su equipo.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>%1 canción(es) escaneada(s), %2 no modificable(s), compruebe si existen en su equipo.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin álbum reparada(s). Aún %2 sin reparar.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>%1 canción(es) escaneada(s), %2 sin álbum.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin artista reparada(s). Aún %2 sin reparar.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>%1 canción(es) escaneada(s), %2 sin artista.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>%1 canción(es) sin carátula reparada(s). Aún %2 sin reparar.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>%1 problema(s) reparado(s). Aún %2 canción(es) sin reconocer.</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>¡Enhorabuena! Su biblioteca luce genial. Ya puede aplicar todos los resultados.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Relájese. Empecemos un gran festín musical.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Resultados aplicados.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Resultados aplicados. Puede volver a reparar.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>%1 canción(es), %2 problema(s) reparado(s). Aún %3 problema(s) sin reparar.</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Volver</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Ja, no hay duplicados en su PC. ¿Satisfecho?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>¡Vaya! Hoy tengo el día libre: no se encontraron duplicados.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>Lo hemos comprobado todo dos veces. Todo en orden.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>No me creerá, pero no hay duplicados en su PC.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Vaya. Parece que alguien sabía que escanearía todo y lo limpió antes.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>¡Increíble! ¡No hay canciones sin reconocer ni duplicados!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ja, nada encontrado. Debe de estar jugando al escondite conmigo.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>No se encontraron archivos de música. Vuelva atrás e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>No se encontró un archivo XML de biblioteca de iTunes válido. Vuelva atrás e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Archivo de proyecto no válido. Vuelva atrás e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>¡Deje que Melodrix limpie las canciones duplicadas de su biblioteca!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Arrastre y suelte o añada archivos o carpetas de música para buscar duplicados.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Duplicados encontrados. Le ayudo a eliminarlos y mantener su biblioteca limpia.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>¿Por qué no me deja ayudarle a limpiar los duplicados ahora mismo?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Han aparecido duplicados. ¿Quiere ordenarlos y limpiar su biblioteca?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Duplicados encontrados. Haga clic en Eliminar para limpiarlos fácilmente.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>%1 canción(es) escaneada(s), %2 duplicado(s) encontrado(s).</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 duplicado(s) eliminado(s). Si no está seguro, puede deshacer la eliminación.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>¡Enhorabuena! Los duplicados se han eliminado correctamente.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Cargando, espere...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>En pausa. ¿Continuar y explorar el mundo de la música?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>En pausa.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Continuando la reparación, espere un momento.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Reparando canción no reconocida: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>En pausa. ¿Continuar y disfrutar de una biblioteca nueva?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Continuando la aplicación de resultados, espere un momento.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Aplicando los resultados, espere un momento.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Eliminando música duplicada, espere...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Continuar</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>¡Vaya! Se produjo un error al cargar la biblioteca
-de iTunes. Configure en iTunes: Preferencias&gt;
-Avanzado&gt;Compartir XML de la biblioteca de iTunes con otras
-aplicaciones, y haga clic en Reintentar para continuar.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>¡Increíble, no se encontraron archivos de música! ¿Lo intentas de nuevo?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ja, no se encontró nada. Estás jugando al «escondite» conmigo.</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Examinando la música, espere un momento...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Procesando la lista de canciones fallidas, espere...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>¿Seguro que desea reemplazar los metadatos de las canciones y aplicar el resultado?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>Melodrix está limpiando las canciones duplicadas.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Continuando el examen de la biblioteca, espere un momento.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>¿Seguro que desea volver al inicio?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>¿Seguro que desea volver al inicio? Si vuelve, los resultados del examen no se guardarán.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,13 +269,192 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>Otros usuarios de este equipo pueden leer el archivo %1, que contiene sus contraseñas de los servicios. Haga que solo usted pueda leerlo, por ejemplo con: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Analizando biblioteca: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Escaneando biblioteca: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Ayudar a traducir Melodrix</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>Puede %1 ahora, o %2 para continuar la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Resultados aplicados.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Resultados aplicados. Puede volver a reparar.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>No se encontró ningún archivo XML de biblioteca de iTunes válido. Vuelva atrás e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>¡Deje que Melodrix le ayude a limpiar las canciones duplicadas de su biblioteca!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Arrastre y suelte o añada archivos o carpetas de música para buscar duplicados.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>¡Enhorabuena! Se han eliminado los duplicados.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>En pausa. ¿Desea continuar y explorar el mundo de la música?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Continuando la reparación, espere un momento.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>En pausa. ¿Desea continuar y disfrutar de una biblioteca nueva?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Continuando la aplicación de los resultados, espere un momento.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Eliminando canciones duplicadas, espere...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Uf, qué biblioteca tan desordenada. Su música necesita una limpieza urgente. Empecemos.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Vaya, su biblioteca está hecha un desastre. ¿Puedo ayudarle a limpiarla?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>¡Vaya, su biblioteca de música es un caos! Límpiela ahora.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>Parece correcto, pero la biblioteca parece incompleta. ¿Por qué no usar Reparar todo para dejarla perfecta?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Parece correcto, pero debería limpiar pronto su biblioteca. ¿Por qué no me deja ayudarle?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Vaya, tómese un momento para cuidar sus bonitas canciones. Necesitan su atención.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Bonita biblioteca. Con un poco de tiempo será aún más encantadora. Vaya a Reparar todo.</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>Qué considerado es usted. Tengo muchas ganas de escuchar sus canciones.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>¡Increíble! Qué buen resultado. ¿Quiere batir el récord?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Casi perfecto. Un clic lo pondrá todo en orden. ¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Aunque no lo crea, solo unas pocas canciones están incompletas. Un clic las completará.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Ajá, excelente. Pero tengo la magia para mejorarlo aún más. ¿Quiere probar?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>¿Por qué no me deja ayudarle a limpiar los duplicados ahora mismo?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Se encontraron duplicados. ¿Quiere ordenarlos y mantener limpia su biblioteca?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Ja, no hay duplicados en su equipo. ¿Satisfecho?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>¡Vaya! Hoy tengo el día libre: no se encontraron duplicados.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>Lo hemos comprobado todo dos veces. Todo en orden.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Aunque no lo crea, no hay duplicados en su equipo.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Vaya. Parece que alguien sabía que escanearía todos los archivos y los limpió de antemano.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Ja, no se encontró nada. Debe de estar jugando al escondite conmigo.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>¡Vaya! Se produjo un error al cargar la biblioteca de iTunes.
+Compruebe que el archivo de la biblioteca existe y se puede leer
+y haga clic en Reintentar para continuar.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>¡Increíble, no se encontraron archivos de música! ¿Quiere intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Procesando la lista de canciones fallidas, espere...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>¡Enhorabuena! Su biblioteca luce genial. Puede aplicar todos los resultados.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Relájese y disfrute de un gran festín musical.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>¿Seguro que desea reemplazar las etiquetas de las canciones y aplicar los resultados?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Continuando el escaneo de la biblioteca, espere un momento.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>¿Seguro que desea volver al inicio?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>¿Seguro que desea volver al inicio? Si lo hace, los resultados del escaneo no se guardarán.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>Limpiar iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Abrir archivos de música</translation>
@@ -525,10 +462,6 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
     <message>
         <source>Load Saved Result</source>
         <translation>Cargar resultado guardado</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Limpiar duplicados</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -557,6 +490,129 @@ aplicaciones, y haga clic en Reintentar para continuar.</translation>
     <message>
         <source>Select Library XML File</source>
         <translation>Elegir el archivo XML de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>Limpiar iTunes</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Limpiar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>%n canción escaneada.</numerusform>
+            <numerusform>%n canciones escaneadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n canción aún sin reparar.</numerusform>
+            <numerusform>%n canciones aún sin reparar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n canción sin carátula.</numerusform>
+            <numerusform>%n canciones sin carátula.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción y no se reparó. Compruebe que existe en su equipo.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones y no se repararon. Compruebe que existen en su equipo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n canción no se puede escribir. Compruebe que existe en su equipo.</numerusform>
+            <numerusform>%n canciones no se pueden escribir. Compruebe que existen en su equipo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>%n canción sin álbum reparada.</numerusform>
+            <numerusform>%n canciones sin álbum reparadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n canción sin álbum.</numerusform>
+            <numerusform>%n canciones sin álbum.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n canción sin artista reparada.</numerusform>
+            <numerusform>%n canciones sin artista reparadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n canción sin artista.</numerusform>
+            <numerusform>%n canciones sin artista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n canción sin carátula reparada.</numerusform>
+            <numerusform>%n canciones sin carátula reparadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>%n problema reparado.</numerusform>
+            <numerusform>%n problemas reparados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>%n canción aún sin reconocer.</numerusform>
+            <numerusform>%n canciones aún sin reconocer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>%n canción reparada.</numerusform>
+            <numerusform>%n canciones reparadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n problema aún sin reparar.</numerusform>
+            <numerusform>%n problemas aún sin reparar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>%n duplicado encontrado.</numerusform>
+            <numerusform>%n duplicados encontrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>%n duplicado eliminado. Si no está seguro, puede deshacer la eliminación.</numerusform>
+            <numerusform>%n duplicados eliminados. Si no está seguro, puede deshacer la eliminación.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Base de données musicale fournie par ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Page d&apos;accueil :</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Base de données musicale fournie par ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Musique de la bibliothèque</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Analyse en cours : </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Traduire Melodrix Mac pour nous</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>Vous pouvez </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Appliquer le résultat</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> maintenant, ou </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation> pour continuer la prochaine fois.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Oh, quel désordre. Il est urgent de ranger votre musique. Commençons.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Quel désordre dans votre bibliothèque ! Puis-je vous aider à la ranger ?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>Oups, bibliothèque en pagaille ! Rangez-la maintenant.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>Ça semble correct, mais la bibliothèque est incomplète. Pourquoi ne pas tout réparer pour la parfaire ?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Ça va, mais vous devriez bientôt ranger votre bibliothèque. Je peux vous aider ?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Prenez le temps de vous occuper de vos belles chansons. Elles ont besoin de vous.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Belle bibliothèque. Un peu de temps la rendra encore plus charmante. Allez à Tout réparer.</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>Comme vous êtes attentionné. J&apos;ai hâte de les écouter.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>Incroyable !  Quel bon résultat. Envie de battre le record ?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Presque parfait. Un seul clic suffit pour tout ranger. Allez-y !</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>Vous n&apos;allez pas me croire : peu de chansons sont incomplètes. Un clic suffit pour les réparer.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>Excellent ! Mais j&apos;ai le pouvoir magique de faire encore mieux. Envie d&apos;essayer ?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>%1 chanson(s) analysée(s), %2 sans pochette.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>%1 chanson(s) non modifiable(s) non réparée(s), vérifiez qu&apos;elles existent sur votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>%1 chanson(s) analysée(s), %2 non modifiable(s), vérifiez qu&apos;elles existent sur votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>%1 chanson(s) sans album réparée(s). Encore %2 non réparée(s).</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>%1 chanson(s) analysée(s), %2 sans album.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>%1 chanson(s) sans artiste réparée(s). Encore %2 non réparée(s).</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>%1 chanson(s) analysée(s), %2 sans artiste.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>%1 chanson(s) sans pochette réparée(s). Encore %2 non réparée(s).</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>%1 problème(s) réparé(s). Encore %2 chanson(s) non reconnue(s).</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>Bravo ! Votre bibliothèque est superbe. Vous pouvez maintenant appliquer tous les résultats.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Détendez-vous. Place à une grande fête musicale.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Résultats appliqués.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Résultats appliqués. Vous pouvez réessayer de réparer.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>%1 chanson(s), %2 problème(s) réparé(s). Encore %3 problème(s) non réparé(s).</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Ha, aucun doublon sur votre PC. Satisfait ?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>Tiens ! Jour de repos pour moi : aucun doublon trouvé.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>Nous avons tout vérifié deux fois. Tout est en ordre.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>Vous n&apos;allez pas me croire, mais il n&apos;y a aucun doublon sur votre PC.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Waouh. On dirait que quelqu&apos;un savait que j&apos;allais tout analyser et a rangé à l&apos;avance.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>Incroyable ! Aucune chanson non reconnue ni aucun doublon !</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ha, rien trouvé. Vous jouez à cache-cache avec moi ?</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>Aucun fichier musical trouvé. Revenez en arrière et réessayez.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>Aucun fichier XML de bibliothèque iTunes valide. Revenez en arrière et réessayez.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Fichier de projet non valide. Revenez en arrière et réessayez.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>Laissez Melodrix supprimer les chansons en double de votre bibliothèque !</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Glissez-déposez ou ajoutez des fichiers ou dossiers musicaux pour trouver les doublons.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Doublons trouvés. Je vous aide à les supprimer pour garder une bibliothèque propre.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>Et si je vous aidais à supprimer les doublons tout de suite ?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Des doublons sont apparus. Envie de les ranger pour une bibliothèque propre ?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Doublons trouvés. Cliquez sur Supprimer pour les éliminer facilement.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>%1 chanson(s) analysée(s), %2 doublon(s) trouvé(s).</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>%1 doublon(s) supprimé(s). En cas de doute, vous pouvez annuler la suppression.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>Félicitations ! Les doublons ont été supprimés.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Chargement, veuillez patienter...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>En pause. Continuer et explorer le monde de la musique ?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>En pause.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Reprise de la réparation, veuillez patienter.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Réparation de la chanson non reconnue : %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>En pause. Continuer et découvrir une nouvelle bibliothèque ?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Reprise de l&apos;application des résultats, veuillez patienter.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Application des résultats, veuillez patienter.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Suppression des doublons, veuillez patienter...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Continuer</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>Oups ! Une erreur s&apos;est produite lors du chargement
-de la bibliothèque iTunes. Dans iTunes, réglez : Préférences&gt;
-Avancé&gt;Partager le fichier XML de la bibliothèque iTunes avec d&apos;autres
-applications, puis cliquez sur Réessayer.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>Incroyable, aucun fichier musical trouvé ! On réessaie ?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ha, rien trouvé. Vous jouez à « cache-cache » avec moi ?</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ applications, puis cliquez sur Réessayer.</translation>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Analyse de la musique, veuillez patienter un instant...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Traitement de la liste des morceaux en échec, veuillez patienter...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>Voulez-vous vraiment remplacer les métadonnées des morceaux et appliquer le résultat ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ applications, puis cliquez sur Réessayer.</translation>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>Melodrix nettoie les morceaux en double.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Reprise de l&apos;analyse de la bibliothèque, veuillez patienter un instant.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>Voulez-vous vraiment revenir à l&apos;accueil ?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>Voulez-vous vraiment revenir à l&apos;accueil ? Les résultats de l&apos;analyse ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -511,13 +269,192 @@ applications, puis cliquez sur Réessayer.</translation>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>D&apos;autres utilisateurs de cet ordinateur peuvent lire le fichier %1, qui contient vos mots de passe des services. Rendez-le lisible par vous seul, par exemple avec : chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Analyse de la bibliothèque : %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Analyse de la bibliothèque : %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Aider à traduire Melodrix</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>Vous pouvez %1 maintenant, ou %2 pour continuer la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Résultats appliqués.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Résultats appliqués. Vous pouvez réparer à nouveau.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>Aucun fichier XML de bibliothèque iTunes valide trouvé. Veuillez revenir en arrière et réessayer.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>Laissez Melodrix vous aider à nettoyer les chansons en double de votre bibliothèque !</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Glissez-déposez ou ajoutez des fichiers ou dossiers musicaux pour trouver les doublons.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>Félicitations ! Les doublons ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>En pause. Voulez-vous continuer et explorer le monde de la musique ?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Reprise de la réparation, veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>En pause. Voulez-vous continuer et découvrir une nouvelle bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Reprise de l&apos;application des résultats, veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Suppression des chansons en double, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Aïe, quelle bibliothèque en désordre. Votre musique a besoin d’un rangement urgent. Commençons.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Oh là là, votre bibliothèque est en désordre. Puis-je vous aider à la ranger ?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>Oups, votre bibliothèque musicale est en pagaille ! Rangez-la dès maintenant.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>Ça semble correct, mais la bibliothèque paraît incomplète. Pourquoi ne pas utiliser Tout réparer pour la parfaire ?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Ça va, mais vous devriez bientôt ranger votre bibliothèque. Et si je vous aidais ?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Oh là là, prenez le temps de vous occuper de vos belles chansons. Elles ont besoin de vous.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Belle bibliothèque. Un peu de temps la rendra encore plus charmante. Allez à Tout réparer.</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>Comme vous êtes attentionné. J&apos;ai hâte d&apos;écouter vos chansons.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>Incroyable ! Quel bon résultat. Envie de battre le record ?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Presque parfait. Un clic suffit pour tout remettre en ordre. Allez-y !</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Croyez-le ou non, seules quelques chansons sont incomplètes. Un clic suffit pour les compléter.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Ah, excellent. Mais j&apos;ai la magie pour faire encore mieux. Envie d&apos;essayer ?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>Et si je vous aidais à nettoyer les doublons tout de suite ?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Doublons trouvés. Voulez-vous les ranger pour garder une bibliothèque propre ?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Ha, aucun doublon sur votre ordinateur. Satisfait ?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>Tiens ! Jour de repos pour moi : aucun doublon trouvé aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>Nous avons tout vérifié deux fois. Tout est en ordre.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Croyez-le ou non, il n&apos;y a aucun doublon sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Waouh. On dirait que quelqu&apos;un savait que j&apos;allais analyser tous les fichiers et a fait le ménage à l&apos;avance.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Ha, rien trouvé. Vous jouez à cache-cache avec moi ?</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>Oups ! Une erreur s&apos;est produite lors du chargement de la bibliothèque iTunes.
+Vérifiez que le fichier de la bibliothèque existe et peut être lu,
+puis cliquez sur Réessayer pour continuer.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>Incroyable, aucun fichier musical trouvé ! Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Traitement de la liste des chansons en échec, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>Félicitations ! Votre bibliothèque est superbe. Vous pouvez appliquer tous les résultats.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Détendez-vous et profitez d&apos;une grande fête musicale.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>Voulez-vous vraiment remplacer les tags des chansons et appliquer les résultats ?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Reprise de l&apos;analyse de la bibliothèque, veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil ? Les résultats de l&apos;analyse ne seront alors pas enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>Nettoyer iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Ouvrir des fichiers musicaux</translation>
@@ -525,10 +462,6 @@ applications, puis cliquez sur Réessayer.</translation>
     <message>
         <source>Load Saved Result</source>
         <translation>Charger un résultat enregistré</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Nettoyer les doublons</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -557,6 +490,129 @@ applications, puis cliquez sur Réessayer.</translation>
     <message>
         <source>Select Library XML File</source>
         <translation>Choisir le fichier XML de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>Nettoyer iTunes</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Nettoyer les doublons</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>%n chanson analysée.</numerusform>
+            <numerusform>%n chansons analysées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n chanson pas encore réparée.</numerusform>
+            <numerusform>%n chansons pas encore réparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n chanson sans pochette.</numerusform>
+            <numerusform>%n chansons sans pochette.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n chanson n&apos;a pas pu être écrite et n&apos;a pas été réparée. Vérifiez qu&apos;elle existe sur votre ordinateur.</numerusform>
+            <numerusform>%n chansons n&apos;ont pas pu être écrites et n&apos;ont pas été réparées. Vérifiez qu&apos;elles existent sur votre ordinateur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n chanson ne peut pas être écrite. Vérifiez qu&apos;elle existe sur votre ordinateur.</numerusform>
+            <numerusform>%n chansons ne peuvent pas être écrites. Vérifiez qu&apos;elles existent sur votre ordinateur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>%n chanson sans album réparée.</numerusform>
+            <numerusform>%n chansons sans album réparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n chanson sans album.</numerusform>
+            <numerusform>%n chansons sans album.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n chanson sans artiste réparée.</numerusform>
+            <numerusform>%n chansons sans artiste réparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n chanson sans artiste.</numerusform>
+            <numerusform>%n chansons sans artiste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n chanson sans pochette réparée.</numerusform>
+            <numerusform>%n chansons sans pochette réparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>%n problème réparé.</numerusform>
+            <numerusform>%n problèmes réparés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>%n chanson toujours non reconnue.</numerusform>
+            <numerusform>%n chansons toujours non reconnues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>%n chanson réparée.</numerusform>
+            <numerusform>%n chansons réparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>%n problème pas encore réparé.</numerusform>
+            <numerusform>%n problèmes pas encore réparés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>%n doublon trouvé.</numerusform>
+            <numerusform>%n doublons trouvés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>%n doublon supprimé. En cas de doute, vous pouvez annuler la suppression.</numerusform>
+            <numerusform>%n doublons supprimés. En cas de doute, vous pouvez annuler la suppression.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,6 @@
         <translation>Melodrix</translation>
     </message>
     <message>
-        <source>Music database powered by ACRcloud</source>
-        <translation>Музыкальная база данных ACRcloud</translation>
-    </message>
-    <message>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Home Page:</source>
         <translation>Домашняя страница:</translation>
+    </message>
+    <message>
+        <source>Music database powered by ACRCloud</source>
+        <translation>Музыкальная база данных от ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -87,14 +87,6 @@
         <translation>Музыка медиатеки</translation>
     </message>
     <message>
-        <source>%1  %2  %3</source>
-        <translation>%1  %2  %3</translation>
-    </message>
-    <message>
-        <source>Analyzing Library: </source>
-        <translation>Анализ медиатеки: </translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>О программе</translation>
     </message>
@@ -135,132 +127,12 @@
         <translation>Проверить обновления</translation>
     </message>
     <message>
-        <source>Translate Melodrix Mac for us</source>
-        <translation>Перевести Melodrix Mac для нас</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Правка</translation>
     </message>
     <message>
-        <source>You can </source>
-        <translation>Вы можете </translation>
-    </message>
-    <message>
         <source>Apply Result</source>
         <translation>Применить результат</translation>
-    </message>
-    <message>
-        <source> now, or </source>
-        <translation> сейчас или </translation>
-    </message>
-    <message>
-        <source> to continue next time.</source>
-        <translation>, чтобы продолжить в следующий раз.</translation>
-    </message>
-    <message>
-        <source>Uh, mess library. It is urgent to clean up your music now. Let&apos;s start.</source>
-        <translation>Ох, в медиатеке беспорядок. Музыку срочно нужно привести в порядок. Начнём.</translation>
-    </message>
-    <message>
-        <source>Dear, how mess your library is. May I help you clean up it?</source>
-        <translation>Ой, какой беспорядок в медиатеке. Помочь навести порядок?</translation>
-    </message>
-    <message>
-        <source>Oops, music library in chaos! Go ahead to clean up them now.</source>
-        <translation>Упс, в медиатеке хаос! Наведите порядок прямо сейчас.</translation>
-    </message>
-    <message>
-        <source>It looks OK. But the library looks incomplete. Why not Fix All and perfect them?</source>
-        <translation>Выглядит неплохо, но медиатека неполная. Почему бы не исправить всё и не довести её до совершенства?</translation>
-    </message>
-    <message>
-        <source>Looks OK but you&apos;d better clean up your library soon. Why not let me help you, darling?</source>
-        <translation>Неплохо, но медиатеку лучше скоро привести в порядок. Позвольте помочь?</translation>
-    </message>
-    <message>
-        <source>Oh, dear, just slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Не спешите и позаботьтесь о любимых песнях. Им нужно ваше внимание.</translation>
-    </message>
-    <message>
-        <source>Nice library list. Take a little time will make it more charming. Go to Fix All.</source>
-        <translation>Хорошая медиатека. Немного времени — и она станет ещё лучше. Нажмите «Исправить всё».</translation>
-    </message>
-    <message>
-        <source>How considerate you are. I can not wait to listen to them any more.</source>
-        <translation>Как вы заботливы. Не терпится их послушать.</translation>
-    </message>
-    <message>
-        <source>I can&apos;t believe!  You get such a good result. Wanna break the record?</source>
-        <translation>Не верится!  Такой хороший результат. Побьёте рекорд?</translation>
-    </message>
-    <message>
-        <source>Almost perfect. Only one click will organize them well. Just go!</source>
-        <translation>Почти идеально. Один щелчок — и всё в порядке. Вперёд!</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me. Few songs are incomplete. Just one click will recover them.</source>
-        <translation>Не поверите: неполных песен совсем мало. Один щелчок всё исправит.</translation>
-    </message>
-    <message>
-        <source>Aha, excellent. But I have the magic power to make it better. Wanna experience?</source>
-        <translation>Отлично! Но у меня есть волшебная сила сделать ещё лучше. Попробуете?</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artwork.</source>
-        <translation>Просканировано песен: %1, без обложки: %2.</translation>
-    </message>
-    <message>
-        <source>%1 unwritable song(s) not fixed，please check them if exist in your computer.</source>
-        <translation>Не исправлено недоступных для записи песен: %1. Проверьте, есть ли они на компьютере.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) unwritable,check them if exist in your computer.</source>
-        <translation>Просканировано песен: %1, недоступно для записи: %2. Проверьте, есть ли они на компьютере.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without album. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без альбома: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without album.</source>
-        <translation>Просканировано песен: %1, без альбома: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artist. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без исполнителя: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), %2 song(s) without artist.</source>
-        <translation>Просканировано песен: %1, без исполнителя: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s) without artwork. Still %2 song(s) not fixed.</source>
-        <translation>Исправлено песен без обложки: %1. Не исправлено: %2.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 problem(s). Still %2 song(s) unrecognized.</source>
-        <translation>Исправлено проблем: %1. Не распознано песен: %2.</translation>
-    </message>
-    <message>
-        <source>Congrats! Your library looks great now. You can apply all the results now.</source>
-        <translation>Поздравляем! Медиатека выглядит отлично. Теперь можно применить все результаты.</translation>
-    </message>
-    <message>
-        <source>Relax now. Let me take you to start a great music feast.</source>
-        <translation>Расслабьтесь. Начнём настоящий музыкальный праздник.</translation>
-    </message>
-    <message>
-        <source>Results applyed.</source>
-        <translation>Результаты применены.</translation>
-    </message>
-    <message>
-        <source>Results applyed. You can try fix again.</source>
-        <translation>Результаты применены. Можно попробовать исправить снова.</translation>
-    </message>
-    <message>
-        <source>Fixed %1 song(s), %2 problem(s). Still %3 problem(s) not fixed.</source>
-        <translation>Исправлено песен: %1, проблем: %2. Не исправлено проблем: %3.</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -271,96 +143,32 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <source>Hah, no duplicaites on your PC. Satisfied?</source>
-        <translation>Ха, дубликатов на вашем ПК нет. Довольны?</translation>
-    </message>
-    <message>
-        <source>Huh! I&apos;m having a day off--no duplicates found today.</source>
-        <translation>Ого! У меня выходной — дубликатов не найдено.</translation>
-    </message>
-    <message>
-        <source>We&apos;re double checked everything. You&apos;re clear now.</source>
-        <translation>Мы всё перепроверили. Всё чисто.</translation>
-    </message>
-    <message>
-        <source>You won&apos;t believe me, but there are no duplicates on your PC.</source>
-        <translation>Не поверите, но дубликатов на вашем ПК нет.</translation>
-    </message>
-    <message>
-        <source>Wow. It looks like someone knew I&apos;ll scan all files and cleaned them up in advance.</source>
-        <translation>Ого. Похоже, кто-то знал, что я всё просканирую, и заранее навёл порядок.</translation>
-    </message>
-    <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
         <translation>Невероятно! Нет ни нераспознанных песен, ни дубликатов!</translation>
-    </message>
-    <message>
-        <source>Hah, nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ха, ничего не найдено. Вы, наверное, играете со мной в прятки.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
         <translation>Музыкальные файлы не найдены. Вернитесь и попробуйте снова.</translation>
     </message>
     <message>
-        <source>No valid iTunes library xml file found. Please go back and try again.</source>
-        <translation>Действительный XML-файл медиатеки iTunes не найден. Вернитесь и попробуйте снова.</translation>
-    </message>
-    <message>
         <source>Invalid project file. Please go back and try again.</source>
         <translation>Недопустимый файл проекта. Вернитесь и попробуйте снова.</translation>
-    </message>
-    <message>
-        <source>Let Melodrix help you clean-up duplicate songs in your music library!</source>
-        <translation>Melodrix поможет убрать дубликаты песен из медиатеки!</translation>
-    </message>
-    <message>
-        <source>Drag-and-drop or Add music files or folder(s) to find duplicates.</source>
-        <translation>Перетащите или добавьте музыкальные файлы или папки, чтобы найти дубликаты.</translation>
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
         <translation>Найдены дубликаты. Помогу удалить их и сохранить порядок в медиатеке.</translation>
     </message>
     <message>
-        <source>Dear, why not let me help you clean up duplicates immediately?</source>
-        <translation>Может, я помогу убрать дубликаты прямо сейчас?</translation>
-    </message>
-    <message>
-        <source>Duplicates appeared. Wanna tidy them and make your library clean?</source>
-        <translation>Появились дубликаты. Навести порядок в медиатеке?</translation>
-    </message>
-    <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
         <translation>Найдены дубликаты. Нажмите «Удалить», чтобы легко от них избавиться.</translation>
-    </message>
-    <message>
-        <source>Scanned %1 song(s), found %2 duplicates.</source>
-        <translation>Просканировано песен: %1, найдено дубликатов: %2.</translation>
-    </message>
-    <message>
-        <source>Removed %1 duplicate(s). If not sure to remove, you can undo the removal.</source>
-        <translation>Удалено дубликатов: %1. Если вы не уверены, удаление можно отменить.</translation>
-    </message>
-    <message>
-        <source>Congratulations! Duplicates has been removed successfully.</source>
-        <translation>Поздравляем! Дубликаты успешно удалены.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
         <translation>Загрузка, подождите...</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and explore the world of music?</source>
-        <translation>Пауза. Продолжить и открыть мир музыки?</translation>
-    </message>
-    <message>
         <source>Paused.</source>
         <translation>Пауза.</translation>
-    </message>
-    <message>
-        <source>Continue to fix, please wait a moment.</source>
-        <translation>Исправление продолжается, подождите.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
@@ -379,42 +187,12 @@
         <translation>Исправление нераспознанной песни: %1</translation>
     </message>
     <message>
-        <source>Paused. Wanna continue and experience a new library?</source>
-        <translation>Пауза. Продолжить и увидеть обновлённую медиатеку?</translation>
-    </message>
-    <message>
-        <source>Continue to apply the results,please wait a moment.</source>
-        <translation>Применение результатов продолжается, подождите.</translation>
-    </message>
-    <message>
         <source>Applying the results, please wait a moment.</source>
         <translation>Применение результатов, подождите.</translation>
     </message>
     <message>
-        <source>Removing duplicates music, please wait...</source>
-        <translation>Удаление дубликатов, подождите...</translation>
-    </message>
-    <message>
         <source>   Continue</source>
         <translation>   Продолжить</translation>
-    </message>
-    <message>
-        <source>Oops! An error occurred in loading iTunes
-library. Please set in iTunes: Preference&gt;
-Advance&gt;Share iTunes Library XML with other
-application,and Click Try Again to continue.</source>
-        <translation>Ой! При загрузке медиатеки iTunes
-произошла ошибка. Включите в iTunes: Настройки&gt;
-Дополнения&gt;Предоставлять XML-файл медиатеки другим
-программам, и нажмите «Повторить», чтобы продолжить.</translation>
-    </message>
-    <message>
-        <source>Unbelievable, no music files found! Wanna try again?</source>
-        <translation>Невероятно, музыкальные файлы не найдены! Попробуем ещё раз?</translation>
-    </message>
-    <message>
-        <source>Hah,nothing found. You must be playing &quot;hide-and-seek&quot; with me.</source>
-        <translation>Ха, ничего не найдено. Вы, наверное, играете со мной в «прятки».</translation>
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
@@ -423,14 +201,6 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>Scanning music, please wait a moment...</source>
         <translation>Сканирование музыки, подождите немного...</translation>
-    </message>
-    <message>
-        <source>Processing failed songs list, please wait...</source>
-        <translation>Обработка списка неудавшихся песен, подождите...</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to replace songs meta and apply the result?</source>
-        <translation>Вы действительно хотите заменить метаданные песен и применить результат?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -443,18 +213,6 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
         <translation>Melodrix удаляет повторяющиеся песни.</translation>
-    </message>
-    <message>
-        <source>Continue to scan music library,please wait a moment.</source>
-        <translation>Сканирование медиатеки продолжается, подождите немного.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home?</source>
-        <translation>Вы действительно хотите вернуться на главную?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to back to Home? If back, the scanning results will not be saved.</source>
-        <translation>Вы действительно хотите вернуться на главную? Результаты сканирования не будут сохранены.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -512,13 +270,192 @@ application,and Click Try Again to continue.</source>
         <source>Other users of this computer can read the file %1, which holds your service passwords. Make it readable by you alone, for example with: chmod 600 %1</source>
         <translation>Другие пользователи этого компьютера могут прочитать файл %1, в котором хранятся ваши пароли к сервисам. Сделайте его доступным для чтения только вам, например командой: chmod 600 %1</translation>
     </message>
+    <message>
+        <source>Analyzing Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Анализ медиатеки: %1  %2</translation>
+    </message>
+    <message>
+        <source>Scanning Library: %1  %2</source>
+        <comment>%1: the library, %2: the file</comment>
+        <translation>Сканирование медиатеки: %1  %2</translation>
+    </message>
+    <message>
+        <source>Help Translate Melodrix</source>
+        <translation>Помочь с переводом Melodrix</translation>
+    </message>
+    <message>
+        <source>You can %1 now, or %2 to continue next time.</source>
+        <comment>%1: the link Apply Result, %2: the link Save Project</comment>
+        <translation>Вы можете %1 сейчас или %2, чтобы продолжить в следующий раз.</translation>
+    </message>
+    <message>
+        <source>Results applied.</source>
+        <translation>Результаты применены.</translation>
+    </message>
+    <message>
+        <source>Results applied. You can fix again.</source>
+        <translation>Результаты применены. Можно исправить ещё раз.</translation>
+    </message>
+    <message>
+        <source>No valid iTunes library XML file found. Please go back and try again.</source>
+        <translation>Действительный XML-файл медиатеки iTunes не найден. Вернитесь и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
+        <translation>Melodrix поможет убрать дубликаты песен из вашей медиатеки!</translation>
+    </message>
+    <message>
+        <source>Drag and drop or add music files or folders to find duplicates.</source>
+        <translation>Перетащите или добавьте музыкальные файлы или папки, чтобы найти дубликаты.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The duplicates have been removed.</source>
+        <translation>Поздравляем! Дубликаты удалены.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and explore the world of music?</source>
+        <translation>Пауза. Продолжить и открыть мир музыки?</translation>
+    </message>
+    <message>
+        <source>Continuing to fix, please wait a moment.</source>
+        <translation>Исправление продолжается, подождите немного.</translation>
+    </message>
+    <message>
+        <source>Paused. Want to continue and experience a new library?</source>
+        <translation>Пауза. Продолжить и увидеть обновлённую медиатеку?</translation>
+    </message>
+    <message>
+        <source>Continuing to apply the results, please wait a moment.</source>
+        <translation>Применение результатов продолжается, подождите немного.</translation>
+    </message>
+    <message>
+        <source>Removing duplicate songs, please wait...</source>
+        <translation>Удаление дубликатов песен, подождите...</translation>
+    </message>
+    <message>
+        <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
+        <translation>Ох, какой беспорядок в медиатеке. Музыку срочно нужно привести в порядок. Начнём.</translation>
+    </message>
+    <message>
+        <source>Oh dear, your library is a mess. May I help you clean it up?</source>
+        <translation>Ой, в медиатеке беспорядок. Позвольте помочь навести порядок?</translation>
+    </message>
+    <message>
+        <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
+        <translation>Упс, в медиатеке хаос! Наведите порядок прямо сейчас.</translation>
+    </message>
+    <message>
+        <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
+        <translation>Выглядит неплохо, но медиатека, похоже, неполная. Почему бы не нажать «Исправить всё», чтобы довести её до совершенства?</translation>
+    </message>
+    <message>
+        <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
+        <translation>Неплохо, но медиатеку лучше скоро привести в порядок. Позвольте помочь?</translation>
+    </message>
+    <message>
+        <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
+        <translation>Ой, не спешите и позаботьтесь о своих любимых песнях. Им нужно ваше внимание.</translation>
+    </message>
+    <message>
+        <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
+        <translation>Хорошая медиатека. Немного времени — и она станет ещё лучше. Нажмите «Исправить всё».</translation>
+    </message>
+    <message>
+        <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
+        <translation>Как вы заботливы. Не терпится послушать ваши песни.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
+        <translation>Не верится! Такой хороший результат. Побьёте рекорд?</translation>
+    </message>
+    <message>
+        <source>Almost perfect. One click will put everything in order. Just go!</source>
+        <translation>Почти идеально. Один щелчок — и всё в порядке. Вперёд!</translation>
+    </message>
+    <message>
+        <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
+        <translation>Верьте или нет, но неполных песен совсем мало. Один щелчок — и они будут дополнены.</translation>
+    </message>
+    <message>
+        <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
+        <translation>Ага, отлично. Но у меня есть волшебство, чтобы сделать ещё лучше. Попробуете?</translation>
+    </message>
+    <message>
+        <source>Why not let me help you clean up the duplicates right away?</source>
+        <translation>Может, я помогу убрать дубликаты прямо сейчас?</translation>
+    </message>
+    <message>
+        <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
+        <translation>Найдены дубликаты. Навести порядок и сохранить медиатеку чистой?</translation>
+    </message>
+    <message>
+        <source>Hah, no duplicates on your computer. Satisfied?</source>
+        <translation>Ха, на вашем компьютере нет дубликатов. Довольны?</translation>
+    </message>
+    <message>
+        <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
+        <translation>Ого! У меня сегодня выходной: дубликатов не найдено.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
+        <translation>Мы всё перепроверили. Всё чисто.</translation>
+    </message>
+    <message>
+        <source>Believe it or not, there are no duplicates on your computer.</source>
+        <translation>Верьте или нет, но на вашем компьютере нет дубликатов.</translation>
+    </message>
+    <message>
+        <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
+        <translation>Ого. Похоже, кто-то знал, что я просканирую все файлы, и заранее навёл порядок.</translation>
+    </message>
+    <message>
+        <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
+        <translation>Ха, ничего не найдено. Вы, наверное, играете со мной в прятки.</translation>
+    </message>
+    <message>
+        <source>Oops! An error occurred while loading the iTunes library.
+Please check that the library file exists and can be read,
+then click Try Again to continue.</source>
+        <translation>Ой! При загрузке медиатеки iTunes произошла ошибка.
+Проверьте, что файл медиатеки существует и доступен для чтения,
+и нажмите «Повторить», чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Unbelievable, no music files found! Want to try again?</source>
+        <translation>Невероятно, музыкальные файлы не найдены! Попробовать ещё раз?</translation>
+    </message>
+    <message>
+        <source>Processing the list of failed songs, please wait...</source>
+        <translation>Обработка списка песен с ошибками, подождите...</translation>
+    </message>
+    <message>
+        <source>Congratulations! Your library looks great now. You can apply all the results.</source>
+        <translation>Поздравляем! Медиатека выглядит отлично. Можно применить все результаты.</translation>
+    </message>
+    <message>
+        <source>Relax now and enjoy a great music feast.</source>
+        <translation>Расслабьтесь и наслаждайтесь настоящим музыкальным праздником.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
+        <translation>Вы действительно хотите заменить теги песен и применить результаты?</translation>
+    </message>
+    <message>
+        <source>Continuing to scan the music library, please wait a moment.</source>
+        <translation>Сканирование медиатеки продолжается, подождите немного.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home?</source>
+        <translation>Вы действительно хотите вернуться на главную?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
+        <translation>Вы действительно хотите вернуться на главную? Результаты сканирования не будут сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>
-    <message>
-        <source>Start to Clean iTunes</source>
-        <translation>Очистить iTunes</translation>
-    </message>
     <message>
         <source>Open Music Files</source>
         <translation>Открыть музыкальные файлы</translation>
@@ -526,10 +463,6 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>Load Saved Result</source>
         <translation>Загрузить сохранённый результат</translation>
-    </message>
-    <message>
-        <source>Clean-up Duplicates</source>
-        <translation>Очистить дубликаты</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -558,6 +491,145 @@ application,and Click Try Again to continue.</source>
     <message>
         <source>Select Library XML File</source>
         <translation>Выбрать XML-файл медиатеки</translation>
+    </message>
+    <message>
+        <source>Clean Up iTunes</source>
+        <translation>Очистить iTunes</translation>
+    </message>
+    <message>
+        <source>Clean Up Duplicates</source>
+        <translation>Очистить дубликаты</translation>
+    </message>
+</context>
+<context>
+    <name>FixText</name>
+    <message numerus="yes">
+        <source>Scanned %n song(s).</source>
+        <translation>
+            <numerusform>Просканирована %n песня.</numerusform>
+            <numerusform>Просканировано %n песни.</numerusform>
+            <numerusform>Просканировано %n песен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still not fixed.</source>
+        <translation>
+            <numerusform>Не исправлена ещё %n песня.</numerusform>
+            <numerusform>Не исправлены ещё %n песни.</numerusform>
+            <numerusform>Не исправлено ещё %n песен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artwork.</source>
+        <translation>
+            <numerusform>%n песня без обложки.</numerusform>
+            <numerusform>%n песни без обложки.</numerusform>
+            <numerusform>%n песен без обложки.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, она не исправлена. Проверьте, есть ли она на компьютере.</numerusform>
+            <numerusform>Не удалось записать %n песни, они не исправлены. Проверьте, есть ли они на компьютере.</numerusform>
+            <numerusform>Не удалось записать %n песен, они не исправлены. Проверьте, есть ли они на компьютере.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
+        <translation>
+            <numerusform>%n песню нельзя записать. Проверьте, есть ли она на компьютере.</numerusform>
+            <numerusform>%n песни нельзя записать. Проверьте, есть ли они на компьютере.</numerusform>
+            <numerusform>%n песен нельзя записать. Проверьте, есть ли они на компьютере.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without album.</source>
+        <translation>
+            <numerusform>Исправлена %n песня без альбома.</numerusform>
+            <numerusform>Исправлено %n песни без альбома.</numerusform>
+            <numerusform>Исправлено %n песен без альбома.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without album.</source>
+        <translation>
+            <numerusform>%n песня без альбома.</numerusform>
+            <numerusform>%n песни без альбома.</numerusform>
+            <numerusform>%n песен без альбома.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artist.</source>
+        <translation>
+            <numerusform>Исправлена %n песня без исполнителя.</numerusform>
+            <numerusform>Исправлено %n песни без исполнителя.</numerusform>
+            <numerusform>Исправлено %n песен без исполнителя.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) without artist.</source>
+        <translation>
+            <numerusform>%n песня без исполнителя.</numerusform>
+            <numerusform>%n песни без исполнителя.</numerusform>
+            <numerusform>%n песен без исполнителя.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s) without artwork.</source>
+        <translation>
+            <numerusform>Исправлена %n песня без обложки.</numerusform>
+            <numerusform>Исправлено %n песни без обложки.</numerusform>
+            <numerusform>Исправлено %n песен без обложки.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n problem(s).</source>
+        <translation>
+            <numerusform>Исправлена %n проблема.</numerusform>
+            <numerusform>Исправлено %n проблемы.</numerusform>
+            <numerusform>Исправлено %n проблем.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) still unrecognized.</source>
+        <translation>
+            <numerusform>Не распознана ещё %n песня.</numerusform>
+            <numerusform>Не распознаны ещё %n песни.</numerusform>
+            <numerusform>Не распознано ещё %n песен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fixed %n song(s).</source>
+        <translation>
+            <numerusform>Исправлена %n песня.</numerusform>
+            <numerusform>Исправлено %n песни.</numerusform>
+            <numerusform>Исправлено %n песен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) still not fixed.</source>
+        <translation>
+            <numerusform>Не исправлена ещё %n проблема.</numerusform>
+            <numerusform>Не исправлены ещё %n проблемы.</numerusform>
+            <numerusform>Не исправлено ещё %n проблем.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n duplicate(s).</source>
+        <translation>
+            <numerusform>Найден %n дубликат.</numerusform>
+            <numerusform>Найдено %n дубликата.</numerusform>
+            <numerusform>Найдено %n дубликатов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
+        <translation>
+            <numerusform>Удалён %n дубликат. Если вы не уверены, удаление можно отменить.</numerusform>
+            <numerusform>Удалено %n дубликата. Если вы не уверены, удаление можно отменить.</numerusform>
+            <numerusform>Удалено %n дубликатов. Если вы не уверены, удаление можно отменить.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
