@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Am Speicherort des Songs liegt inzwischen eine Datei; die entfernte Kopie bleibt im Vornik_Trash.</translation>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Am Speicherort des Songs liegt inzwischen eine andere Datei; die entfernte Kopie bleibt im Ordner Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Die entfernte Kopie liegt nicht im Vornik_Trash.</translation>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Die entfernte Kopie liegt nicht im Ordner Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Im Vornik_Trash wurde kein Verlauf der Entfernungen gefunden.</translation>
+        <translation>Das Entfernen konnte nicht rückgängig gemacht werden. Im Ordner Vornik_Trash wurde kein Verlauf entfernter Duplikate gefunden.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
@@ -76,15 +76,15 @@
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>Melodrix löscht den Verlauf entfernter Duplikate, der älter als %n Tag ist.</numerusform>
-            <numerusform>Melodrix löscht den Verlauf entfernter Duplikate, der älter als %n Tage ist.</numerusform>
+            <numerusform>Melodrix löscht Einträge im Verlauf entfernter Duplikate, die älter als %n Tag sind.</numerusform>
+            <numerusform>Melodrix löscht Einträge im Verlauf entfernter Duplikate, die älter als %n Tage sind.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This starts in %n second(s).</source>
         <translation>
-            <numerusform>Das beginnt in %n Sekunde.</numerusform>
-            <numerusform>Das beginnt in %n Sekunden.</numerusform>
+            <numerusform>Der Vorgang beginnt in %n Sekunde.</numerusform>
+            <numerusform>Der Vorgang beginnt in %n Sekunden.</numerusform>
         </translation>
     </message>
     <message>
@@ -146,19 +146,19 @@
         <source>Please choose a scan mode
 to search for duplicates.</source>
         <translation>Bitte wählen Sie eine Suchart,
-um Duplikate zu finden.</translation>
+um nach Duplikaten zu suchen.</translation>
     </message>
     <message>
         <source>It may take some time to
 find duplicates by their acoustic
 fingerprint. Please be patient.</source>
-        <translation>Die Suche nach Duplikaten anhand
-ihres akustischen Fingerabdrucks
-kann eine Weile dauern. Bitte haben Sie Geduld.</translation>
+        <translation>Die Suche nach Duplikaten
+anhand des akustischen Fingerabdrucks
+kann etwas dauern. Bitte haben Sie Geduld.</translation>
     </message>
     <message>
         <source>   Show Removal History</source>
-        <translation>   Entfernungsverlauf zeigen</translation>
+        <translation>   Verlauf anzeigen</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ kann eine Weile dauern. Bitte haben Sie Geduld.</translation>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>iTunes durchsuchen</translation>
+        <translation>Mediathek durchsuchen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -185,7 +185,7 @@ kann eine Weile dauern. Bitte haben Sie Geduld.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -201,8 +201,8 @@ kann eine Weile dauern. Bitte haben Sie Geduld.</translation>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tag.</numerusform>
-            <numerusform>Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tage.</numerusform>
+            <numerusform>Einträge im Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tag.</numerusform>
+            <numerusform>Einträge im Verlauf entfernter Duplikate automatisch löschen, wenn älter als %1 Tage.</numerusform>
         </translation>
     </message>
 </context>

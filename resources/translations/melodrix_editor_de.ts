@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>The song title cannot be empty.</source>
-        <translation>Der Songtitel darf nicht leer sein.</translation>
+        <translation>Der Titel des Songs darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Sorry, the file you dragged in is not a valid image file.</source>

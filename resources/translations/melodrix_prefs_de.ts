@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Report</source>
-        <translation>Melden</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -36,7 +36,7 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>Englisch</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanisch</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russisch</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Arabisch</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -60,23 +60,23 @@
     </message>
     <message>
         <source>Fix:</source>
-        <translation>Beheben:</translation>
+        <translation>Reparieren:</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Titel ohne Albumcover</translation>
+        <translation>Songs ohne Cover</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
-        <translation>Titel ohne Interpret</translation>
+        <translation>Songs ohne Interpret</translation>
     </message>
     <message>
         <source>Songs Without Album</source>
-        <translation>Titel ohne Album</translation>
+        <translation>Songs ohne Album</translation>
     </message>
     <message>
         <source>Songs Without Original Files</source>
-        <translation>Titel ohne Originaldateien</translation>
+        <translation>Songs ohne Originaldateien</translation>
     </message>
     <message>
         <source>Name</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanisch</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>Portugiesisch (Brasilien)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Ersetzt die vorhandenen Tags der Songs durch die Angaben unseres Servers. Das korrigiert falsche Tags, überschreibt aber auch Tags, die Sie selbst bearbeitet haben.</translation>
+        <translation>Ersetzt die vorhandenen Tags der Songs durch die Angaben des Erkennungsdienstes. Das korrigiert falsche Tags, überschreibt aber auch Tags, die Sie selbst bearbeitet haben.</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@ Möchten Sie aktualisieren?</translation>
     <name>CNetWidget</name>
     <message>
         <source>None</source>
-        <translation>Keiner</translation>
+        <translation>Kein Proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
@@ -256,7 +256,7 @@ Möchten Sie aktualisieren?</translation>
     </message>
     <message>
         <source>Number of days between update checks (at least 1)</source>
-        <translation>Tage zwischen den Suchen nach Updates (mindestens 1)</translation>
+        <translation>Tage zwischen zwei Update-Suchen (mindestens 1)</translation>
     </message>
 </context>
 <context>

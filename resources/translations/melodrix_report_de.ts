@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Songs ohne Albumcover</translation>
+        <translation>Songs ohne Cover</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Song title</source>
-        <translation>Songtitel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Time</source>

@@ -5,7 +5,7 @@
     <name>CAbout</name>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Melodrix</translation>
     </message>
     <message>
         <source>Melodrix</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>Homepage:</translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>Punktzahl der Musikliste: </translation>
+        <translation>Punktzahl der Mediathek: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix ist das einzige Werkzeug, das Sie zum Aufräumen Ihrer Musiksammlung brauchen!</translation>
+        <translation>Mit Melodrix bringen Sie Ordnung in Ihre Mediathek!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>Mediathek-Musik</translation>
+        <translation>Mediathek</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Melodrix</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>Unglaublich! Keine unerkannten Songs oder Duplikate gefunden!</translation>
+        <translation>Unglaublich! Alle Songs erkannt, keine Duplikate gefunden!</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>Songs ohne Albumcover werden repariert: %1</translation>
+        <translation>Songs ohne Cover werden repariert: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Applying the results, please wait a moment.</source>
-        <translation>Ergebnisse werden übernommen, bitte einen Moment warten.</translation>
+        <translation>Ergebnisse werden übernommen, bitte warten Sie einen Moment.</translation>
     </message>
     <message>
         <source>   Continue</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
-        <translation>Bericht wird vorbereitet, bitte einen Moment warten...</translation>
+        <translation>Bericht wird vorbereitet, bitte warten Sie einen Moment...</translation>
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>Musik wird durchsucht, bitte einen Moment warten...</translation>
+        <translation>Musik wird durchsucht, bitte warten Sie einen Moment...</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>Melodrix räumt doppelte Titel auf.</translation>
+        <translation>Melodrix räumt Duplikate auf.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Do you want to apply the new results?</source>
-        <translation>Möchtest du die neuen Ergebnisse übernehmen?</translation>
+        <translation>Möchten Sie die neuen Ergebnisse übernehmen?</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -272,12 +272,12 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Mediathek wird analysiert: %1  %2</translation>
+        <translation>Wird analysiert: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Mediathek wird durchsucht: %1  %2</translation>
+        <translation>Wird durchsucht: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
@@ -298,11 +298,11 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>Keine gültige XML-Datei der iTunes-Mediathek gefunden. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
+        <translation>Keine gültige Mediathek-Datei (XML) gefunden. Bitte gehen Sie zurück und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>Lassen Sie sich von Melodrix beim Aufräumen doppelter Songs in Ihrer Mediathek helfen!</translation>
+        <translation>Lassen Sie sich von Melodrix beim Aufräumen von Duplikaten in Ihrer Mediathek helfen!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>Doppelte Songs werden entfernt, bitte warten...</translation>
+        <translation>Duplikate werden entfernt, bitte warten...</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
@@ -346,11 +346,11 @@
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>Sieht gut aus, aber die Mediathek scheint unvollständig. Wie wäre es mit „Alle reparieren“, um sie zu perfektionieren?</translation>
+        <translation>Sieht ordentlich aus, aber die Mediathek scheint unvollständig. Wie wäre es mit „Alle reparieren“, um sie zu vervollständigen?</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
-        <translation>Sieht gut aus, aber Sie sollten Ihre Mediathek bald aufräumen. Darf ich Ihnen helfen?</translation>
+        <translation>Sieht ordentlich aus, aber Sie sollten Ihre Mediathek bald aufräumen. Darf ich Ihnen helfen?</translation>
     </message>
     <message>
         <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>Unglaublich! So ein gutes Ergebnis. Möchten Sie den Rekord brechen?</translation>
+        <translation>Unglaublich! So ein gutes Ergebnis. Möchten Sie es noch verbessern?</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -390,19 +390,19 @@
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>Ha, keine Duplikate auf Ihrem Computer. Zufrieden?</translation>
+        <translation>Ha, keine Duplikate gefunden. Zufrieden?</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
-        <translation>Oh! Ich habe heute frei: keine Duplikate gefunden.</translation>
+        <translation>Oh! Ich habe heute frei – keine Duplikate gefunden.</translation>
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>Wir haben alles doppelt geprüft. Alles in Ordnung.</translation>
+        <translation>Alles durchsucht – alles in Ordnung.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>Ob Sie es glauben oder nicht: Auf Ihrem Computer gibt es keine Duplikate.</translation>
+        <translation>Ob Sie es glauben oder nicht: Es wurden keine Duplikate gefunden.</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -416,7 +416,7 @@
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>Hoppla! Beim Laden der iTunes-Mediathek ist ein Fehler aufgetreten.
+        <translation>Hoppla! Beim Laden der Mediathek ist ein Fehler aufgetreten.
 Bitte prüfen Sie, ob die Mediathek-Datei vorhanden und lesbar ist,
 und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
@@ -426,7 +426,7 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>Die Liste der fehlgeschlagenen Songs wird bearbeitet, bitte warten...</translation>
+        <translation>Die Liste der fehlgeschlagenen Songs wird verarbeitet, bitte warten...</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
@@ -434,7 +434,7 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
-        <translation>Entspannen Sie sich und genießen Sie ein großes Musikfest.</translation>
+        <translation>Lehnen Sie sich zurück und genießen Sie Ihre Musik.</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
@@ -461,7 +461,7 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Gespeichertes Ergebnis laden</translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -477,7 +477,7 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>Das gespeicherte Ergebnis konnte nicht geladen werden.</translation>
+        <translation>Das gespeicherte Projekt konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -489,11 +489,11 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>Mediathek-XML-Datei wählen</translation>
+        <translation>Mediathek-Datei (XML) auswählen</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>iTunes bereinigen</translation>
+        <translation>Mediathek bereinigen</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>

@@ -5,19 +5,19 @@
     <name>CFailedTreeWidget</name>
     <message>
         <source>Check All</source>
-        <translation>Alle auswählen</translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>Alle abwählen</translation>
+        <translation>Keine markieren</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Ausgewählte markieren</translation>
+        <translation>Auswahl markieren</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Ausgewählte abwählen</translation>
+        <translation>Markierung der Auswahl aufheben</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -28,19 +28,19 @@
     <name>CListWidget</name>
     <message>
         <source>Check All</source>
-        <translation>Alle auswählen</translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>Alle abwählen</translation>
+        <translation>Keine markieren</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Ausgewählte markieren</translation>
+        <translation>Auswahl markieren</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Ausgewählte abwählen</translation>
+        <translation>Markierung der Auswahl aufheben</translation>
     </message>
     <message>
         <source>Show in Folder</source>
