@@ -38,12 +38,12 @@
     <message numerus="yes">
         <source>%n duplicate(s)</source>
         <translation>
-            <numerusform>لا تكرارات</numerusform>
-            <numerusform>تكرار واحد</numerusform>
-            <numerusform>تكراران</numerusform>
-            <numerusform>%n تكرارات</numerusform>
-            <numerusform>%n تكرارًا</numerusform>
-            <numerusform>%n تكرار</numerusform>
+            <numerusform>لا نسخ مكررة</numerusform>
+            <numerusform>نسخة مكررة واحدة</numerusform>
+            <numerusform>نسختان مكررتان</numerusform>
+            <numerusform>%n نسخ مكررة</numerusform>
+            <numerusform>%n نسخة مكررة</numerusform>
+            <numerusform>%n نسخة مكررة</numerusform>
         </translation>
     </message>
     <message>
@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. يوجد الآن ملف في موقع الأغنية، وتبقى النسخة المُزالة في ⁨Vornik_Trash⁩.</translation>
+        <translation>تعذّر التراجع عن الإزالة. يوجد الآن ملف آخر في موقع الأغنية؛ تبقى النسخة المُزالة في مجلد Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. النسخة المُزالة ليست داخل ⁨Vornik_Trash⁩.</translation>
+        <translation>تعذّر التراجع عن الإزالة. النسخة المُزالة ليست داخل مجلد Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. لم يُعثر على سجل إزالة في ⁨Vornik_Trash⁩.</translation>
+        <translation>تعذّر التراجع عن الإزالة. لم يُعثر على سجل الإزالة في مجلد Vornik_Trash.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
@@ -69,12 +69,12 @@
     <message numerus="yes">
         <source>%n duplicate(s) could not be moved to the trash.</source>
         <translation>
-            <numerusform>تعذّر نقل %n تكرار إلى سلة المهملات.</numerusform>
-            <numerusform>تعذّر نقل تكرار واحد إلى سلة المهملات.</numerusform>
-            <numerusform>تعذّر نقل تكرارين إلى سلة المهملات.</numerusform>
-            <numerusform>تعذّر نقل %n تكرارات إلى سلة المهملات.</numerusform>
-            <numerusform>تعذّر نقل %n تكرارًا إلى سلة المهملات.</numerusform>
-            <numerusform>تعذّر نقل %n تكرار إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n نسخة مكررة إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل نسخة مكررة واحدة إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل نسختين مكررتين إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n نسخ مكررة إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n نسخة مكررة إلى سلة المهملات.</numerusform>
+            <numerusform>تعذّر نقل %n نسخة مكررة إلى سلة المهملات.</numerusform>
         </translation>
     </message>
     <message>
@@ -84,12 +84,12 @@
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يوم.</numerusform>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من يوم واحد.</numerusform>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من يومين.</numerusform>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n أيام.</numerusform>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يومًا.</numerusform>
-            <numerusform>سيمسح ⁨Melodrix⁩ سجل إزالة التكرارات الأقدم من %n يوم.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من يوم واحد.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من يومين.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n أيام.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يومًا.</numerusform>
+            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -161,14 +161,14 @@
     <message>
         <source>Please choose a scan mode
 to search for duplicates.</source>
-        <translation>يرجى اختيار وضع فحص
-للبحث عن التكرارات.</translation>
+        <translation>يرجى اختيار وضع الفحص
+للبحث عن النسخ المكررة.</translation>
     </message>
     <message>
         <source>It may take some time to
 find duplicates by their acoustic
 fingerprint. Please be patient.</source>
-        <translation>قد يستغرق العثور على التكرارات
+        <translation>قد يستغرق العثور على النسخ المكررة
 بواسطة بصمتها الصوتية بعض الوقت.
 يرجى التحلي بالصبر.</translation>
     </message>
@@ -193,7 +193,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>فحص ⁨iTunes⁩</translation>
+        <translation>فحص المكتبة</translation>
     </message>
     <message>
         <source>Add</source>
@@ -201,7 +201,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>حذف</translation>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
@@ -217,12 +217,12 @@ fingerprint. Please be patient.</source>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 أيام تلقائيًا.</numerusform>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يومًا تلقائيًا.</numerusform>
-            <numerusform>مسح سجل إزالة التكرارات الأقدم من %1 يوم تلقائيًا.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 يوم من سجل الإزالة.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 يوم من سجل الإزالة.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 يوم من سجل الإزالة.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 أيام من سجل الإزالة.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 يومًا من سجل الإزالة.</numerusform>
+            <numerusform>المسح التلقائي لما هو أقدم من %1 يوم من سجل الإزالة.</numerusform>
         </translation>
     </message>
 </context>

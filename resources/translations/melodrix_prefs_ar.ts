@@ -36,19 +36,19 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>الإنجليزية</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>الألمانية</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>اليابانية</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>الروسية</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>أغانٍ بلا صورة ألبوم</translation>
+        <translation>أغانٍ بلا صورة غلاف</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>الإسبانية</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>البرتغالية (البرازيل)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>يستبدل الوسوم الحالية للأغاني بالمعلومات الواردة من خادمنا. يصحّح ذلك الوسوم الخاطئة، لكنه يستبدل أيضًا الوسوم التي عدّلتها بنفسك.</translation>
+        <translation>يستبدل الوسوم الحالية للأغاني بالمعلومات الواردة من خدمة التعرّف. يصحّح ذلك الوسوم الخاطئة، لكنه يستبدل أيضًا الوسوم التي عدّلتها بنفسك.</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في ⁨services.conf⁩.</translation>
+        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في services.conf.</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
@@ -179,9 +179,9 @@ Current version: %2
 New version: %3
 
 Would you like to update?</source>
-        <translation>يتوفر إصدار جديد من ⁨%1⁩.
-الإصدار الحالي: ⁨%2⁩
-الإصدار الجديد: ⁨%3⁩
+        <translation>يتوفر إصدار جديد من %1.
+الإصدار الحالي: %2
+الإصدار الجديد: %3
 
 هل تريد التحديث؟</translation>
     </message>
@@ -194,7 +194,7 @@ Would you like to update?</source>
     <name>CNetWidget</name>
     <message>
         <source>None</source>
-        <translation>بلا</translation>
+        <translation>بلا وكيل</translation>
     </message>
     <message>
         <source>Proxy type:</source>
@@ -221,7 +221,7 @@ Would you like to update?</source>
     <name>COption</name>
     <message>
         <source>Preferences</source>
-        <translation>التفضيلات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>General</source>

@@ -5,7 +5,7 @@
     <name>CAnalyReport</name>
     <message>
         <source>Unrecognized Songs</source>
-        <translation>أغانٍ غير معروفة</translation>
+        <translation>أغانٍ غير مُتعرَّف عليها</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>

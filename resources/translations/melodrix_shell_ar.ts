@@ -5,7 +5,7 @@
     <name>CAbout</name>
     <message>
         <source>About</source>
-        <translation>حول</translation>
+        <translation>حول Melodrix</translation>
     </message>
     <message>
         <source>Melodrix</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>الصفحة الرئيسية:</translation>
+        <translation>الموقع الإلكتروني:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
-        <translation>قاعدة بيانات الموسيقى مقدمة من ⁨ACRCloud⁩</translation>
+        <translation>قاعدة بيانات الموسيقى مقدمة من ACRCloud</translation>
     </message>
 </context>
 <context>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>نتيجة قائمة الموسيقى: </translation>
+        <translation>تقييم المكتبة: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -80,19 +80,19 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>⁨Melodrix⁩ هو الأداة الوحيدة التي تحتاجها لترتيب مكتبة الموسيقى لديك!</translation>
+        <translation>رتّب مكتبة الموسيقى لديك بسهولة مع Melodrix!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>موسيقى المكتبة</translation>
+        <translation>مكتبة الموسيقى</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>حول</translation>
+        <translation>حول Melodrix</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>التفضيلات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>الصفحة الرئيسية</translation>
+        <translation>الموقع الإلكتروني</translation>
     </message>
     <message>
         <source>Support</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>لا يصدق! لم يتم العثور على أغانٍ غير معروفة أو تكرارات!</translation>
+        <translation>لا يُصدَّق! تم التعرّف على كل الأغاني ولم يُعثر على نسخ مكررة!</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
-        <translation>لم يتم العثور على ملفات موسيقى. يرجى الرجوع والمحاولة مجددًا.</translation>
+        <translation>لم يُعثر على ملفات موسيقى. يرجى الرجوع والمحاولة مجددًا.</translation>
     </message>
     <message>
         <source>Invalid project file. Please go back and try again.</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
-        <translation>تم العثور على تكرارات. دعني أساعدك في إزالتها والحفاظ على نظافة مكتبتك.</translation>
+        <translation>عُثر على نسخ مكررة. دعني أساعدك في إزالتها والحفاظ على نظافة مكتبتك.</translation>
     </message>
     <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
-        <translation>تم العثور على تكرارات. انقر إزالة لتنظيفها بسهولة.</translation>
+        <translation>عُثر على نسخ مكررة. انقر «إزالة» لتنظيفها بسهولة.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
@@ -172,19 +172,19 @@
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>إصلاح الأغاني بلا صورة غلاف: %1</translation>
+        <translation>جارٍ إصلاح الأغاني بلا صورة غلاف: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
-        <translation>إصلاح الأغاني بلا ألبوم: %1</translation>
+        <translation>جارٍ إصلاح الأغاني بلا ألبوم: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Artist: %1</source>
-        <translation>إصلاح الأغاني بلا فنان: %1</translation>
+        <translation>جارٍ إصلاح الأغاني بلا فنان: %1</translation>
     </message>
     <message>
         <source>Fixing unrecognized song: %1</source>
-        <translation>إصلاح أغنية غير معروفة: %1</translation>
+        <translation>جارٍ إصلاح أغنية غير مُتعرَّف عليها: %1</translation>
     </message>
     <message>
         <source>Applying the results, please wait a moment.</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>يقوم ⁨Melodrix⁩ بتنظيف الأغاني المكررة.</translation>
+        <translation>يُنظّف Melodrix النسخ المكررة.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -276,16 +276,16 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>جارٍ تحليل المكتبة: %1  %2</translation>
+        <translation>جارٍ التحليل: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>جارٍ فحص المكتبة: %1  %2</translation>
+        <translation>جارٍ الفحص: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
-        <translation>المساعدة في ترجمة ⁨Melodrix⁩</translation>
+        <translation>المساعدة في ترجمة Melodrix</translation>
     </message>
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
@@ -302,19 +302,19 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>لم يُعثر على ملف ⁨XML⁩ صالح لمكتبة ⁨iTunes⁩. يرجى الرجوع والمحاولة مجددًا.</translation>
+        <translation>لم يُعثر على ملف مكتبة (XML) صالح. يرجى الرجوع والمحاولة مجددًا.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>دع ⁨Melodrix⁩ يساعدك في تنظيف الأغاني المكررة في مكتبة الموسيقى لديك!</translation>
+        <translation>دع Melodrix يساعدك في تنظيف النسخ المكررة في مكتبة الموسيقى لديك!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
-        <translation>اسحب وأفلت ملفات أو مجلدات موسيقى أو أضفها للعثور على التكرارات.</translation>
+        <translation>اسحب ملفات أو مجلدات موسيقى وأفلتها هنا أو أضفها للعثور على النسخ المكررة.</translation>
     </message>
     <message>
         <source>Congratulations! The duplicates have been removed.</source>
-        <translation>تهانينا! تمت إزالة التكرارات.</translation>
+        <translation>تهانينا! أُزيلت النسخ المكررة.</translation>
     </message>
     <message>
         <source>Paused. Want to continue and explore the world of music?</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>جارٍ إزالة الأغاني المكررة، يرجى الانتظار...</translation>
+        <translation>جارٍ إزالة النسخ المكررة، يرجى الانتظار...</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
@@ -350,11 +350,11 @@
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>تبدو جيدة، لكن المكتبة تبدو غير مكتملة. لماذا لا تستخدم «إصلاح الكل» لتجعلها مثالية؟</translation>
+        <translation>تبدو مقبولة، لكن المكتبة ناقصة على ما يبدو. لماذا لا تستخدم «إصلاح الكل» لإكمالها؟</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
-        <translation>تبدو جيدة، لكن من الأفضل أن تنظّف مكتبتك قريبًا. لماذا لا تدعني أساعدك؟</translation>
+        <translation>تبدو مقبولة، لكن من الأفضل أن تنظّف مكتبتك قريبًا. لماذا لا تدعني أساعدك؟</translation>
     </message>
     <message>
         <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>لا أصدق! نتيجة رائعة. هل تريد كسر الرقم القياسي؟</translation>
+        <translation>لا أصدق! نتيجة رائعة. هل تريد تحسينها أكثر؟</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -386,27 +386,27 @@
     </message>
     <message>
         <source>Why not let me help you clean up the duplicates right away?</source>
-        <translation>لماذا لا تدعني أساعدك في تنظيف التكرارات فورًا؟</translation>
+        <translation>لماذا لا تدعني أساعدك في تنظيف النسخ المكررة فورًا؟</translation>
     </message>
     <message>
         <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
-        <translation>عُثر على تكرارات. هل تريد ترتيبها والحفاظ على نظافة مكتبتك؟</translation>
+        <translation>عُثر على نسخ مكررة. هل تريد تنظيفها والحفاظ على نظافة مكتبتك؟</translation>
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>ها، لا توجد تكرارات على جهازك. هل أنت راضٍ؟</translation>
+        <translation>ها، لم يُعثر على نسخ مكررة. هل أنت راضٍ؟</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
-        <translation>هه! لديّ يوم إجازة: لم يُعثر على تكرارات اليوم.</translation>
+        <translation>هه! لديّ يوم إجازة: لم يُعثر على نسخ مكررة اليوم.</translation>
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>تحققنا من كل شيء مرتين. كل شيء سليم.</translation>
+        <translation>فحصنا كل شيء، ولا توجد مشكلات.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>صدّق أو لا تصدّق، لا توجد تكرارات على جهازك.</translation>
+        <translation>صدّق أو لا تصدّق، لم يُعثر على أي نسخ مكررة.</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -420,7 +420,7 @@
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>عذرًا! حدث خطأ أثناء تحميل مكتبة ⁨iTunes⁩.
+        <translation>عذرًا! حدث خطأ أثناء تحميل المكتبة.
 يرجى التحقق من وجود ملف المكتبة وإمكانية قراءته،
 ثم انقر «إعادة المحاولة» للمتابعة.</translation>
     </message>
@@ -430,7 +430,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>جارٍ معالجة قائمة الأغاني التي فشلت، يرجى الانتظار...</translation>
+        <translation>جارٍ معالجة قائمة الأغاني التي تعذّر إصلاحها، يرجى الانتظار...</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
@@ -438,7 +438,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
-        <translation>استرخِ الآن واستمتع بوليمة موسيقية رائعة.</translation>
+        <translation>استرخِ الآن واستمتع بموسيقاك.</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
@@ -465,7 +465,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>تحميل نتيجة محفوظة</translation>
+        <translation>تحميل مشروع</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -481,7 +481,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>تعذّر تحميل النتيجة المحفوظة.</translation>
+        <translation>تعذّر تحميل المشروع المحفوظ.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -493,11 +493,11 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>اختر ملف ⁨XML⁩ للمكتبة</translation>
+        <translation>اختيار ملف المكتبة (XML)</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>تنظيف ⁨iTunes⁩</translation>
+        <translation>تنظيف المكتبة</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>
@@ -630,12 +630,12 @@ then click Try Again to continue.</source>
     <message numerus="yes">
         <source>%n song(s) still unrecognized.</source>
         <translation>
-            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
-            <numerusform>لا تزال أغنية واحدة غير معروفة.</numerusform>
-            <numerusform>لا تزال أغنيتان غير معروفتين.</numerusform>
-            <numerusform>لا تزال %n أغانٍ غير معروفة.</numerusform>
-            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
-            <numerusform>لا تزال %n أغنية غير معروفة.</numerusform>
+            <numerusform>لا تزال %n أغنية غير مُتعرَّف عليها.</numerusform>
+            <numerusform>لا تزال أغنية واحدة غير مُتعرَّف عليها.</numerusform>
+            <numerusform>لا تزال أغنيتان غير مُتعرَّف عليهما.</numerusform>
+            <numerusform>لا تزال %n أغانٍ غير مُتعرَّف عليها.</numerusform>
+            <numerusform>لا تزال %n أغنية غير مُتعرَّف عليها.</numerusform>
+            <numerusform>لا تزال %n أغنية غير مُتعرَّف عليها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -663,23 +663,23 @@ then click Try Again to continue.</source>
     <message numerus="yes">
         <source>Found %n duplicate(s).</source>
         <translation>
-            <numerusform>لم يُعثر على أي تكرار.</numerusform>
-            <numerusform>عُثر على تكرار واحد.</numerusform>
-            <numerusform>عُثر على تكرارين.</numerusform>
-            <numerusform>عُثر على %n تكرارات.</numerusform>
-            <numerusform>عُثر على %n تكرارًا.</numerusform>
-            <numerusform>عُثر على %n تكرار.</numerusform>
+            <numerusform>لم يُعثر على أي نسخة مكررة.</numerusform>
+            <numerusform>عُثر على نسخة مكررة واحدة.</numerusform>
+            <numerusform>عُثر على نسختين مكررتين.</numerusform>
+            <numerusform>عُثر على %n نسخ مكررة.</numerusform>
+            <numerusform>عُثر على %n نسخة مكررة.</numerusform>
+            <numerusform>عُثر على %n نسخة مكررة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
         <translation>
-            <numerusform>لم تتم إزالة أي تكرار.</numerusform>
-            <numerusform>تمت إزالة تكرار واحد. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
-            <numerusform>تمت إزالة تكرارين. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
-            <numerusform>تمت إزالة %n تكرارات. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
-            <numerusform>تمت إزالة %n تكرارًا. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
-            <numerusform>تمت إزالة %n تكرار. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>لم تُزَل أي نسخة مكررة.</numerusform>
+            <numerusform>أُزيلت نسخة مكررة واحدة. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>أُزيلت نسختان مكررتان. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>أُزيلت %n نسخ مكررة. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>أُزيلت %n نسخة مكررة. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
+            <numerusform>أُزيلت %n نسخة مكررة. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,19 +5,19 @@
     <name>CFailedTreeWidget</name>
     <message>
         <source>Check All</source>
-        <translation>تحديد الكل</translation>
+        <translation>وضع علامة على الكل</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>إلغاء تحديد الكل</translation>
+        <translation>إزالة العلامة عن الكل</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation>تحديد العناصر المختارة</translation>
+        <translation>وضع علامة على المحدَّد</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>إلغاء تحديد العناصر المختارة</translation>
+        <translation>إزالة العلامة عن المحدَّد</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -28,19 +28,19 @@
     <name>CListWidget</name>
     <message>
         <source>Check All</source>
-        <translation>تحديد الكل</translation>
+        <translation>وضع علامة على الكل</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>إلغاء تحديد الكل</translation>
+        <translation>إزالة العلامة عن الكل</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation>تحديد العناصر المختارة</translation>
+        <translation>وضع علامة على المحدَّد</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>إلغاء تحديد العناصر المختارة</translation>
+        <translation>إزالة العلامة عن المحدَّد</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -52,7 +52,7 @@
     <message>
         <source>Are you sure you want to remove the duplicates?
 </source>
-        <translation>هل أنت متأكد أنك تريد إزالة النسخ المكررة؟
+        <translation>هل أنت متأكد من أنك تريد إزالة النسخ المكررة؟
 </translation>
     </message>
     <message>
