@@ -52,15 +52,15 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. يوجد الآن ملف آخر في موقع الأغنية؛ تبقى النسخة المُزالة في مجلد Vornik_Trash.</translation>
+        <translation>تعذّر التراجع عن الإزالة. يوجد الآن ملف آخر في موقع الأغنية؛ تبقى النسخة المُزالة في مجلد ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. النسخة المُزالة ليست داخل مجلد Vornik_Trash.</translation>
+        <translation>تعذّر التراجع عن الإزالة. النسخة المُزالة ليست داخل مجلد ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>تعذّر التراجع عن الإزالة. لم يُعثر على سجل الإزالة في مجلد Vornik_Trash.</translation>
+        <translation>تعذّر التراجع عن الإزالة. لم يُعثر على سجل الإزالة في مجلد ⁨Vornik_Trash⁩.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
@@ -84,12 +84,12 @@
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من يوم واحد.</numerusform>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من يومين.</numerusform>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n أيام.</numerusform>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يومًا.</numerusform>
-            <numerusform>سيمسح Melodrix من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من يوم واحد.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من يومين.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من %n أيام.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من %n يومًا.</numerusform>
+            <numerusform>سيمسح ⁨Melodrix⁩ من سجل الإزالة ما هو أقدم من %n يوم.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -5,7 +5,7 @@
     <name>CFixAllPass</name>
     <message>
         <source>Online identification is not configured. Add the recognition service to services.conf in the application data folder.</source>
-        <translation>التعرّف عبر الإنترنت غير مُعدّ. أضف خدمة التعرّف إلى services.conf في مجلد بيانات التطبيق.</translation>
+        <translation>التعرّف عبر الإنترنت غير مُعدّ. أضف خدمة التعرّف إلى ⁨services.conf⁩ في مجلد بيانات التطبيق.</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في services.conf.</translation>
+        <translation>لا يمكن إرسال تقارير الأخطاء: لم يُعدّ أي حساب بريد في ⁨services.conf⁩.</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
@@ -179,15 +179,15 @@ Current version: %2
 New version: %3
 
 Would you like to update?</source>
-        <translation>يتوفر إصدار جديد من %1.
-الإصدار الحالي: %2
-الإصدار الجديد: %3
+        <translation>يتوفر إصدار جديد من ⁨%1⁩.
+الإصدار الحالي: ⁨%2⁩
+الإصدار الجديد: ⁨%3⁩
 
 هل تريد التحديث؟</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
-        <translation>لا يمكن التحقق من التحديثات: لم يتم إعداد أي خدمة تحديث في services.conf.</translation>
+        <translation>لا يمكن التحقق من التحديثات: لم يتم إعداد أي خدمة تحديث في ⁨services.conf⁩.</translation>
     </message>
 </context>
 <context>

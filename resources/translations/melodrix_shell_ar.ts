@@ -5,11 +5,11 @@
     <name>CAbout</name>
     <message>
         <source>About</source>
-        <translation>حول Melodrix</translation>
+        <translation>حول ⁨Melodrix⁩</translation>
     </message>
     <message>
         <source>Melodrix</source>
-        <translation>Melodrix</translation>
+        <translation>⁨Melodrix⁩</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -25,14 +25,14 @@
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
-        <translation>قاعدة بيانات الموسيقى مقدمة من ACRCloud</translation>
+        <translation>قاعدة بيانات الموسيقى مقدمة من ⁨ACRCloud⁩</translation>
     </message>
 </context>
 <context>
     <name>CMainUI</name>
     <message>
         <source>Vornik Melodrix</source>
-        <translation>Vornik Melodrix</translation>
+        <translation>Vornik ⁨Melodrix⁩</translation>
     </message>
     <message>
         <source>Music List Score: </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>رتّب مكتبة الموسيقى لديك بسهولة مع Melodrix!</translation>
+        <translation>رتّب مكتبة الموسيقى لديك بسهولة مع ⁨Melodrix⁩!</translation>
     </message>
     <message>
         <source>Library Music</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>حول Melodrix</translation>
+        <translation>حول ⁨Melodrix⁩</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>يُنظّف Melodrix النسخ المكررة.</translation>
+        <translation>يُنظّف ⁨Melodrix⁩ النسخ المكررة.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Help Translate Melodrix</source>
-        <translation>المساعدة في ترجمة Melodrix</translation>
+        <translation>المساعدة في ترجمة ⁨Melodrix⁩</translation>
     </message>
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>لم يُعثر على ملف مكتبة (XML) صالح. يرجى الرجوع والمحاولة مجددًا.</translation>
+        <translation>لم يُعثر على ملف مكتبة (⁨XML⁩) صالح. يرجى الرجوع والمحاولة مجددًا.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>دع Melodrix يساعدك في تنظيف النسخ المكررة في مكتبة الموسيقى لديك!</translation>
+        <translation>دع ⁨Melodrix⁩ يساعدك في تنظيف النسخ المكررة في مكتبة الموسيقى لديك!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
@@ -493,7 +493,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>اختيار ملف المكتبة (XML)</translation>
+        <translation>اختيار ملف المكتبة (⁨XML⁩)</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
