@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>No se pudo deshacer la eliminación. Ahora hay un archivo en la ubicación de la canción; la copia eliminada permanece en Vornik_Trash.</translation>
+        <translation>No se pudo deshacer la eliminación. Ahora hay otro archivo en la ubicación de la canción; la copia eliminada permanece en la carpeta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>No se pudo deshacer la eliminación. La copia eliminada no está dentro de Vornik_Trash.</translation>
+        <translation>No se pudo deshacer la eliminación. La copia eliminada no está en la carpeta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>No se pudo deshacer la eliminación. No se encontró ningún historial de eliminaciones en Vornik_Trash.</translation>
+        <translation>No se pudo deshacer la eliminación. No se encontró ningún historial de eliminaciones en la carpeta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
@@ -100,11 +100,11 @@
     <name>CDuplicateWidget</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Análisis rápido</translation>
+        <translation>Escaneo rápido</translation>
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Análisis profundo</translation>
+        <translation>Escaneo profundo</translation>
     </message>
     <message>
         <source>Name</source>
@@ -158,7 +158,7 @@ Tenga paciencia, por favor.</translation>
     </message>
     <message>
         <source>   Show Removal History</source>
-        <translation>   Ver historial de eliminación</translation>
+        <translation>   Ver historial de eliminaciones</translation>
     </message>
 </context>
 <context>
@@ -177,15 +177,15 @@ Tenga paciencia, por favor.</translation>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>Analizar iTunes</translation>
+        <translation>Escanear biblioteca</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -201,8 +201,8 @@ Tenga paciencia, por favor.</translation>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 día.</numerusform>
-            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 días.</numerusform>
+            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 día de antigüedad.</numerusform>
+            <numerusform>Borrar automáticamente el historial de duplicados eliminados con más de %1 días de antigüedad.</numerusform>
         </translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Email</source>
-        <translation>Correo</translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Report</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Bug Report</source>
-        <translation>Informe de error</translation>
+        <translation>Informe de errores</translation>
     </message>
     <message>
         <source>Describe the problem here.</source>
@@ -36,23 +36,23 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>Inglés</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>Alemán</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japonés</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Ruso</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Árabe</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Fix:</source>
-        <translation>Corregir:</translation>
+        <translation>Reparar:</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>Portugués (Brasil)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Reemplaza las etiquetas existentes de las canciones por la información de nuestro servidor. Así se corrigen las etiquetas erróneas, pero también se sobrescriben las que usted editó.</translation>
+        <translation>Reemplaza las etiquetas existentes de las canciones por la información del servicio de reconocimiento. Así se corrigen las etiquetas erróneas, pero también se sobrescriben las que usted haya editado.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>A bug report is still being sent. Please wait until it has finished.</source>
-        <translation>Todavía se está enviando un informe de error. Espere a que termine.</translation>
+        <translation>Todavía se está enviando un informe de errores. Espere a que termine.</translation>
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
-        <translation>Su informe de error se ha enviado. ¡Gracias!</translation>
+        <translation>Su informe de errores se ha enviado. ¡Gracias!</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>The bug report could not be sent.</source>
-        <translation>No se pudo enviar el informe de error.</translation>
+        <translation>No se pudo enviar el informe de errores.</translation>
     </message>
     <message>
         <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
-        <translation>No se pudo enviar el informe de error. ¿Desea enviarlo usted mismo por correo electrónico?</translation>
+        <translation>No se pudo enviar el informe de errores. ¿Desea enviarlo por su cuenta por correo electrónico?</translation>
     </message>
     <message>
         <source>A new version of %1 is available.
@@ -194,7 +194,7 @@ Versión nueva: %3
     <name>CNetWidget</name>
     <message>
         <source>None</source>
-        <translation>Ninguno</translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
@@ -233,7 +233,7 @@ Versión nueva: %3
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualización</translation>
+        <translation>Actualizaciones</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>¡Enhorabuena, su biblioteca está 100 % limpia!</translation>
+        <translation>¡Felicidades! Su biblioteca de música está 100 % limpia.</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) could not be written.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>Página de inicio:</translation>
+        <translation>Sitio web:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>Puntuación de la lista: </translation>
+        <translation>Puntuación de la biblioteca: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>   Pause</source>
-        <translation>   Pausa</translation>
+        <translation>   Pausar</translation>
     </message>
     <message>
         <source>   Fix All</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Welcome!</source>
-        <translation>¡Bienvenido!</translation>
+        <translation>¡Le damos la bienvenida!</translation>
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>¡Melodrix es la única herramienta que necesita para ordenar su biblioteca de música!</translation>
+        <translation>¡Ordene su biblioteca de música con Melodrix!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>Música de la biblioteca</translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>About</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Página de inicio</translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Support</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>Apply Result</source>
-        <translation>Aplicar resultado</translation>
+        <translation>Aplicar resultados</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>¡Enhorabuena, su biblioteca está 100 % limpia!</translation>
+        <translation>¡Felicidades! Su biblioteca de música está 100 % limpia.</translation>
     </message>
     <message>
         <source>Return</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>¡Increíble! ¡No hay canciones sin reconocer ni duplicados!</translation>
+        <translation>¡Increíble! Todas las canciones se reconocieron y no hay duplicados.</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
-        <translation>Duplicados encontrados. Le ayudo a eliminarlos y mantener su biblioteca limpia.</translation>
+        <translation>Se encontraron duplicados. Permítame ayudarle a eliminarlos y mantener limpia su biblioteca.</translation>
     </message>
     <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
-        <translation>Duplicados encontrados. Haga clic en Eliminar para limpiarlos fácilmente.</translation>
+        <translation>Se encontraron duplicados. Haga clic en «Eliminar» para limpiarlos fácilmente.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>Examinando la música, espere un momento...</translation>
+        <translation>Escaneando la música, espere un momento...</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>Melodrix está limpiando las canciones duplicadas.</translation>
+        <translation>Melodrix está limpiando los duplicados.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -272,12 +272,12 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Analizando biblioteca: %1  %2</translation>
+        <translation>Analizando: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Escaneando biblioteca: %1  %2</translation>
+        <translation>Escaneando: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
@@ -286,7 +286,7 @@
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
         <comment>%1: the link Apply Result, %2: the link Save Project</comment>
-        <translation>Puede %1 ahora, o %2 para continuar la próxima vez.</translation>
+        <translation>Elija %1 ahora o %2 para continuar más tarde.</translation>
     </message>
     <message>
         <source>Results applied.</source>
@@ -298,19 +298,19 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>No se encontró ningún archivo XML de biblioteca de iTunes válido. Vuelva atrás e inténtelo de nuevo.</translation>
+        <translation>No se encontró ningún archivo XML de biblioteca válido. Vuelva atrás e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>¡Deje que Melodrix le ayude a limpiar las canciones duplicadas de su biblioteca!</translation>
+        <translation>¡Deje que Melodrix le ayude a limpiar los duplicados de su biblioteca de música!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
-        <translation>Arrastre y suelte o añada archivos o carpetas de música para buscar duplicados.</translation>
+        <translation>Arrastre y suelte o agregue archivos o carpetas de música para buscar duplicados.</translation>
     </message>
     <message>
         <source>Congratulations! The duplicates have been removed.</source>
-        <translation>¡Enhorabuena! Se han eliminado los duplicados.</translation>
+        <translation>¡Felicidades! Se eliminaron los duplicados.</translation>
     </message>
     <message>
         <source>Paused. Want to continue and explore the world of music?</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Paused. Want to continue and experience a new library?</source>
-        <translation>En pausa. ¿Desea continuar y disfrutar de una biblioteca nueva?</translation>
+        <translation>En pausa. ¿Desea continuar y disfrutar de una biblioteca renovada?</translation>
     </message>
     <message>
         <source>Continuing to apply the results, please wait a moment.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>Eliminando canciones duplicadas, espere...</translation>
+        <translation>Eliminando duplicados, espere...</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
@@ -346,11 +346,11 @@
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>Parece correcto, pero la biblioteca parece incompleta. ¿Por qué no usar Reparar todo para dejarla perfecta?</translation>
+        <translation>Tiene buen aspecto, pero la biblioteca parece incompleta. ¿Por qué no usa «Reparar todo» para dejarla perfecta?</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
-        <translation>Parece correcto, pero debería limpiar pronto su biblioteca. ¿Por qué no me deja ayudarle?</translation>
+        <translation>Tiene buen aspecto, pero debería limpiar pronto su biblioteca. ¿Me permite ayudarle?</translation>
     </message>
     <message>
         <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
@@ -358,15 +358,15 @@
     </message>
     <message>
         <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
-        <translation>Bonita biblioteca. Con un poco de tiempo será aún más encantadora. Vaya a Reparar todo.</translation>
+        <translation>Bonita biblioteca. Con un poco de tiempo quedará aún mejor. Haga clic en «Reparar todo».</translation>
     </message>
     <message>
         <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
-        <translation>Qué considerado es usted. Tengo muchas ganas de escuchar sus canciones.</translation>
+        <translation>Qué detalle por su parte. Tengo muchas ganas de escuchar sus canciones.</translation>
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>¡Increíble! Qué buen resultado. ¿Quiere batir el récord?</translation>
+        <translation>¡Increíble! Qué buen resultado. ¿Quiere mejorarlo aún más?</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>Ja, no hay duplicados en su equipo. ¿Satisfecho?</translation>
+        <translation>Ja, no se encontraron duplicados. ¿Qué le parece?</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
@@ -398,11 +398,11 @@
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>Lo hemos comprobado todo dos veces. Todo en orden.</translation>
+        <translation>Todo revisado. Todo en orden.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>Aunque no lo crea, no hay duplicados en su equipo.</translation>
+        <translation>Aunque no lo crea, no se encontraron duplicados.</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -416,9 +416,9 @@
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>¡Vaya! Se produjo un error al cargar la biblioteca de iTunes.
+        <translation>¡Vaya! Se produjo un error al cargar la biblioteca.
 Compruebe que el archivo de la biblioteca existe y se puede leer
-y haga clic en Reintentar para continuar.</translation>
+y haga clic en «Reintentar» para continuar.</translation>
     </message>
     <message>
         <source>Unbelievable, no music files found! Want to try again?</source>
@@ -426,15 +426,15 @@ y haga clic en Reintentar para continuar.</translation>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>Procesando la lista de canciones fallidas, espere...</translation>
+        <translation>Procesando la lista de canciones con errores, espere...</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
-        <translation>¡Enhorabuena! Su biblioteca luce genial. Puede aplicar todos los resultados.</translation>
+        <translation>¡Felicidades! Su biblioteca tiene un aspecto estupendo. Ya puede aplicar todos los resultados.</translation>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
-        <translation>Relájese y disfrute de un gran festín musical.</translation>
+        <translation>Relájese y disfrute de su música.</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
@@ -461,11 +461,11 @@ y haga clic en Reintentar para continuar.</translation>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Cargar resultado guardado</translation>
+        <translation>Cargar proyecto</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -477,7 +477,7 @@ y haga clic en Reintentar para continuar.</translation>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>No se pudo cargar el resultado guardado.</translation>
+        <translation>No se pudo cargar el proyecto guardado.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -493,7 +493,7 @@ y haga clic en Reintentar para continuar.</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>Limpiar iTunes</translation>
+        <translation>Limpiar biblioteca</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>
@@ -540,8 +540,8 @@ y haga clic en Reintentar para continuar.</translation>
     <message numerus="yes">
         <source>Fixed %n song(s) without album.</source>
         <translation>
-            <numerusform>%n canción sin álbum reparada.</numerusform>
-            <numerusform>%n canciones sin álbum reparadas.</numerusform>
+            <numerusform>Se reparó %n canción sin álbum.</numerusform>
+            <numerusform>Se repararon %n canciones sin álbum.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -554,8 +554,8 @@ y haga clic en Reintentar para continuar.</translation>
     <message numerus="yes">
         <source>Fixed %n song(s) without artist.</source>
         <translation>
-            <numerusform>%n canción sin artista reparada.</numerusform>
-            <numerusform>%n canciones sin artista reparadas.</numerusform>
+            <numerusform>Se reparó %n canción sin artista.</numerusform>
+            <numerusform>Se repararon %n canciones sin artista.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,22 +568,22 @@ y haga clic en Reintentar para continuar.</translation>
     <message numerus="yes">
         <source>Fixed %n song(s) without artwork.</source>
         <translation>
-            <numerusform>%n canción sin carátula reparada.</numerusform>
-            <numerusform>%n canciones sin carátula reparadas.</numerusform>
+            <numerusform>Se reparó %n canción sin carátula.</numerusform>
+            <numerusform>Se repararon %n canciones sin carátula.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n problem(s).</source>
         <translation>
-            <numerusform>%n problema reparado.</numerusform>
-            <numerusform>%n problemas reparados.</numerusform>
+            <numerusform>Se resolvió %n problema.</numerusform>
+            <numerusform>Se resolvieron %n problemas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) still unrecognized.</source>
         <translation>
-            <numerusform>%n canción aún sin reconocer.</numerusform>
-            <numerusform>%n canciones aún sin reconocer.</numerusform>
+            <numerusform>%n canción aún no reconocida.</numerusform>
+            <numerusform>%n canciones aún no reconocidas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -596,8 +596,8 @@ y haga clic en Reintentar para continuar.</translation>
     <message numerus="yes">
         <source>%n problem(s) still not fixed.</source>
         <translation>
-            <numerusform>%n problema aún sin reparar.</numerusform>
-            <numerusform>%n problemas aún sin reparar.</numerusform>
+            <numerusform>%n problema aún sin resolver.</numerusform>
+            <numerusform>%n problemas aún sin resolver.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -610,8 +610,8 @@ y haga clic en Reintentar para continuar.</translation>
     <message numerus="yes">
         <source>Removed %n duplicate(s). If you are not sure, you can undo the removal.</source>
         <translation>
-            <numerusform>%n duplicado eliminado. Si no está seguro, puede deshacer la eliminación.</numerusform>
-            <numerusform>%n duplicados eliminados. Si no está seguro, puede deshacer la eliminación.</numerusform>
+            <numerusform>Se eliminó %n duplicado. Si tiene dudas, puede deshacer la eliminación.</numerusform>
+            <numerusform>Se eliminaron %n duplicados. Si tiene dudas, puede deshacer la eliminación.</numerusform>
         </translation>
     </message>
 </context>

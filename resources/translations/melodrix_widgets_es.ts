@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Marcar seleccionados</translation>
+        <translation>Marcar la selección</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Desmarcar seleccionados</translation>
+        <translation>Desmarcar la selección</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Marcar seleccionados</translation>
+        <translation>Marcar la selección</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Desmarcar seleccionados</translation>
+        <translation>Desmarcar la selección</translation>
     </message>
     <message>
         <source>Show in Folder</source>
