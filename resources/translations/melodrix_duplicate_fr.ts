@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove all files?</source>
-        <translation>Voulez-vous vraiment supprimer tous les fichiers ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Impossible d&apos;annuler la suppression. Un fichier existe désormais à l&apos;emplacement de la chanson ; la copie supprimée reste dans Vornik_Trash.</translation>
+        <translation>Impossible d&apos;annuler la suppression. Un fichier existe désormais à l&apos;emplacement du morceau&#xa0;; la copie supprimée reste dans la corbeille Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Impossible d&apos;annuler la suppression. La copie supprimée ne se trouve pas dans Vornik_Trash.</translation>
+        <translation>Impossible d&apos;annuler la suppression. La copie supprimée ne se trouve pas dans la corbeille Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>Impossible d&apos;annuler la suppression. Aucun historique des suppressions n&apos;a été trouvé dans Vornik_Trash.</translation>
+        <translation>Impossible d&apos;annuler la suppression. Aucun historique des suppressions n&apos;a été trouvé dans la corbeille Vornik_Trash.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
-        <translation>Impossible de restaurer la chanson.</translation>
+        <translation>Impossible de restaurer le morceau.</translation>
     </message>
     <message numerus="yes">
         <source>%n duplicate(s) could not be moved to the trash.</source>
@@ -76,15 +76,15 @@
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>Melodrix va effacer l&apos;historique des doublons supprimés datant de plus de %n jour.</numerusform>
-            <numerusform>Melodrix va effacer l&apos;historique des doublons supprimés datant de plus de %n jours.</numerusform>
+            <numerusform>Melodrix va effacer l&apos;historique des suppressions de plus de %n jour.</numerusform>
+            <numerusform>Melodrix va effacer l&apos;historique des suppressions de plus de %n jours.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This starts in %n second(s).</source>
         <translation>
-            <numerusform>Cela commence dans %n seconde.</numerusform>
-            <numerusform>Cela commence dans %n secondes.</numerusform>
+            <numerusform>Démarrage dans %n seconde.</numerusform>
+            <numerusform>Démarrage dans %n secondes.</numerusform>
         </translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Match Degree: </source>
-        <translation>Degré de correspondance : </translation>
+        <translation>Degré de correspondance&#xa0;: </translation>
     </message>
     <message>
         <source>Low</source>
@@ -177,7 +177,7 @@ du temps. Merci de patienter.</translation>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>Analyser iTunes</translation>
+        <translation>Analyser la bibliothèque</translation>
     </message>
     <message>
         <source>Add</source>
@@ -185,7 +185,7 @@ du temps. Merci de patienter.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -201,8 +201,8 @@ du temps. Merci de patienter.</translation>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>Effacer automatiquement l&apos;historique des doublons supprimés datant de plus de %1 jour.</numerusform>
-            <numerusform>Effacer automatiquement l&apos;historique des doublons supprimés datant de plus de %1 jours.</numerusform>
+            <numerusform>Effacer automatiquement l&apos;historique des suppressions de plus de %1 jour.</numerusform>
+            <numerusform>Effacer automatiquement l&apos;historique des suppressions de plus de %1 jours.</numerusform>
         </translation>
     </message>
 </context>

@@ -12,39 +12,39 @@
     <name>CModifyMusicInfo</name>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation>Artiste :</translation>
+        <translation>Artiste&#xa0;:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation>Album :</translation>
+        <translation>Album&#xa0;:</translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation>Année :</translation>
+        <translation>Année&#xa0;:</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation>Genre :</translation>
+        <translation>Genre&#xa0;:</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation>Nouveaux tags</translation>
+        <translation>Nouvelles balises</translation>
     </message>
     <message>
         <source>Original Tag</source>
-        <translation>Tags d&apos;origine</translation>
+        <translation>Balises d&apos;origine</translation>
     </message>
     <message>
         <source>The song title cannot be empty.</source>
-        <translation>Le titre de la chanson ne peut pas être vide.</translation>
+        <translation>Le titre du morceau ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Sorry, the file you dragged in is not a valid image file.</source>
-        <translation>Désolé, le fichier que vous avez glissé n&apos;est pas une image valide.</translation>
+        <translation>Le fichier que vous avez déposé n&apos;est pas une image valide.</translation>
     </message>
     <message>
         <source>Drag artwork here</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Failed to load artwork</source>
-        <translation>Impossible de charger la pochette</translation>
+        <translation>Impossible de charger la pochette.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CFixAllPass</name>
     <message>
         <source>Online identification is not configured. Add the recognition service to services.conf in the application data folder.</source>
-        <translation>L&apos;identification en ligne n&apos;est pas configurée. Ajoutez le service de reconnaissance à services.conf dans le dossier des données de l&apos;application.</translation>
+        <translation>L&apos;identification en ligne n&apos;est pas configurée. Ajoutez le service de reconnaissance au fichier services.conf du dossier de données de l&apos;application.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CBugReport</name>
     <message>
         <source>Your Name:</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Email</source>
@@ -29,38 +29,38 @@
     </message>
     <message>
         <source>Invalid email address. Please enter a correct one.</source>
-        <translation>Adresse e-mail invalide. Veuillez en saisir une correcte.</translation>
+        <translation>Adresse e-mail non valide. Veuillez saisir une adresse correcte.</translation>
     </message>
 </context>
 <context>
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>Anglais</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>Allemand</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japonais</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russe</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Arabe</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Fix:</source>
-        <translation>Corriger :</translation>
+        <translation>Corriger&#xa0;:</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
@@ -100,19 +100,19 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Espagnol</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>Portugais (Brésil)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
-        <translation>Remplacer les tags existants des chansons</translation>
+        <translation>Remplacer les balises existantes des morceaux</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Remplace les tags existants des chansons par les informations de notre serveur. Cela corrige les tags erronés, mais écrase aussi ceux que vous avez modifiés vous-même.</translation>
+        <translation>Remplace les balises existantes des morceaux par les informations de notre serveur. Cela corrige les balises erronées, mais écrase aussi celles que vous avez modifiées vous-même.</translation>
     </message>
 </context>
 <context>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>A bug report is still being sent. Please wait until it has finished.</source>
-        <translation>Un rapport de bug est en cours d&apos;envoi. Veuillez attendre la fin de l&apos;envoi.</translation>
+        <translation>Un rapport de bug est en cours d&apos;envoi. Veuillez patienter jusqu&apos;à la fin de l&apos;envoi.</translation>
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>Impossible d&apos;envoyer des rapports de bug : aucun compte de messagerie n&apos;est configuré dans services.conf.</translation>
+        <translation>Impossible d&apos;envoyer des rapports de bug&#xa0;: aucun compte de messagerie n&apos;est configuré dans services.conf.</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
-        <translation>Votre rapport de bug a été envoyé. Merci !</translation>
+        <translation>Votre rapport de bug a été envoyé. Merci&#xa0;!</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
-        <translation>Le rapport de bug n&apos;a pas pu être envoyé. Voulez-vous l&apos;envoyer vous-même par e-mail ?</translation>
+        <translation>Le rapport de bug n&apos;a pas pu être envoyé. Voulez-vous l&apos;envoyer vous-même par e-mail&#xa0;?</translation>
     </message>
     <message>
         <source>A new version of %1 is available.
@@ -180,10 +180,10 @@ New version: %3
 
 Would you like to update?</source>
         <translation>Une nouvelle version de %1 est disponible.
-Version actuelle : %2
-Nouvelle version : %3
+Version actuelle&#xa0;: %2
+Nouvelle version&#xa0;: %3
 
-Voulez-vous effectuer la mise à jour ?</translation>
+Voulez-vous effectuer la mise à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update service is configured in services.conf.</source>
@@ -198,23 +198,23 @@ Voulez-vous effectuer la mise à jour ?</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation>Type de proxy :</translation>
+        <translation>Type de proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation>Hôte du proxy :</translation>
+        <translation>Hôte du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation>Port du proxy :</translation>
+        <translation>Port du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation>Utilisateur du proxy :</translation>
+        <translation>Utilisateur du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy password:</source>
-        <translation>Mot de passe du proxy :</translation>
+        <translation>Mot de passe du proxy&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@ Voulez-vous effectuer la mise à jour ?</translation>
     </message>
     <message>
         <source>Number of days between update checks (at least 1)</source>
-        <translation>Jours entre deux recherches de mises à jour (au moins 1)</translation>
+        <translation>Nombre de jours entre deux recherches de mises à jour (au moins 1)</translation>
     </message>
 </context>
 <context>

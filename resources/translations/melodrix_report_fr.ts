@@ -5,23 +5,23 @@
     <name>CAnalyReport</name>
     <message>
         <source>Unrecognized Songs</source>
-        <translation>Chansons non reconnues</translation>
+        <translation>Morceaux non reconnus</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Chansons sans pochette</translation>
+        <translation>Morceaux sans pochette</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
-        <translation>Chansons sans artiste</translation>
+        <translation>Morceaux sans artiste</translation>
     </message>
     <message>
         <source>Songs Without Album</source>
-        <translation>Chansons sans album</translation>
+        <translation>Morceaux sans album</translation>
     </message>
     <message>
         <source>Songs Without Original Files</source>
-        <translation>Chansons sans fichier d&apos;origine</translation>
+        <translation>Morceaux sans fichier d&apos;origine</translation>
     </message>
     <message>
         <source>Song title</source>
@@ -41,13 +41,13 @@
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>Félicitations, votre bibliothèque est 100 % propre !</translation>
+        <translation>Félicitations, votre bibliothèque musicale est 100&#xa0;% propre&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) could not be written.</source>
         <translation>
-            <numerusform>%n chanson n&apos;a pas pu être écrite.</numerusform>
-            <numerusform>%n chansons n&apos;ont pas pu être écrites.</numerusform>
+            <numerusform>Impossible d&apos;enregistrer %n morceau.</numerusform>
+            <numerusform>Impossible d&apos;enregistrer %n morceaux.</numerusform>
         </translation>
     </message>
 </context>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>Support:</source>
-        <translation>Assistance :</translation>
+        <translation>Assistance&#xa0;:</translation>
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>Page d&apos;accueil :</translation>
+        <translation>Page d&apos;accueil&#xa0;:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>Score de la liste musicale : </translation>
+        <translation>Score de la bibliothèque&#xa0;: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
-        <translation>Analyse de la bibliothèque : </translation>
+        <translation>Analyse de la bibliothèque&#xa0;: </translation>
     </message>
     <message>
         <source>Refix</source>
-        <translation>Réparer à nouveau</translation>
+        <translation>Corriger à nouveau</translation>
     </message>
     <message>
         <source>   Pause</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>   Fix All</source>
-        <translation>   Tout réparer</translation>
+        <translation>   Tout corriger</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Welcome!</source>
-        <translation>Bienvenue !</translation>
+        <translation>Bienvenue&#xa0;!</translation>
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix est le seul outil dont vous avez besoin pour ranger votre bibliothèque musicale !</translation>
+        <translation>Melodrix vous aide à ranger votre bibliothèque musicale&#xa0;!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>Musique de la bibliothèque</translation>
+        <translation>Bibliothèque musicale</translation>
     </message>
     <message>
         <source>About</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>Apply Result</source>
-        <translation>Appliquer le résultat</translation>
+        <translation>Appliquer les résultats</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>Félicitations, votre bibliothèque est 100 % propre !</translation>
+        <translation>Félicitations, votre bibliothèque musicale est 100&#xa0;% propre&#xa0;!</translation>
     </message>
     <message>
         <source>Return</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>Incroyable ! Aucune chanson non reconnue ni aucun doublon !</translation>
+        <translation>Incroyable&#xa0;! Aucun morceau non reconnu ni aucun doublon&#xa0;!</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -156,15 +156,15 @@
     </message>
     <message>
         <source>Duplicates found. Let me help you remove them and keep your library clean.</source>
-        <translation>Doublons trouvés. Je vous aide à les supprimer pour garder une bibliothèque propre.</translation>
+        <translation>Doublons trouvés. Laissez-moi vous aider à les supprimer pour garder votre bibliothèque propre.</translation>
     </message>
     <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
-        <translation>Doublons trouvés. Cliquez sur Supprimer pour les éliminer facilement.</translation>
+        <translation>Doublons trouvés. Cliquez sur «&#xa0;Supprimer&#xa0;» pour les éliminer facilement.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
-        <translation>Chargement, veuillez patienter...</translation>
+        <translation>Chargement, veuillez patienter…</translation>
     </message>
     <message>
         <source>Paused.</source>
@@ -172,23 +172,23 @@
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>Réparation des chansons sans pochette : %1</translation>
+        <translation>Correction des morceaux sans pochette&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
-        <translation>Réparation des chansons sans album : %1</translation>
+        <translation>Correction des morceaux sans album&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Artist: %1</source>
-        <translation>Réparation des chansons sans artiste : %1</translation>
+        <translation>Correction des morceaux sans artiste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fixing unrecognized song: %1</source>
-        <translation>Réparation de la chanson non reconnue : %1</translation>
+        <translation>Correction du morceau non reconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Applying the results, please wait a moment.</source>
-        <translation>Application des résultats, veuillez patienter.</translation>
+        <translation>Application des résultats, veuillez patienter un instant.</translation>
     </message>
     <message>
         <source>   Continue</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
-        <translation>Préparation du rapport, veuillez patienter un instant...</translation>
+        <translation>Préparation du rapport, veuillez patienter un instant…</translation>
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>Analyse de la musique, veuillez patienter un instant...</translation>
+        <translation>Analyse des morceaux, veuillez patienter un instant…</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>Melodrix nettoie les morceaux en double.</translation>
+        <translation>Melodrix supprime les doublons.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>Do you want to apply new results?</source>
-        <translation>Appliquer les nouveaux résultats ?</translation>
+        <translation>Appliquer les nouveaux résultats&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to apply the new results?</source>
-        <translation>Voulez-vous appliquer les nouveaux résultats ?</translation>
+        <translation>Voulez-vous appliquer les nouveaux résultats&#xa0;?</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -272,12 +272,12 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Analyse de la bibliothèque : %1  %2</translation>
+        <translation>Examen en cours&#xa0;: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Analyse de la bibliothèque : %1  %2</translation>
+        <translation>Analyse en cours&#xa0;: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
@@ -286,7 +286,7 @@
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
         <comment>%1: the link Apply Result, %2: the link Save Project</comment>
-        <translation>Vous pouvez %1 maintenant, ou %2 pour continuer la prochaine fois.</translation>
+        <translation>Cliquez sur %1 maintenant, ou sur %2 pour reprendre plus tard.</translation>
     </message>
     <message>
         <source>Results applied.</source>
@@ -294,15 +294,15 @@
     </message>
     <message>
         <source>Results applied. You can fix again.</source>
-        <translation>Résultats appliqués. Vous pouvez réparer à nouveau.</translation>
+        <translation>Résultats appliqués. Vous pouvez corriger à nouveau.</translation>
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>Aucun fichier XML de bibliothèque iTunes valide trouvé. Veuillez revenir en arrière et réessayer.</translation>
+        <translation>Aucun fichier XML de bibliothèque valide trouvé. Veuillez revenir en arrière et réessayer.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>Laissez Melodrix vous aider à nettoyer les chansons en double de votre bibliothèque !</translation>
+        <translation>Laissez Melodrix vous aider à supprimer les doublons de votre bibliothèque musicale&#xa0;!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
@@ -310,19 +310,19 @@
     </message>
     <message>
         <source>Congratulations! The duplicates have been removed.</source>
-        <translation>Félicitations ! Les doublons ont été supprimés.</translation>
+        <translation>Félicitations&#xa0;! Les doublons ont été supprimés.</translation>
     </message>
     <message>
         <source>Paused. Want to continue and explore the world of music?</source>
-        <translation>En pause. Voulez-vous continuer et explorer le monde de la musique ?</translation>
+        <translation>En pause. Voulez-vous continuer et explorer le monde de la musique&#xa0;?</translation>
     </message>
     <message>
         <source>Continuing to fix, please wait a moment.</source>
-        <translation>Reprise de la réparation, veuillez patienter un instant.</translation>
+        <translation>Reprise de la correction, veuillez patienter un instant.</translation>
     </message>
     <message>
         <source>Paused. Want to continue and experience a new library?</source>
-        <translation>En pause. Voulez-vous continuer et découvrir une nouvelle bibliothèque ?</translation>
+        <translation>En pause. Voulez-vous continuer et découvrir une nouvelle bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>Continuing to apply the results, please wait a moment.</source>
@@ -330,75 +330,75 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>Suppression des chansons en double, veuillez patienter...</translation>
+        <translation>Suppression des doublons, veuillez patienter…</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
-        <translation>Aïe, quelle bibliothèque en désordre. Votre musique a besoin d’un rangement urgent. Commençons.</translation>
+        <translation>Aïe, quelle bibliothèque en désordre&#xa0;! Votre musique a besoin d&apos;un rangement urgent. Commençons.</translation>
     </message>
     <message>
         <source>Oh dear, your library is a mess. May I help you clean it up?</source>
-        <translation>Oh là là, votre bibliothèque est en désordre. Puis-je vous aider à la ranger ?</translation>
+        <translation>Oh là là, votre bibliothèque est en désordre. Puis-je vous aider à la ranger&#xa0;?</translation>
     </message>
     <message>
         <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
-        <translation>Oups, votre bibliothèque musicale est en pagaille ! Rangez-la dès maintenant.</translation>
+        <translation>Oups, votre bibliothèque musicale est en pagaille&#xa0;! Rangez-la dès maintenant.</translation>
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>Ça semble correct, mais la bibliothèque paraît incomplète. Pourquoi ne pas utiliser Tout réparer pour la parfaire ?</translation>
+        <translation>Ça semble correct, mais la bibliothèque paraît incomplète. Pourquoi ne pas utiliser «&#xa0;Tout corriger&#xa0;» pour la parfaire&#xa0;?</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
-        <translation>Ça va, mais vous devriez bientôt ranger votre bibliothèque. Et si je vous aidais ?</translation>
+        <translation>Ça va, mais vous devriez bientôt ranger votre bibliothèque. Et si je vous aidais&#xa0;?</translation>
     </message>
     <message>
         <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Oh là là, prenez le temps de vous occuper de vos belles chansons. Elles ont besoin de vous.</translation>
+        <translation>Oh là là, prenez le temps de vous occuper de vos morceaux. Ils ont besoin de vous.</translation>
     </message>
     <message>
         <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
-        <translation>Belle bibliothèque. Un peu de temps la rendra encore plus charmante. Allez à Tout réparer.</translation>
+        <translation>Belle bibliothèque. Un peu de temps la rendra encore plus agréable. Cliquez sur «&#xa0;Tout corriger&#xa0;».</translation>
     </message>
     <message>
         <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
-        <translation>Comme vous êtes attentionné. J&apos;ai hâte d&apos;écouter vos chansons.</translation>
+        <translation>Quelle attention de votre part&#xa0;! J&apos;ai hâte d&apos;écouter vos morceaux.</translation>
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>Incroyable ! Quel bon résultat. Envie de battre le record ?</translation>
+        <translation>Incroyable&#xa0;! Quel bon résultat. Envie de faire encore mieux&#xa0;?</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
-        <translation>Presque parfait. Un clic suffit pour tout remettre en ordre. Allez-y !</translation>
+        <translation>Presque parfait. Un clic suffit pour tout remettre en ordre. Allez-y&#xa0;!</translation>
     </message>
     <message>
         <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
-        <translation>Croyez-le ou non, seules quelques chansons sont incomplètes. Un clic suffit pour les compléter.</translation>
+        <translation>Croyez-le ou non, seuls quelques morceaux sont incomplets. Un clic suffit pour les compléter.</translation>
     </message>
     <message>
         <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
-        <translation>Ah, excellent. Mais j&apos;ai la magie pour faire encore mieux. Envie d&apos;essayer ?</translation>
+        <translation>Ah, excellent. Mais je peux faire encore mieux. Envie d&apos;essayer&#xa0;?</translation>
     </message>
     <message>
         <source>Why not let me help you clean up the duplicates right away?</source>
-        <translation>Et si je vous aidais à nettoyer les doublons tout de suite ?</translation>
+        <translation>Et si je vous aidais à supprimer les doublons tout de suite&#xa0;?</translation>
     </message>
     <message>
         <source>Duplicates found. Want to tidy them up and keep your library clean?</source>
-        <translation>Doublons trouvés. Voulez-vous les ranger pour garder une bibliothèque propre ?</translation>
+        <translation>Doublons trouvés. Voulez-vous les supprimer pour garder votre bibliothèque propre&#xa0;?</translation>
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>Ha, aucun doublon sur votre ordinateur. Satisfait ?</translation>
+        <translation>Ha, aucun doublon sur votre ordinateur. Ça vous plaît&#xa0;?</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
-        <translation>Tiens ! Jour de repos pour moi : aucun doublon trouvé aujourd’hui.</translation>
+        <translation>Tiens&#xa0;! Jour de repos pour moi&#xa0;: aucun doublon trouvé aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>Nous avons tout vérifié deux fois. Tout est en ordre.</translation>
+        <translation>Tout a été vérifié. Tout est en ordre.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
@@ -410,27 +410,27 @@
     </message>
     <message>
         <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
-        <translation>Ha, rien trouvé. Vous jouez à cache-cache avec moi ?</translation>
+        <translation>Ha, rien trouvé. Vous jouez à cache-cache avec moi&#xa0;?</translation>
     </message>
     <message>
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>Oups ! Une erreur s&apos;est produite lors du chargement de la bibliothèque iTunes.
+        <translation>Oups&#xa0;! Une erreur s&apos;est produite lors du chargement de la bibliothèque.
 Vérifiez que le fichier de la bibliothèque existe et peut être lu,
-puis cliquez sur Réessayer pour continuer.</translation>
+puis cliquez sur «&#xa0;Réessayer&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Unbelievable, no music files found! Want to try again?</source>
-        <translation>Incroyable, aucun fichier musical trouvé ! Voulez-vous réessayer ?</translation>
+        <translation>Incroyable, aucun fichier musical trouvé&#xa0;! Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>Traitement de la liste des chansons en échec, veuillez patienter...</translation>
+        <translation>Traitement de la liste des morceaux en échec, veuillez patienter…</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
-        <translation>Félicitations ! Votre bibliothèque est superbe. Vous pouvez appliquer tous les résultats.</translation>
+        <translation>Félicitations&#xa0;! Votre bibliothèque est superbe. Vous pouvez appliquer tous les résultats.</translation>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
@@ -438,7 +438,7 @@ puis cliquez sur Réessayer pour continuer.</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
-        <translation>Voulez-vous vraiment remplacer les tags des chansons et appliquer les résultats ?</translation>
+        <translation>Voulez-vous vraiment remplacer les balises des morceaux et appliquer les résultats&#xa0;?</translation>
     </message>
     <message>
         <source>Continuing to scan the music library, please wait a moment.</source>
@@ -446,11 +446,11 @@ puis cliquez sur Réessayer pour continuer.</translation>
     </message>
     <message>
         <source>Are you sure you want to go back to Home?</source>
-        <translation>Voulez-vous vraiment revenir à l&apos;accueil ?</translation>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
-        <translation>Voulez-vous vraiment revenir à l&apos;accueil ? Les résultats de l&apos;analyse ne seront alors pas enregistrés.</translation>
+        <translation>Voulez-vous vraiment revenir à l&apos;accueil&#xa0;? Les résultats de l&apos;analyse ne seront alors pas enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -461,11 +461,11 @@ puis cliquez sur Réessayer pour continuer.</translation>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Charger un résultat enregistré</translation>
+        <translation>Ouvrir un projet</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -477,7 +477,7 @@ puis cliquez sur Réessayer pour continuer.</translation>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>Le résultat enregistré n&apos;a pas pu être chargé.</translation>
+        <translation>Impossible d&apos;ouvrir le projet.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -493,11 +493,11 @@ puis cliquez sur Réessayer pour continuer.</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>Nettoyer iTunes</translation>
+        <translation>Nettoyer la bibliothèque</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>
-        <translation>Nettoyer les doublons</translation>
+        <translation>Supprimer les doublons</translation>
     </message>
 </context>
 <context>
@@ -505,99 +505,99 @@ puis cliquez sur Réessayer pour continuer.</translation>
     <message numerus="yes">
         <source>Scanned %n song(s).</source>
         <translation>
-            <numerusform>%n chanson analysée.</numerusform>
-            <numerusform>%n chansons analysées.</numerusform>
+            <numerusform>%n morceau analysé.</numerusform>
+            <numerusform>%n morceaux analysés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) still not fixed.</source>
         <translation>
-            <numerusform>%n chanson pas encore réparée.</numerusform>
-            <numerusform>%n chansons pas encore réparées.</numerusform>
+            <numerusform>%n morceau pas encore corrigé.</numerusform>
+            <numerusform>%n morceaux pas encore corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without artwork.</source>
         <translation>
-            <numerusform>%n chanson sans pochette.</numerusform>
-            <numerusform>%n chansons sans pochette.</numerusform>
+            <numerusform>%n morceau sans pochette.</numerusform>
+            <numerusform>%n morceaux sans pochette.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
         <translation>
-            <numerusform>%n chanson n&apos;a pas pu être écrite et n&apos;a pas été réparée. Vérifiez qu&apos;elle existe sur votre ordinateur.</numerusform>
-            <numerusform>%n chansons n&apos;ont pas pu être écrites et n&apos;ont pas été réparées. Vérifiez qu&apos;elles existent sur votre ordinateur.</numerusform>
+            <numerusform>%n morceau n&apos;a pas pu être enregistré et n&apos;a pas été corrigé. Vérifiez qu&apos;il existe sur votre ordinateur.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être enregistrés et n&apos;ont pas été corrigés. Vérifiez qu&apos;ils existent sur votre ordinateur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
         <translation>
-            <numerusform>%n chanson ne peut pas être écrite. Vérifiez qu&apos;elle existe sur votre ordinateur.</numerusform>
-            <numerusform>%n chansons ne peuvent pas être écrites. Vérifiez qu&apos;elles existent sur votre ordinateur.</numerusform>
+            <numerusform>%n morceau ne peut pas être enregistré. Vérifiez qu&apos;il existe sur votre ordinateur.</numerusform>
+            <numerusform>%n morceaux ne peuvent pas être enregistrés. Vérifiez qu&apos;ils existent sur votre ordinateur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without album.</source>
         <translation>
-            <numerusform>%n chanson sans album réparée.</numerusform>
-            <numerusform>%n chansons sans album réparées.</numerusform>
+            <numerusform>%n morceau sans album corrigé.</numerusform>
+            <numerusform>%n morceaux sans album corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without album.</source>
         <translation>
-            <numerusform>%n chanson sans album.</numerusform>
-            <numerusform>%n chansons sans album.</numerusform>
+            <numerusform>%n morceau sans album.</numerusform>
+            <numerusform>%n morceaux sans album.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without artist.</source>
         <translation>
-            <numerusform>%n chanson sans artiste réparée.</numerusform>
-            <numerusform>%n chansons sans artiste réparées.</numerusform>
+            <numerusform>%n morceau sans artiste corrigé.</numerusform>
+            <numerusform>%n morceaux sans artiste corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without artist.</source>
         <translation>
-            <numerusform>%n chanson sans artiste.</numerusform>
-            <numerusform>%n chansons sans artiste.</numerusform>
+            <numerusform>%n morceau sans artiste.</numerusform>
+            <numerusform>%n morceaux sans artiste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without artwork.</source>
         <translation>
-            <numerusform>%n chanson sans pochette réparée.</numerusform>
-            <numerusform>%n chansons sans pochette réparées.</numerusform>
+            <numerusform>%n morceau sans pochette corrigé.</numerusform>
+            <numerusform>%n morceaux sans pochette corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n problem(s).</source>
         <translation>
-            <numerusform>%n problème réparé.</numerusform>
-            <numerusform>%n problèmes réparés.</numerusform>
+            <numerusform>%n problème corrigé.</numerusform>
+            <numerusform>%n problèmes corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) still unrecognized.</source>
         <translation>
-            <numerusform>%n chanson toujours non reconnue.</numerusform>
-            <numerusform>%n chansons toujours non reconnues.</numerusform>
+            <numerusform>%n morceau toujours non reconnu.</numerusform>
+            <numerusform>%n morceaux toujours non reconnus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s).</source>
         <translation>
-            <numerusform>%n chanson réparée.</numerusform>
-            <numerusform>%n chansons réparées.</numerusform>
+            <numerusform>%n morceau corrigé.</numerusform>
+            <numerusform>%n morceaux corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n problem(s) still not fixed.</source>
         <translation>
-            <numerusform>%n problème pas encore réparé.</numerusform>
-            <numerusform>%n problèmes pas encore réparés.</numerusform>
+            <numerusform>%n problème pas encore corrigé.</numerusform>
+            <numerusform>%n problèmes pas encore corrigés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

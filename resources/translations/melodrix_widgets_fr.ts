@@ -52,7 +52,7 @@
     <message>
         <source>Are you sure you want to remove the duplicates?
 </source>
-        <translation>Voulez-vous vraiment supprimer les doublons ?
+        <translation>Voulez-vous vraiment supprimer les doublons&#xa0;?
 </translation>
     </message>
     <message>
