@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove all files?</source>
-        <translation>すべてのファイルを削除してもよろしいですか?</translation>
+        <translation>すべてのファイルを削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -173,7 +173,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>iTunes をスキャン</translation>
+        <translation>ライブラリをスキャン</translation>
     </message>
     <message>
         <source>Add</source>
@@ -197,7 +197,7 @@ fingerprint. Please be patient.</source>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>%1 日より古い重複の削除履歴を自動的に消去する。</numerusform>
+            <numerusform>%1 日より古い重複の削除履歴を自動的に消去する</numerusform>
         </translation>
     </message>
 </context>

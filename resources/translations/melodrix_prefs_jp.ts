@@ -36,11 +36,11 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>英語</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>ドイツ語</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation>ロシア語</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>アラビア語</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>スペイン語</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>ポルトガル語 (ブラジル)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>不具合報告を送信できません: services.conf にメールアカウントが設定されていません。</translation>
+        <translation>不具合報告を送信できません。services.conf にメールアカウントが設定されていません。</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
-        <translation>不具合報告を送信しました。ありがとうございます!</translation>
+        <translation>不具合報告を送信しました。ありがとうございます！</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -221,7 +221,7 @@ Would you like to update?</source>
     <name>COption</name>
     <message>
         <source>Preferences</source>
-        <translation>環境設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>General</source>
@@ -252,11 +252,11 @@ Would you like to update?</source>
     </message>
     <message>
         <source>Check for updates automatically.</source>
-        <translation>アップデートを自動的に確認する。</translation>
+        <translation>アップデートを自動的に確認する</translation>
     </message>
     <message>
         <source>Number of days between update checks (at least 1)</source>
-        <translation>アップデートを確認する間隔の日数 (1 以上)</translation>
+        <translation>アップデートを確認する間隔の日数（1 以上）</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>CAnalyReport</name>
     <message>
         <source>Unrecognized Songs</source>
-        <translation>認識されない曲</translation>
+        <translation>認識できない曲</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>アルバムアートワークのない曲</translation>
+        <translation>アートワークのない曲</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>

@@ -5,7 +5,7 @@
     <name>CAbout</name>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>Melodrix について</translation>
     </message>
     <message>
         <source>Melodrix</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>ミュージックリストのスコア: </translation>
+        <translation>ライブラリのスコア: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix があれば、ミュージックライブラリの整理はこれひとつで十分！</translation>
+        <translation>Melodrix ひとつで、ミュージックライブラリをすっきり整理できます！</translation>
     </message>
     <message>
         <source>Library Music</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation>このアプリについて</translation>
+        <translation>Melodrix について</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>環境設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Bug Report</source>
-        <translation>バグ報告</translation>
+        <translation>不具合報告</translation>
     </message>
     <message>
         <source>Help</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>信じられない！認識できない曲も重複も見つかりません！</translation>
+        <translation>信じられません！認識できない曲も重複も見つかりませんでした！</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>Loading, please wait...</source>
-        <translation>読み込み中です。お待ちください...</translation>
+        <translation>読み込んでいます。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Paused.</source>
-        <translation>一時停止中。</translation>
+        <translation>一時停止中です。</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>アルバムアートワークのない曲を修正中: %1</translation>
+        <translation>アートワークのない曲を修正中: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>Preparing report, please wait a moment...</source>
-        <translation>レポートを準備しています。しばらくお待ちください...</translation>
+        <translation>レポートを準備しています。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>音楽をスキャンしています。しばらくお待ちください...</translation>
+        <translation>音楽をスキャンしています。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>有効な iTunes ライブラリの XML ファイルが見つかりません。戻ってもう一度お試しください。</translation>
+        <translation>有効なライブラリの XML ファイルが見つかりません。戻ってもう一度お試しください。</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>重複した曲を削除しています。お待ちください...</translation>
+        <translation>重複した曲を削除しています。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
-        <translation>うわ、ライブラリが散らかっています。今すぐ整理が必要です。始めましょう。</translation>
+        <translation>おっと、ライブラリがかなり散らかっています。今すぐ整理が必要です。始めましょう。</translation>
     </message>
     <message>
         <source>Oh dear, your library is a mess. May I help you clean it up?</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>信じられない！すばらしい結果です。記録を更新しませんか？</translation>
+        <translation>信じられません！すばらしい結果です。さらに上を目指しませんか？</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>ほら、コンピューターに重複はありません。満足ですか？</translation>
+        <translation>重複は 1 件も見つかりませんでした。いかがですか？</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>すべて二重にチェックしました。問題ありません。</translation>
+        <translation>すべてチェックしました。問題はありません。</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>信じられないかもしれませんが、コンピューターに重複はありません。</translation>
+        <translation>信じられないかもしれませんが、重複は 1 件も見つかりませんでした。</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -409,23 +409,23 @@
     </message>
     <message>
         <source>Hah, nothing found. You must be playing hide-and-seek with me.</source>
-        <translation>ほら、何も見つかりません。かくれんぼでもしているのですか？</translation>
+        <translation>あれ、何も見つかりません。かくれんぼでもしているのでしょうか？</translation>
     </message>
     <message>
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>iTunes ライブラリの読み込み中にエラーが発生しました。
+        <translation>ライブラリの読み込み中にエラーが発生しました。
 ライブラリファイルが存在し、読み取れることを確認してから、
 「再試行」をクリックして続けてください。</translation>
     </message>
     <message>
         <source>Unbelievable, no music files found! Want to try again?</source>
-        <translation>信じられない、音楽ファイルが見つかりません！もう一度試しますか？</translation>
+        <translation>なんと、音楽ファイルが見つかりません！もう一度お試しになりますか？</translation>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>失敗した曲のリストを処理しています。お待ちください...</translation>
+        <translation>失敗した曲のリストを処理しています。しばらくお待ちください…</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
@@ -433,7 +433,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
-        <translation>さあリラックスして、素敵な音楽の饗宴をお楽しみください。</translation>
+        <translation>さあ、リラックスして音楽を存分にお楽しみください。</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
@@ -460,7 +460,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>保存した結果を読み込む</translation>
+        <translation>プロジェクトを開く</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -476,7 +476,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>保存した結果を読み込めませんでした。</translation>
+        <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -488,15 +488,15 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>ライブラリのXMLファイルを選択</translation>
+        <translation>ライブラリの XML ファイルを選択</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>iTunes をクリーンアップ</translation>
+        <translation>ライブラリを整理</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>
-        <translation>重複をクリーンアップ</translation>
+        <translation>重複を整理</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>フォルダーに表示</translation>
+        <translation>フォルダーで表示</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>フォルダーに表示</translation>
+        <translation>フォルダーで表示</translation>
     </message>
 </context>
 <context>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Don&apos;t show this again.</source>
-        <translation>今後表示しない。</translation>
+        <translation>今後は表示しない</translation>
     </message>
 </context>
 <context>
