@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Não foi possível desfazer a remoção. Agora existe um arquivo no local da música; a cópia removida continua na Vornik_Trash.</translation>
+        <translation>Não foi possível desfazer a remoção. Já existe um arquivo no local da música; a cópia removida continua na pasta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Não foi possível desfazer a remoção. A cópia removida não está dentro da Vornik_Trash.</translation>
+        <translation>Não foi possível desfazer a remoção. A cópia removida não está na pasta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>Não foi possível desfazer a remoção. Nenhum histórico de remoções foi encontrado na Vornik_Trash.</translation>
+        <translation>Não foi possível desfazer a remoção. Nenhum histórico de remoções foi encontrado na pasta Vornik_Trash.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
@@ -76,15 +76,15 @@
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>O Melodrix vai limpar o histórico de duplicatas removidas há mais de %n dia.</numerusform>
-            <numerusform>O Melodrix vai limpar o histórico de duplicatas removidas há mais de %n dias.</numerusform>
+            <numerusform>O Melodrix vai limpar o histórico de remoções com mais de %n dia.</numerusform>
+            <numerusform>O Melodrix vai limpar o histórico de remoções com mais de %n dias.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This starts in %n second(s).</source>
         <translation>
-            <numerusform>Isso começa em %n segundo.</numerusform>
-            <numerusform>Isso começa em %n segundos.</numerusform>
+            <numerusform>A limpeza começa em %n segundo.</numerusform>
+            <numerusform>A limpeza começa em %n segundos.</numerusform>
         </translation>
     </message>
     <message>
@@ -100,11 +100,11 @@
     <name>CDuplicateWidget</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Verificação rápida</translation>
+        <translation>Escaneamento rápido</translation>
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Escaneamento profundo</translation>
     </message>
     <message>
         <source>Name</source>
@@ -158,7 +158,7 @@ Tenha paciência, por favor.</translation>
     </message>
     <message>
         <source>   Show Removal History</source>
-        <translation>   Mostrar histórico de remoção</translation>
+        <translation>   Mostrar histórico de remoções</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ Tenha paciência, por favor.</translation>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>Verificar iTunes</translation>
+        <translation>Escanear biblioteca</translation>
     </message>
     <message>
         <source>Add</source>
@@ -185,7 +185,7 @@ Tenha paciência, por favor.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
@@ -201,8 +201,8 @@ Tenha paciência, por favor.</translation>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>Limpar automaticamente o histórico de duplicatas removidas há mais de %1 dia.</numerusform>
-            <numerusform>Limpar automaticamente o histórico de duplicatas removidas há mais de %1 dias.</numerusform>
+            <numerusform>Limpar automaticamente o histórico de remoções com mais de %1 dia.</numerusform>
+            <numerusform>Limpar automaticamente o histórico de remoções com mais de %1 dias.</numerusform>
         </translation>
     </message>
 </context>

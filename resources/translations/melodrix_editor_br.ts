@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Drag artwork here</source>
-        <translation>Arraste a capa para cá</translation>
+        <translation>Arraste a capa até aqui</translation>
     </message>
     <message>
         <source>Failed to load artwork</source>

@@ -36,23 +36,23 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>Inglês</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>Alemão</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japonês</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russo</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Árabe</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Espanhol</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Substitui as tags existentes das músicas pelas informações do nosso servidor. Isso corrige tags erradas, mas também sobrescreve as tags que você editou.</translation>
+        <translation>Substitui as tags existentes das músicas pelas informações do serviço de reconhecimento. Isso corrige tags erradas, mas também sobrescreve as tags que você editou.</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Bug reports cannot be sent: no mail account is configured in services.conf.</source>
-        <translation>Não é possível enviar relatórios de erro: nenhuma conta de e-mail está configurada em services.conf.</translation>
+        <translation>Não é possível enviar relatórios de erro: nenhuma conta de e-mail está configurada no arquivo services.conf.</translation>
     </message>
     <message>
         <source>Your bug report has been sent. Thank you!</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>The bug report could not be sent. Would you like to send it by email yourself?</source>
-        <translation>Não foi possível enviar o relatório de erro. Deseja enviá-lo você mesmo por e-mail?</translation>
+        <translation>Não foi possível enviar o relatório de erro. Deseja enviá-lo por e-mail?</translation>
     </message>
     <message>
         <source>A new version of %1 is available.
@@ -194,7 +194,7 @@ Deseja atualizar?</translation>
     <name>CNetWidget</name>
     <message>
         <source>None</source>
-        <translation>Nenhum</translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
@@ -233,22 +233,22 @@ Deseja atualizar?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Atualização</translation>
+        <translation>Atualizações</translation>
     </message>
 </context>
 <context>
     <name>CUpdateWidget</name>
     <message>
         <source>Update every day</source>
-        <translation>Verificar todo dia</translation>
+        <translation>Verificar diariamente</translation>
     </message>
     <message>
         <source>Update every week</source>
-        <translation>Verificar toda semana</translation>
+        <translation>Verificar semanalmente</translation>
     </message>
     <message>
         <source>Update every month</source>
-        <translation>Verificar todo mês</translation>
+        <translation>Verificar mensalmente</translation>
     </message>
     <message>
         <source>Check for updates automatically.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Músicas sem capa do álbum</translation>
+        <translation>Músicas sem capa</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>

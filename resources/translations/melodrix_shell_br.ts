@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>Página inicial:</translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>Pontuação da lista de músicas: </translation>
+        <translation>Pontuação da biblioteca: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>  Try Again</source>
-        <translation>  Tentar de novo</translation>
+        <translation>  Tentar novamente</translation>
     </message>
     <message>
         <source>   Scan</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Welcome!</source>
-        <translation>Bem-vindo!</translation>
+        <translation>Boas-vindas!</translation>
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix é a única ferramenta de que você precisa para organizar sua biblioteca de músicas!</translation>
+        <translation>Organize sua biblioteca de músicas com o Melodrix!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>Música da biblioteca</translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>About</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Página inicial</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Support</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Bug Report</source>
-        <translation>Relatar erro</translation>
+        <translation>Relatório de erro</translation>
     </message>
     <message>
         <source>Help</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Apply Result</source>
-        <translation>Aplicar resultado</translation>
+        <translation>Aplicar resultados</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>Inacreditável! Nenhuma música não reconhecida ou duplicata encontrada!</translation>
+        <translation>Inacreditável! Todas as músicas foram reconhecidas e não há duplicatas!</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Duplicates found. Click Remove to clean up duplicates easily.</source>
-        <translation>Duplicatas encontradas. Clique em Remover para limpá-las facilmente.</translation>
+        <translation>Duplicatas encontradas. Clique em “Remover” para limpá-las facilmente.</translation>
     </message>
     <message>
         <source>Loading, please wait...</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>Corrigindo músicas sem capa do álbum: %1</translation>
+        <translation>Corrigindo músicas sem capa: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>Verificando as músicas, aguarde um momento...</translation>
+        <translation>Escaneando as músicas, aguarde um momento...</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>O Melodrix está limpando as músicas duplicadas.</translation>
+        <translation>O Melodrix está removendo as duplicatas.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Do you want to apply new results?</source>
-        <translation>Aplicar os novos resultados?</translation>
+        <translation>Deseja aplicar os novos resultados?</translation>
     </message>
     <message>
         <source>Do you want to apply the new results?</source>
@@ -272,12 +272,12 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Analisando biblioteca: %1  %2</translation>
+        <translation>Analisando: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Escaneando biblioteca: %1  %2</translation>
+        <translation>Escaneando: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
@@ -286,7 +286,7 @@
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
         <comment>%1: the link Apply Result, %2: the link Save Project</comment>
-        <translation>Você pode %1 agora, ou %2 para continuar da próxima vez.</translation>
+        <translation>Escolha %1 agora ou %2 para continuar depois.</translation>
     </message>
     <message>
         <source>Results applied.</source>
@@ -298,11 +298,11 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>Nenhum arquivo XML válido da biblioteca do iTunes foi encontrado. Volte e tente novamente.</translation>
+        <translation>Nenhum arquivo XML de biblioteca válido foi encontrado. Volte e tente novamente.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>Deixe o Melodrix ajudar você a limpar as músicas duplicadas da sua biblioteca!</translation>
+        <translation>Deixe o Melodrix ajudar você a limpar as duplicatas da sua biblioteca!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Paused. Want to continue and experience a new library?</source>
-        <translation>Pausado. Deseja continuar e conhecer uma nova biblioteca?</translation>
+        <translation>Pausado. Deseja continuar e renovar sua biblioteca?</translation>
     </message>
     <message>
         <source>Continuing to apply the results, please wait a moment.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>Removendo músicas duplicadas, aguarde...</translation>
+        <translation>Removendo as duplicatas, aguarde...</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>Parece bom, mas a biblioteca parece incompleta. Que tal usar Corrigir tudo para deixá-la perfeita?</translation>
+        <translation>Parece bom, mas a biblioteca está incompleta. Que tal usar “Corrigir tudo” para deixá-la perfeita?</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
@@ -358,15 +358,15 @@
     </message>
     <message>
         <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
-        <translation>Bela biblioteca. Um pouco de tempo a deixará ainda mais charmosa. Vá para Corrigir tudo.</translation>
+        <translation>Bela biblioteca. Com um pouco de tempo, ela fica ainda melhor. Clique em “Corrigir tudo”.</translation>
     </message>
     <message>
         <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
-        <translation>Como você é cuidadoso. Mal posso esperar para ouvir suas músicas.</translation>
+        <translation>Quanto cuidado! Mal posso esperar para ouvir suas músicas.</translation>
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>Inacreditável! Que ótimo resultado. Quer quebrar o recorde?</translation>
+        <translation>Inacreditável! Que ótimo resultado. Quer deixar tudo ainda melhor?</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>Rá, nenhuma duplicata no seu computador. Satisfeito?</translation>
+        <translation>Rá, nenhuma duplicata encontrada. Que tal?</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
@@ -398,11 +398,11 @@
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>Verificamos tudo duas vezes. Está tudo certo.</translation>
+        <translation>Tudo conferido. Está tudo em ordem.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>Acredite se quiser: não há duplicatas no seu computador.</translation>
+        <translation>Acredite se quiser: nenhuma duplicata foi encontrada.</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -416,9 +416,9 @@
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>Ops! Ocorreu um erro ao carregar a biblioteca do iTunes.
+        <translation>Ops! Ocorreu um erro ao carregar a biblioteca.
 Verifique se o arquivo da biblioteca existe e pode ser lido
-e clique em Tentar novamente para continuar.</translation>
+e clique em “Tentar novamente” para continuar.</translation>
     </message>
     <message>
         <source>Unbelievable, no music files found! Want to try again?</source>
@@ -426,7 +426,7 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>Processando a lista de músicas com falha, aguarde...</translation>
+        <translation>Processando a lista de músicas que falharam, aguarde...</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
@@ -434,7 +434,7 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>Relax now and enjoy a great music feast.</source>
-        <translation>Relaxe e aproveite uma grande festa musical.</translation>
+        <translation>Relaxe e aproveite suas músicas.</translation>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
@@ -446,11 +446,11 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>Are you sure you want to go back to Home?</source>
-        <translation>Tem certeza de que deseja voltar ao início?</translation>
+        <translation>Tem certeza de que deseja voltar à tela inicial?</translation>
     </message>
     <message>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
-        <translation>Tem certeza de que deseja voltar ao início? Se voltar, os resultados do escaneamento não serão salvos.</translation>
+        <translation>Tem certeza de que deseja voltar à tela inicial? Se voltar, os resultados do escaneamento não serão salvos.</translation>
     </message>
 </context>
 <context>
@@ -461,11 +461,11 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Carregar resultado salvo</translation>
+        <translation>Abrir projeto</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -477,7 +477,7 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>Não foi possível carregar o resultado salvo.</translation>
+        <translation>Não foi possível abrir o projeto.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -489,11 +489,11 @@ e clique em Tentar novamente para continuar.</translation>
     </message>
     <message>
         <source>Select Library XML File</source>
-        <translation>Escolher o arquivo XML da biblioteca</translation>
+        <translation>Selecionar arquivo XML da biblioteca</translation>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>Limpar o iTunes</translation>
+        <translation>Limpar biblioteca</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Marcar selecionados</translation>
+        <translation>Marcar seleção</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Desmarcar selecionados</translation>
+        <translation>Desmarcar seleção</translation>
     </message>
     <message>
         <source>Show in Folder</source>
@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>Check selected</source>
-        <translation>Marcar selecionados</translation>
+        <translation>Marcar seleção</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation>Desmarcar selecionados</translation>
+        <translation>Desmarcar seleção</translation>
     </message>
     <message>
         <source>Show in Folder</source>
