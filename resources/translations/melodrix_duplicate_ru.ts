@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove all files?</source>
-        <translation>Вы уверены, что хотите удалить все файлы?</translation>
+        <translation>Вы действительно хотите удалить все файлы?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -49,19 +49,19 @@
     </message>
     <message>
         <source>The removal could not be undone. A file now exists at the song&apos;s location; the removed copy stays in the Vornik_Trash.</source>
-        <translation>Не удалось отменить удаление. На месте песни уже есть файл; удалённая копия остаётся в Vornik_Trash.</translation>
+        <translation>Не удалось отменить удаление: на месте трека уже есть другой файл. Удалённая копия остаётся в корзине Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. The removed copy does not lie inside the Vornik_Trash.</source>
-        <translation>Не удалось отменить удаление. Удалённая копия находится не в Vornik_Trash.</translation>
+        <translation>Не удалось отменить удаление: удалённой копии нет в корзине Vornik_Trash.</translation>
     </message>
     <message>
         <source>The removal could not be undone. No removal history was found in the Vornik_Trash.</source>
-        <translation>Не удалось отменить удаление. В Vornik_Trash не найдена история удалений.</translation>
+        <translation>Не удалось отменить удаление: в корзине Vornik_Trash не найдена история удалений.</translation>
     </message>
     <message>
         <source>The song could not be restored.</source>
-        <translation>Не удалось восстановить песню.</translation>
+        <translation>Не удалось восстановить трек.</translation>
     </message>
     <message numerus="yes">
         <source>%n duplicate(s) could not be moved to the trash.</source>
@@ -73,22 +73,22 @@
     </message>
     <message>
         <source>Playback failed.</source>
-        <translation>Не удалось воспроизвести.</translation>
+        <translation>Не удалось воспроизвести трек.</translation>
     </message>
     <message numerus="yes">
         <source>Melodrix will clear the duplicate removal history older than %n day(s).</source>
         <translation>
-            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дня.</numerusform>
-            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дней.</numerusform>
-            <numerusform>Melodrix очистит историю удаления дубликатов старше %n дней.</numerusform>
+            <numerusform>Melodrix удалит из истории удалений записи старше %n дня.</numerusform>
+            <numerusform>Melodrix удалит из истории удалений записи старше %n дней.</numerusform>
+            <numerusform>Melodrix удалит из истории удалений записи старше %n дней.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This starts in %n second(s).</source>
         <translation>
-            <numerusform>Начало через %n секунду.</numerusform>
-            <numerusform>Начало через %n секунды.</numerusform>
-            <numerusform>Начало через %n секунд.</numerusform>
+            <numerusform>Начнётся через %n секунду.</numerusform>
+            <numerusform>Начнётся через %n секунды.</numerusform>
+            <numerusform>Начнётся через %n секунд.</numerusform>
         </translation>
     </message>
     <message>
@@ -104,11 +104,11 @@
     <name>CDuplicateWidget</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Быстрый поиск</translation>
+        <translation>Быстрое сканирование</translation>
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Глубокий поиск</translation>
+        <translation>Глубокое сканирование</translation>
     </message>
     <message>
         <source>Name</source>
@@ -158,7 +158,7 @@ find duplicates by their acoustic
 fingerprint. Please be patient.</source>
         <translation>Поиск дубликатов по акустическому
 отпечатку может занять время.
-Пожалуйста, подождите.</translation>
+Наберитесь терпения.</translation>
     </message>
     <message>
         <source>   Show Removal History</source>
@@ -181,7 +181,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Scan iTunes</source>
-        <translation>Поиск в iTunes</translation>
+        <translation>Сканировать медиатеку</translation>
     </message>
     <message>
         <source>Add</source>
@@ -189,7 +189,7 @@ fingerprint. Please be patient.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Удалить</translation>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
@@ -205,9 +205,9 @@ fingerprint. Please be patient.</source>
     <message numerus="yes">
         <source>Automatically clear the duplicate removal history older than %1 day(s).</source>
         <translation>
-            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дня.</numerusform>
-            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дней.</numerusform>
-            <numerusform>Автоматически очищать историю удаления дубликатов старше %1 дней.</numerusform>
+            <numerusform>Автоматически удалять из истории удалений записи старше %1 дня.</numerusform>
+            <numerusform>Автоматически удалять из истории удалений записи старше %1 дней.</numerusform>
+            <numerusform>Автоматически удалять из истории удалений записи старше %1 дней.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>CLabelArtwork</name>
     <message>
         <source>Playback failed.</source>
-        <translation>Не удалось воспроизвести.</translation>
+        <translation>Не удалось воспроизвести трек.</translation>
     </message>
 </context>
 <context>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>The song title cannot be empty.</source>
-        <translation>Название песни не может быть пустым.</translation>
+        <translation>Название трека не может быть пустым.</translation>
     </message>
     <message>
         <source>Sorry, the file you dragged in is not a valid image file.</source>
-        <translation>Извините, перетащенный файл не является допустимым изображением.</translation>
+        <translation>Перетащенный файл не является изображением.</translation>
     </message>
     <message>
         <source>Drag artwork here</source>

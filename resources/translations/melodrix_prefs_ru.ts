@@ -36,15 +36,15 @@
     <name>CGeneralWidget</name>
     <message>
         <source>English</source>
-        <translation>Английский</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>Немецкий</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Японский</translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Арабский</translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -64,19 +64,19 @@
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Песни без обложки</translation>
+        <translation>Треки без обложки</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
-        <translation>Песни без исполнителя</translation>
+        <translation>Треки без исполнителя</translation>
     </message>
     <message>
         <source>Songs Without Album</source>
-        <translation>Песни без альбома</translation>
+        <translation>Треки без альбома</translation>
     </message>
     <message>
         <source>Songs Without Original Files</source>
-        <translation>Песни без исходных файлов</translation>
+        <translation>Треки без файла</translation>
     </message>
     <message>
         <source>Name</source>
@@ -100,19 +100,19 @@
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Испанский</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
-        <translation>Португальский (Бразилия)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags</source>
-        <translation>Заменять существующие теги песен</translation>
+        <translation>Заменять существующие теги треков</translation>
     </message>
     <message>
         <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Заменяет существующие теги песен данными с нашего сервера. Это исправляет неверные теги, но также перезаписывает теги, которые вы изменили сами.</translation>
+        <translation>Заменять существующие теги треков данными с нашего сервера. Так исправляются неверные теги, но перезаписываются и теги, которые вы изменили сами.</translation>
     </message>
 </context>
 <context>
@@ -233,7 +233,7 @@ Would you like to update?</source>
     </message>
     <message>
         <source>Update</source>
-        <translation>Обновление</translation>
+        <translation>Обновления</translation>
     </message>
 </context>
 <context>

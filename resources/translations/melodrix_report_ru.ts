@@ -5,23 +5,23 @@
     <name>CAnalyReport</name>
     <message>
         <source>Unrecognized Songs</source>
-        <translation>Нераспознанные песни</translation>
+        <translation>Нераспознанные треки</translation>
     </message>
     <message>
         <source>Songs Without Album Artwork</source>
-        <translation>Песни без обложки альбома</translation>
+        <translation>Треки без обложки</translation>
     </message>
     <message>
         <source>Songs Without Artist</source>
-        <translation>Песни без исполнителя</translation>
+        <translation>Треки без исполнителя</translation>
     </message>
     <message>
         <source>Songs Without Album</source>
-        <translation>Песни без альбома</translation>
+        <translation>Треки без альбома</translation>
     </message>
     <message>
         <source>Songs Without Original Files</source>
-        <translation>Песни без исходных файлов</translation>
+        <translation>Треки без файла</translation>
     </message>
     <message>
         <source>Song title</source>
@@ -41,14 +41,14 @@
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>Поздравляем, медиатека очищена на 100%!</translation>
+        <translation>Поздравляем, медиатека приведена в порядок на 100%!</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) could not be written.</source>
         <translation>
-            <numerusform>Не удалось записать %n песню.</numerusform>
-            <numerusform>Не удалось записать %n песни.</numerusform>
-            <numerusform>Не удалось записать %n песен.</numerusform>
+            <numerusform>Не удалось записать изменения в %n трек.</numerusform>
+            <numerusform>Не удалось записать изменения в %n трека.</numerusform>
+            <numerusform>Не удалось записать изменения в %n треков.</numerusform>
         </translation>
     </message>
 </context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Home Page:</source>
-        <translation>Домашняя страница:</translation>
+        <translation>Веб-сайт:</translation>
     </message>
     <message>
         <source>Music database powered by ACRCloud</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Music List Score: </source>
-        <translation>Оценка списка музыки: </translation>
+        <translation>Оценка медиатеки: </translation>
     </message>
     <message>
         <source>Scanning Library: </source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Refix</source>
-        <translation>Исправить снова</translation>
+        <translation>Исправить ещё раз</translation>
     </message>
     <message>
         <source>   Pause</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>   Scan</source>
-        <translation>   Поиск</translation>
+        <translation>   Сканировать</translation>
     </message>
     <message>
         <source>   Remove</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix — единственный инструмент, который нужен для порядка в вашей музыкальной медиатеке!</translation>
+        <translation>Melodrix поможет навести порядок в вашей медиатеке!</translation>
     </message>
     <message>
         <source>Library Music</source>
-        <translation>Музыка медиатеки</translation>
+        <translation>Медиатека</translation>
     </message>
     <message>
         <source>About</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Домашняя страница</translation>
+        <translation>Веб-сайт</translation>
     </message>
     <message>
         <source>Support</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>Apply Result</source>
-        <translation>Применить результат</translation>
+        <translation>Применить результаты</translation>
     </message>
     <message>
         <source>Congratulations, your music library is 100% cleaned!</source>
-        <translation>Поздравляем, медиатека очищена на 100%!</translation>
+        <translation>Поздравляем, медиатека приведена в порядок на 100%!</translation>
     </message>
     <message>
         <source>Return</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Unbelievable! No unrecognized songs or duplicates found!</source>
-        <translation>Невероятно! Нет ни нераспознанных песен, ни дубликатов!</translation>
+        <translation>Невероятно! Нет ни нераспознанных треков, ни дубликатов!</translation>
     </message>
     <message>
         <source>No music files found. Please go back and try again.</source>
@@ -168,27 +168,27 @@
     </message>
     <message>
         <source>Paused.</source>
-        <translation>Пауза.</translation>
+        <translation>Приостановлено.</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album Artwork: %1</source>
-        <translation>Исправление песен без обложки альбома: %1</translation>
+        <translation>Исправление треков без обложки: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Album: %1</source>
-        <translation>Исправление песен без альбома: %1</translation>
+        <translation>Исправление треков без альбома: %1</translation>
     </message>
     <message>
         <source>Fixing Songs Without Artist: %1</source>
-        <translation>Исправление песен без исполнителя: %1</translation>
+        <translation>Исправление треков без исполнителя: %1</translation>
     </message>
     <message>
         <source>Fixing unrecognized song: %1</source>
-        <translation>Исправление нераспознанной песни: %1</translation>
+        <translation>Исправление нераспознанного трека: %1</translation>
     </message>
     <message>
         <source>Applying the results, please wait a moment.</source>
-        <translation>Применение результатов, подождите.</translation>
+        <translation>Применение результатов, подождите немного.</translation>
     </message>
     <message>
         <source>   Continue</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Scanning music, please wait a moment...</source>
-        <translation>Сканирование музыки, подождите немного...</translation>
+        <translation>Сканирование треков, подождите немного...</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Melodrix is cleaning up duplicate songs.</source>
-        <translation>Melodrix удаляет повторяющиеся песни.</translation>
+        <translation>Melodrix удаляет дубликаты.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Do you want to apply the new results?</source>
-        <translation>Вы хотите применить новые результаты?</translation>
+        <translation>Применить новые результаты?</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -273,12 +273,12 @@
     <message>
         <source>Analyzing Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Анализ медиатеки: %1  %2</translation>
+        <translation>Анализ: %1  %2</translation>
     </message>
     <message>
         <source>Scanning Library: %1  %2</source>
         <comment>%1: the library, %2: the file</comment>
-        <translation>Сканирование медиатеки: %1  %2</translation>
+        <translation>Сканирование: %1  %2</translation>
     </message>
     <message>
         <source>Help Translate Melodrix</source>
@@ -287,7 +287,7 @@
     <message>
         <source>You can %1 now, or %2 to continue next time.</source>
         <comment>%1: the link Apply Result, %2: the link Save Project</comment>
-        <translation>Вы можете %1 сейчас или %2, чтобы продолжить в следующий раз.</translation>
+        <translation>Нажмите «%1» сейчас или «%2», чтобы продолжить в следующий раз.</translation>
     </message>
     <message>
         <source>Results applied.</source>
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>No valid iTunes library XML file found. Please go back and try again.</source>
-        <translation>Действительный XML-файл медиатеки iTunes не найден. Вернитесь и попробуйте снова.</translation>
+        <translation>Не найден подходящий XML-файл медиатеки. Вернитесь и попробуйте снова.</translation>
     </message>
     <message>
         <source>Let Melodrix help you clean up duplicate songs in your music library!</source>
-        <translation>Melodrix поможет убрать дубликаты песен из вашей медиатеки!</translation>
+        <translation>Melodrix поможет убрать дубликаты из вашей медиатеки!</translation>
     </message>
     <message>
         <source>Drag and drop or add music files or folders to find duplicates.</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Paused. Want to continue and explore the world of music?</source>
-        <translation>Пауза. Продолжить и открыть мир музыки?</translation>
+        <translation>Приостановлено. Продолжить и открыть мир музыки?</translation>
     </message>
     <message>
         <source>Continuing to fix, please wait a moment.</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Paused. Want to continue and experience a new library?</source>
-        <translation>Пауза. Продолжить и увидеть обновлённую медиатеку?</translation>
+        <translation>Приостановлено. Продолжить и увидеть обновлённую медиатеку?</translation>
     </message>
     <message>
         <source>Continuing to apply the results, please wait a moment.</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Removing duplicate songs, please wait...</source>
-        <translation>Удаление дубликатов песен, подождите...</translation>
+        <translation>Удаление дубликатов, подождите...</translation>
     </message>
     <message>
         <source>Uh-oh, what a messy library. Your music urgently needs cleaning up. Let&apos;s start.</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Oh dear, your library is a mess. May I help you clean it up?</source>
-        <translation>Ой, в медиатеке беспорядок. Позвольте помочь навести порядок?</translation>
+        <translation>Ой, в медиатеке беспорядок. Помочь навести порядок?</translation>
     </message>
     <message>
         <source>Oops, your music library is in chaos! Go ahead and clean it up now.</source>
@@ -347,15 +347,15 @@
     </message>
     <message>
         <source>It looks OK, but the library seems incomplete. Why not use Fix All to perfect it?</source>
-        <translation>Выглядит неплохо, но медиатека, похоже, неполная. Почему бы не нажать «Исправить всё», чтобы довести её до совершенства?</translation>
+        <translation>Выглядит неплохо, но в медиатеке не хватает данных. Нажмите «Исправить всё», чтобы её дополнить.</translation>
     </message>
     <message>
         <source>Looks OK, but you had better clean up your library soon. Why not let me help you?</source>
-        <translation>Неплохо, но медиатеку лучше скоро привести в порядок. Позвольте помочь?</translation>
+        <translation>Неплохо, но медиатеку стоит поскорее привести в порядок. Помочь?</translation>
     </message>
     <message>
         <source>Oh dear, slow down and take care of your lovely songs. They need your attention.</source>
-        <translation>Ой, не спешите и позаботьтесь о своих любимых песнях. Им нужно ваше внимание.</translation>
+        <translation>Ой, не спешите и позаботьтесь о своих любимых треках. Им нужно ваше внимание.</translation>
     </message>
     <message>
         <source>Nice library. A little time will make it even more charming. Go to Fix All.</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source>How considerate you are. I can&apos;t wait to listen to your songs.</source>
-        <translation>Как вы заботливы. Не терпится послушать ваши песни.</translation>
+        <translation>Как вы заботливы. Не терпится послушать ваши треки.</translation>
     </message>
     <message>
         <source>I can&apos;t believe it! Such a good result. Want to break the record?</source>
-        <translation>Не верится! Такой хороший результат. Побьёте рекорд?</translation>
+        <translation>Не верится! Такой хороший результат. Сделаем ещё лучше?</translation>
     </message>
     <message>
         <source>Almost perfect. One click will put everything in order. Just go!</source>
@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>Believe it or not, only a few songs are incomplete. One click will complete them.</source>
-        <translation>Верьте или нет, но неполных песен совсем мало. Один щелчок — и они будут дополнены.</translation>
+        <translation>Верьте или нет, но неполных треков совсем мало. Один щелчок — и они будут дополнены.</translation>
     </message>
     <message>
         <source>Aha, excellent. But I have the magic to make it even better. Want to try?</source>
-        <translation>Ага, отлично. Но у меня есть волшебство, чтобы сделать ещё лучше. Попробуете?</translation>
+        <translation>Ага, отлично. Но я знаю, как сделать ещё лучше. Попробуете?</translation>
     </message>
     <message>
         <source>Why not let me help you clean up the duplicates right away?</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Hah, no duplicates on your computer. Satisfied?</source>
-        <translation>Ха, на вашем компьютере нет дубликатов. Довольны?</translation>
+        <translation>Ха, дубликатов нет. Довольны?</translation>
     </message>
     <message>
         <source>Huh! I&apos;m having a day off: no duplicates found today.</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>We&apos;ve double-checked everything. You&apos;re all clear.</source>
-        <translation>Мы всё перепроверили. Всё чисто.</translation>
+        <translation>Всё проверено. Дубликатов нет.</translation>
     </message>
     <message>
         <source>Believe it or not, there are no duplicates on your computer.</source>
-        <translation>Верьте или нет, но на вашем компьютере нет дубликатов.</translation>
+        <translation>Верьте или нет, но дубликатов не найдено.</translation>
     </message>
     <message>
         <source>Wow. It looks like someone knew I would scan all the files and cleaned them up in advance.</source>
@@ -417,7 +417,7 @@
         <source>Oops! An error occurred while loading the iTunes library.
 Please check that the library file exists and can be read,
 then click Try Again to continue.</source>
-        <translation>Ой! При загрузке медиатеки iTunes произошла ошибка.
+        <translation>Ой! При загрузке медиатеки произошла ошибка.
 Проверьте, что файл медиатеки существует и доступен для чтения,
 и нажмите «Повторить», чтобы продолжить.</translation>
     </message>
@@ -427,7 +427,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Processing the list of failed songs, please wait...</source>
-        <translation>Обработка списка песен с ошибками, подождите...</translation>
+        <translation>Обработка списка треков с ошибками, подождите...</translation>
     </message>
     <message>
         <source>Congratulations! Your library looks great now. You can apply all the results.</source>
@@ -439,7 +439,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Are you sure you want to replace the songs&apos; tags and apply the results?</source>
-        <translation>Вы действительно хотите заменить теги песен и применить результаты?</translation>
+        <translation>Вы действительно хотите заменить теги треков и применить результаты?</translation>
     </message>
     <message>
         <source>Continuing to scan the music library, please wait a moment.</source>
@@ -462,7 +462,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Load Saved Result</source>
-        <translation>Загрузить сохранённый результат</translation>
+        <translation>Открыть проект</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -478,7 +478,7 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>The saved result could not be loaded.</source>
-        <translation>Не удалось загрузить сохранённый результат.</translation>
+        <translation>Не удалось открыть проект.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -494,11 +494,11 @@ then click Try Again to continue.</source>
     </message>
     <message>
         <source>Clean Up iTunes</source>
-        <translation>Очистить iTunes</translation>
+        <translation>Упорядочить медиатеку</translation>
     </message>
     <message>
         <source>Clean Up Duplicates</source>
-        <translation>Очистить дубликаты</translation>
+        <translation>Убрать дубликаты</translation>
     </message>
 </context>
 <context>
@@ -506,113 +506,113 @@ then click Try Again to continue.</source>
     <message numerus="yes">
         <source>Scanned %n song(s).</source>
         <translation>
-            <numerusform>Просканирована %n песня.</numerusform>
-            <numerusform>Просканировано %n песни.</numerusform>
-            <numerusform>Просканировано %n песен.</numerusform>
+            <numerusform>Просканирован %n трек.</numerusform>
+            <numerusform>Просканировано %n трека.</numerusform>
+            <numerusform>Просканировано %n треков.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) still not fixed.</source>
         <translation>
-            <numerusform>Не исправлена ещё %n песня.</numerusform>
-            <numerusform>Не исправлены ещё %n песни.</numerusform>
-            <numerusform>Не исправлено ещё %n песен.</numerusform>
+            <numerusform>%n трек всё ещё не исправлен.</numerusform>
+            <numerusform>%n трека всё ещё не исправлены.</numerusform>
+            <numerusform>%n треков всё ещё не исправлено.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without artwork.</source>
         <translation>
-            <numerusform>%n песня без обложки.</numerusform>
-            <numerusform>%n песни без обложки.</numerusform>
-            <numerusform>%n песен без обложки.</numerusform>
+            <numerusform>%n трек без обложки.</numerusform>
+            <numerusform>%n трека без обложки.</numerusform>
+            <numerusform>%n треков без обложки.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) could not be written and were not fixed. Please check that they exist on your computer.</source>
         <translation>
-            <numerusform>Не удалось записать %n песню, она не исправлена. Проверьте, есть ли она на компьютере.</numerusform>
-            <numerusform>Не удалось записать %n песни, они не исправлены. Проверьте, есть ли они на компьютере.</numerusform>
-            <numerusform>Не удалось записать %n песен, они не исправлены. Проверьте, есть ли они на компьютере.</numerusform>
+            <numerusform>Не удалось записать изменения в %n трек, исправления не применены. Проверьте наличие файлов на компьютере.</numerusform>
+            <numerusform>Не удалось записать изменения в %n трека, исправления не применены. Проверьте наличие файлов на компьютере.</numerusform>
+            <numerusform>Не удалось записать изменения в %n треков, исправления не применены. Проверьте наличие файлов на компьютере.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) cannot be written. Please check that they exist on your computer.</source>
         <translation>
-            <numerusform>%n песню нельзя записать. Проверьте, есть ли она на компьютере.</numerusform>
-            <numerusform>%n песни нельзя записать. Проверьте, есть ли они на компьютере.</numerusform>
-            <numerusform>%n песен нельзя записать. Проверьте, есть ли они на компьютере.</numerusform>
+            <numerusform>%n трек недоступен для записи. Проверьте наличие файлов на компьютере.</numerusform>
+            <numerusform>%n трека недоступны для записи. Проверьте наличие файлов на компьютере.</numerusform>
+            <numerusform>%n треков недоступно для записи. Проверьте наличие файлов на компьютере.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without album.</source>
         <translation>
-            <numerusform>Исправлена %n песня без альбома.</numerusform>
-            <numerusform>Исправлено %n песни без альбома.</numerusform>
-            <numerusform>Исправлено %n песен без альбома.</numerusform>
+            <numerusform>Исправлен %n трек без альбома.</numerusform>
+            <numerusform>Исправлено %n трека без альбома.</numerusform>
+            <numerusform>Исправлено %n треков без альбома.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without album.</source>
         <translation>
-            <numerusform>%n песня без альбома.</numerusform>
-            <numerusform>%n песни без альбома.</numerusform>
-            <numerusform>%n песен без альбома.</numerusform>
+            <numerusform>%n трек без альбома.</numerusform>
+            <numerusform>%n трека без альбома.</numerusform>
+            <numerusform>%n треков без альбома.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without artist.</source>
         <translation>
-            <numerusform>Исправлена %n песня без исполнителя.</numerusform>
-            <numerusform>Исправлено %n песни без исполнителя.</numerusform>
-            <numerusform>Исправлено %n песен без исполнителя.</numerusform>
+            <numerusform>Исправлен %n трек без исполнителя.</numerusform>
+            <numerusform>Исправлено %n трека без исполнителя.</numerusform>
+            <numerusform>Исправлено %n треков без исполнителя.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) without artist.</source>
         <translation>
-            <numerusform>%n песня без исполнителя.</numerusform>
-            <numerusform>%n песни без исполнителя.</numerusform>
-            <numerusform>%n песен без исполнителя.</numerusform>
+            <numerusform>%n трек без исполнителя.</numerusform>
+            <numerusform>%n трека без исполнителя.</numerusform>
+            <numerusform>%n треков без исполнителя.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s) without artwork.</source>
         <translation>
-            <numerusform>Исправлена %n песня без обложки.</numerusform>
-            <numerusform>Исправлено %n песни без обложки.</numerusform>
-            <numerusform>Исправлено %n песен без обложки.</numerusform>
+            <numerusform>Исправлен %n трек без обложки.</numerusform>
+            <numerusform>Исправлено %n трека без обложки.</numerusform>
+            <numerusform>Исправлено %n треков без обложки.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n problem(s).</source>
         <translation>
-            <numerusform>Исправлена %n проблема.</numerusform>
-            <numerusform>Исправлено %n проблемы.</numerusform>
-            <numerusform>Исправлено %n проблем.</numerusform>
+            <numerusform>Устранена %n проблема.</numerusform>
+            <numerusform>Устранено %n проблемы.</numerusform>
+            <numerusform>Устранено %n проблем.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s) still unrecognized.</source>
         <translation>
-            <numerusform>Не распознана ещё %n песня.</numerusform>
-            <numerusform>Не распознаны ещё %n песни.</numerusform>
-            <numerusform>Не распознано ещё %n песен.</numerusform>
+            <numerusform>%n трек всё ещё не распознан.</numerusform>
+            <numerusform>%n трека всё ещё не распознаны.</numerusform>
+            <numerusform>%n треков всё ещё не распознано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Fixed %n song(s).</source>
         <translation>
-            <numerusform>Исправлена %n песня.</numerusform>
-            <numerusform>Исправлено %n песни.</numerusform>
-            <numerusform>Исправлено %n песен.</numerusform>
+            <numerusform>Исправлен %n трек.</numerusform>
+            <numerusform>Исправлено %n трека.</numerusform>
+            <numerusform>Исправлено %n треков.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n problem(s) still not fixed.</source>
         <translation>
-            <numerusform>Не исправлена ещё %n проблема.</numerusform>
-            <numerusform>Не исправлены ещё %n проблемы.</numerusform>
-            <numerusform>Не исправлено ещё %n проблем.</numerusform>
+            <numerusform>%n проблема всё ещё не устранена.</numerusform>
+            <numerusform>%n проблемы всё ещё не устранены.</numerusform>
+            <numerusform>%n проблем всё ещё не устранено.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
