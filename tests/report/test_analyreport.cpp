@@ -289,6 +289,18 @@ struct FillRow {
     const char* checks;   // check states of the artist row, album row and grid cell ("x"/"o"/"-")
 };
 
+// Arabic has no italic face: its rows are upright instead of a slanted copy of the upright face.
+TEST_F(ReportTest, ArabicRowsAreUpright)
+{
+    CConfig::instance()->SetLanguage(QStringLiteral("ar"));
+    standardRun();
+    fillReport(*link, *report, kMask);
+    ASSERT_GT(report->ArtistList()->topLevelItemCount(), 0);
+    for (int i = 0; i < report->ArtistList()->topLevelItemCount(); ++i)
+        EXPECT_FALSE(report->ArtistList()->topLevelItem(i)->font(2).italic()) << i;
+    CConfig::instance()->SetLanguage(QStringLiteral("en"));
+}
+
 class FillTest : public ReportTest, public ::testing::WithParamInterface<FillRow> {};
 
 TEST_P(FillTest, RowsFollowTheAbsenceTheMaskAndTheState)
