@@ -252,6 +252,34 @@ TEST_F(EmulatedPlayerTest, DeleteThatCannotBeWrittenKeepsTheTrackAndItsArtwork)
     EXPECT_EQ(art.answer.data, (std::vector<std::uint8_t>{0xFF, 0xD8}));
 }
 
+// A list of deletes is one command: when the document cannot be written, none of its tracks
+// goes and the command fails as a whole; once it can, the answer lists what went.
+TEST_F(EmulatedPlayerTest, ListDeleteThatCannotBeWrittenKeepsEveryTrack)
+{
+    const std::string script =
+        kTell + "    set deleted_ids to {}\n    repeat with pid in {\"00000000000000A1\", \"FF\", "
+                "\"00000000000000b2\"}\n        try\n"
+                "            delete (tracks whose persistent ID is (contents of pid))\n"
+                "            set end of deleted_ids to contents of pid\n"
+                "        end try\n    end repeat\n    get deleted_ids\n" + kEnd;
+    ScriptResult deleted;
+    {
+        FileSizeLimit limit(64);
+        deleted = run(script);
+    }
+    EXPECT_FALSE(deleted.ok);
+    EXPECT_EQ(deleted.errorNumber, errors::EventFailed);
+    for (const char* pid : {"00000000000000A1", "00000000000000B2"})
+        EXPECT_TRUE(run(kTell + "    get name of track 1 of (tracks whose persistent ID is \"" + pid
+                        + "\")\n" + kEnd)
+                        .ok);
+    deleted = run(script);
+    ASSERT_TRUE(deleted.ok) << deleted.errorMessage;
+    EXPECT_EQ(deleted.answer.type, ScriptAnswer::Type::List);
+    EXPECT_EQ(deleted.answer.list, (std::vector<std::string> {"00000000000000A1", "00000000000000b2"}));
+    EXPECT_FALSE(run(kTell + "    get name of track 1 of " + kSel + "\n" + kEnd).ok);
+}
+
 TEST_F(EmulatedPlayerTest, BusyPlayerTimesOut)
 {
     EmulatedPlayer& p = player();
