@@ -4,6 +4,9 @@
 // checksums: equal results) and the peak memory of the process, then a projection for 10,000 files
 // from the CPU per file of the largest run and the grouping CPU per pair of unrelated files.
 //
+// The "compare" column is the share of the scan's wall time its worker spent comparing newcomers
+// with the groups (the pairwise part, spread over the cores; decoding goes on beside it).
+//
 // Usage: bench_scan SETDIR [percent] [n ...]   (default percent 50; n 35 200 1000 2000)
 //        bench_scan --grouping N [percent]      grouping alone (no decoding) of N unrelated
 //                                               random fingerprints of a four-minute track
@@ -105,8 +108,8 @@ int main(int argc, char** argv)
                 percent);
     std::printf("goals: ratio <= 1.1 at every n up to 2,000; 10,000 files in under 30 min, peak "
                 "under 300 MB\n");
-    std::printf("%6s %10s %10s %7s %7s %18s %18s %9s %9s\n", "n", "fpcalc x", "finder", "ratio",
-                "groups", "result checksum", "members checksum", "cpu s", "peak MB");
+    std::printf("%6s %10s %10s %7s %8s %7s %18s %18s %9s %9s\n", "n", "fpcalc x", "finder", "ratio",
+                "compare", "groups", "result checksum", "members checksum", "cpu s", "peak MB");
     for (size_t n : sizes) {
         if (n > all.size()) {
             std::printf("%6zu: the set holds only %zu files\n", n, all.size());
@@ -120,10 +123,13 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < n; ++i)
             AddToDedupeLists(files[i].c_str(), static_cast<int>(i) + 1);
         const double cpu0 = cpuSeconds();
+        const int64_t grouping0 = twinseek::GroupingNanoseconds();
         const auto t0 = Clock::now();
         StartDedupeThread(nullptr, nullptr, 0x20000, 60, percent);
         const double wall = secondsSince(t0);
         const double cpu = cpuSeconds() - cpu0;
+        const double compareShare
+            = wall > 0 ? static_cast<double>(twinseek::GroupingNanoseconds() - grouping0) / 1e9 / wall : 0;
         const int groups = GetGroupIdCounts();
         uint64_t h = 14695981039346656037ULL; // members, order and scores
         uint64_t m = h;                        // members only
@@ -145,8 +151,8 @@ int main(int argc, char** argv)
         }
         rusage u {};
         getrusage(RUSAGE_SELF, &u);
-        std::printf("%6zu %9.1fs %9.1fs %7.2f %7d %18llx %18llx %9.0f %9.0f%s\n", n, floor, wall,
-                    wall / floor, groups, static_cast<unsigned long long>(h),
+        std::printf("%6zu %9.1fs %9.1fs %7.2f %7.1f%% %7d %18llx %18llx %9.0f %9.0f%s\n", n, floor, wall,
+                    wall / floor, 100.0 * compareShare, groups, static_cast<unsigned long long>(h),
                     static_cast<unsigned long long>(m), cpu,
                     static_cast<double>(u.ru_maxrss) / 1024.0,
                     fpFailures ? "  (fpcalc failed on some files)" : "");

@@ -150,6 +150,9 @@ bool Beats(const InerMusicDedupInfo& n, const InerMusicDedupInfo& m);
 // group taken is the same: the first in map order whose score is above the threshold.
 void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold,
                     GroupOrder* order = nullptr, ParallelSearch* search = nullptr);
+// Wall time the scans' workers spent putting keyed files into groups (the pairwise comparison,
+// spread over the cores), in nanoseconds, since the process started; for the benchmarks.
+int64_t GroupingNanoseconds();
 // The tag key of a record (tag mode), reading the tags first when it has no title.
 int GetTagKey(InerMusicDedupInfo& rec, int criteria);
 // The fingerprint key: tags when missing, then the whole file fingerprinted. 0 or -23.

@@ -515,6 +515,15 @@ long ParallelSearch::firstMatch(size_t count, const Test& test, float* score)
 
 // ---- grouping
 
+namespace {
+std::atomic<int64_t> g_groupingNs{0};
+} // namespace
+
+int64_t GroupingNanoseconds()
+{
+    return g_groupingNs.load();
+}
+
 void AddToReaptList(GroupMap& groups, InerMusicDedupInfo& rec, int criteria, float threshold,
                     GroupOrder* order, ParallelSearch* search)
 {
@@ -780,9 +789,14 @@ void CDedupeMusic::Run()
         }
         if (rc == kKeyOk)
             rc = ahead ? ahead->take(i) : GetGroupKey(rec);
-        if (rc == kKeyOk)
+        if (rc == kKeyOk) {
+            const auto grouping = std::chrono::steady_clock::now();
             AddToReaptList(m_mapGroups, rec, m_iCriteria, m_fThreshold,
                            search ? &order : nullptr, search.get());
+            g_groupingNs += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now() - grouping)
+                                .count();
+        }
         if (m_pCallback)
             m_pCallback(&rec.iId, step, rec.strPath.c_str(), m_pUser);
     }
