@@ -204,12 +204,6 @@ std::string Folder()
     return g_folder;
 }
 
-int Sweep(const std::string& folder)
-{
-    const std::lock_guard<std::mutex> lock(g_mutex);
-    return folder.empty() ? 0 : sweepLocked(folder);
-}
-
 int Create(std::string& templ, int suffixLength)
 {
     const size_t x = templ.size() >= static_cast<size_t>(suffixLength) + 6 && suffixLength >= 0

@@ -33,8 +33,4 @@ int Create(std::string& templ, int suffixLength);
 // The file at path (made by Create) is gone or took another name: drops it from the record.
 void Done(const std::string& path);
 
-// Removes what the records of ended runs in folder name (Open does this first). Returns the number
-// of files removed.
-int Sweep(const std::string& folder);
-
 } // namespace melodrix::ownfiles

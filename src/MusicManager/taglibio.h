@@ -10,7 +10,11 @@
 // and read back in memory, checked (size bound, reads back what was written), written whole into a
 // new file beside the original (same folder, same permissions) and renamed over it. In a batch
 // with a journal folder set, a change that keeps the file's size writes just its changed bytes
-// into the file instead, journalled first (see tagjournal.h). Files larger than the in-memory
+// into the file instead, journalled first (see tagjournal.h); so does the whole new content of a
+// file with other hard links whose size changes, so that all its names keep one file (one larger
+// than the in-memory limit is refused rather than split). A new file goes over its original only
+// while the original is still the file that was read (device, inode, size, modification time);
+// the new files are noted in the program's record (OwnFiles.h). Files larger than the in-memory
 // limit are saved into a copy on disk that is checked the same way. An M4A whose chunk-offset
 // tables do not fit their atoms is refused before TagLib sees it (TagLib's save would grow such a
 // file without end). A save that fails or is refused (-5) leaves the original byte for byte
@@ -73,8 +77,8 @@ void OpenTagSaveBatch();
 bool TagSaveBatchOpen();
 // Closes the calling thread's batch (after the batch it handed over, if any): writes every staged
 // file out, journals and writes the in-place edits (each only into a file unchanged since it was
-// read), flushes each file system they are on once, renames each new file over its original and
-// flushes again. Returns the paths (as the saves named them) whose change did not land: the
+// read), flushes each file system they are on once, renames each new file over its original (only
+// over one still as it was read) and flushes again. Returns the paths (as the saves named them) whose change did not land: the
 // original is as it was, or (a file system that could not be flushed) the change is in place but
 // may not survive a crash. A thread that ends with its batch open loses the staged changes; the
 // originals stay.
