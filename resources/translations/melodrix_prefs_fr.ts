@@ -256,7 +256,7 @@ Voulez-vous effectuer la mise à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Number of days between update checks (at least 1)</source>
-        <translation>Nombre de jours entre deux recherches de mises à jour (au moins 1)</translation>
+        <translation>Jours entre deux recherches de mises à jour (au moins 1)</translation>
     </message>
 </context>
 <context>

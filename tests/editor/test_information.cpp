@@ -276,7 +276,7 @@ TEST_F(EditorTest, DroppedPipeIsRefusedWithoutWaiting)
     EXPECT_TRUE(panel->PendingPicture().isEmpty());
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral(
-                  "info: Sorry, the file you dragged-in is not a valid image file.")});
+                  "info: Sorry, the file you dragged in is not a valid image file.")});
 
     // Reading stops one byte past the cap.
     QByteArray bytes;

@@ -63,6 +63,7 @@ protected:
         g_strRegName = QStringLiteral("Melodrix");
         g_strVersion = QStringLiteral("2.0.9.9");
         g_strAppUpdateName = QStringLiteral("Melodrix");
+        g_strAppName = QStringLiteral("Melodrix");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     }
     void TearDown() override
@@ -121,8 +122,8 @@ TEST_F(UpdateCheckTest, MenuCheckOffersTheNewerVersionAsPlainText)
     services.UpdataSoft();
     ASSERT_TRUE(waitUntil([&] { return script.done(); }, 20000));
 
-    EXPECT_EQ(notice.version, QStringLiteral("A new version of Melodrix found! \nCurrent version: 2.0.9.9\n"
-                                             "New version: 2.1.0.5\n\nWould you like to update the product?"));
+    EXPECT_EQ(notice.version, QStringLiteral("A new version of Melodrix is available.\nCurrent version: 2.0.9.9\n"
+                                             "New version: 2.1.0.5\n\nWould you like to update?"));
     EXPECT_EQ(notice.whatsNew, QStringLiteral("<b>ABC</b> & more"));
     EXPECT_TRUE(notice.actionVisible);
     ASSERT_EQ(catcher.urls.size(), 1);

@@ -412,7 +412,7 @@ TEST_F(RunTest, ARunThatFindsNoMusicSaysSoWithoutAScore)
         {"folder without audio", {noAudio}, MM_RUN_FILES, files},
         {"empty choice", {}, MM_RUN_FILES, files},
         {"no player library", {}, MM_RUN_ITUNES,
-         tr("No valid iTunes library xml file found. Please go back and try again.")},
+         tr("No valid iTunes library XML file found. Please go back and try again.")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -565,7 +565,7 @@ TEST_F(RunTest, AFolderRunWalksSubFoldersAndSkipsHiddenEntries)
                      [&walked](const QString& path) { walked << path; });
     startFolderRun({home.path(QStringLiteral("Music"))});
     ASSERT_TRUE(waitForEnd());
-    EXPECT_EQ(t->status()->text(), tr("Scanned %1 song(s), found %2 duplicates.").arg(3).arg(2));
+    EXPECT_EQ(t->status()->text(), fixtext::DuplicatesFoundText(3, 2));
     ASSERT_EQ(duplicate->rows.size(), 2u);
     EXPECT_EQ(QSet<QString>({duplicate->rows[0].location, duplicate->rows[1].location}),
               QSet<QString>({a[0], b[0]}));
@@ -723,8 +723,8 @@ TEST_F(RunTest, FixEndSaysWhatHappened)
         QStringList ticker;
     } rows[] = {
         {CAnalyReportBase::eFixOutcomeValues, 10000, 3,
-         {tr("Congrats! Your library looks great now. You can apply all the results now."),
-          tr("Relax now. Let me take you to start a great music feast.")}},
+         {tr("Congratulations! Your library looks great now. You can apply all the results."),
+          tr("Relax now and enjoy a great music feast.")}},
         {CAnalyReportBase::eFixOutcomeValues, 8000, 3,
          {QCoreApplication::translate("CMainUI", "%n track(s) received new values. You can apply the results now.", nullptr, 3)}},
         {CAnalyReportBase::eFixOutcomeNotConfigured, 8000, 0,
