@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -123,6 +124,7 @@ int runProgram(int argc, char** argv, const QString& root, int tracks)
         const long long cpu0 = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
         long long applyThreadNs = 0;
         std::thread apply([&] {
+            pthread_setname_np(pthread_self(), "bench apply");   // to tell it apart in a profile
             const long long own = cpuNs(CLOCK_THREAD_CPUTIME_ID);
             report->AppleyiTunes();
             applyThreadNs = cpuNs(CLOCK_THREAD_CPUTIME_ID) - own;
