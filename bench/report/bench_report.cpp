@@ -6,9 +6,6 @@
 //   - scrolling the whole artwork grid with every cell showing its own 500 x 500 cover file: the
 //     longest frame after the first screen (goal under 16 ms) and the GUI event loop's largest
 //     gap (a 10 ms timer);
-//   - apply throughput (every track given an artist) against TagLib's own write of the same
-//     change to the same files (goal: within 1.5 times its cost), and beside it TagLib's save
-//     followed by one flush of the file system, which makes its writes durable as the apply's are.
 // The files are made by a child run of this program (--make) so that their making does not
 // count in this process's memory.
 #include "BenchClock.h"
@@ -27,15 +24,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <taglib/fileref.h>
-#include <taglib/tag.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <unistd.h>
-#include <thread>
 #include <vector>
 
 using namespace melodrix::test;
@@ -84,26 +76,6 @@ int makeFiles(const QString& root)
         }
     }
     return 0;
-}
-
-// Bytes this process has sent, or will send, to the disk (the kernel counts a write when it
-// dirties a page).
-long long diskWriteBytes()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("write_bytes:"))
-            return line.mid(12).trimmed().toLongLong();
-    return 0;
-}
-
-long long processCpuNs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
 long long threadCpuNs()
@@ -298,104 +270,7 @@ int main(int argc, char** argv)
     }
     std::printf("  peak memory after scrolling: %.1f MiB (goal < 300 MiB)\n", peakRssKiB() / 1024.0);
 
-    // Apply: every track gets an artist, as a fix would give it (one database commit for all).
-    link->DBTransaction(false);
-    for (int i = 0; i < link->GetMusicCountAMode(nullptr, nullptr); ++i) {
-        void* track = nullptr;
-        int absence = 0, state = 0;
-        long long group = 0;
-        link->GetMusicListMusic(i, track, absence, state, group);
-        QByteArray artist = QStringLiteral("Artist %1").arg(i).toUtf8();
-        const char* values[] = {artist.constData()};
-        link->SetUserMusicInfo(track, 0x400, values);
-    }
-    link->DBTransaction(true);
-    report->PrepareApply();
-    // Each side starts with nothing of the earlier steps left to write out, so that neither pays
-    // for the other's (or the copy's) dirty pages.
-    const int musicDir = ::open(QFile::encodeName(home.path() + QStringLiteral("/music")).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto settle = [&] {
-        if (musicDir >= 0)
-            ::syncfs(musicDir);
-    };
-    settle();
-    std::printf("  applying...\n");
-    const long long applyCpu0 = processCpuNs();
-    const long long applyIo0 = diskWriteBytes();
-    clock.restart();
-    std::thread apply([&] { report->AppleyiTunes(); });
-    apply.join();
-    const double applyMs = ms(clock);
-    const double applyCpuMs = (processCpuNs() - applyCpu0) / 1e6;
-    const double applyMiB = (diskWriteBytes() - applyIo0) / 1048576.0;
-    QCoreApplication::processEvents();
-
-    // TagLib's own in-place save of a new artist into the same files: plain (its writes are left
-    // in the page cache), then again with one flush of the file system at the end.
-    const auto taglibSave = [&](const char* artist, bool flushAtEnd, double& wallMs, double& cpuMs) {
-        settle();
-        const long long cpu0 = processCpuNs();
-        QElapsedTimer t;
-        t.start();
-        int written = 0;
-        for (const QString& path : paths) {
-            TagLib::FileRef ref(QFile::encodeName(path).constData());
-            if (ref.isNull() || !ref.tag())
-                continue;
-            ref.tag()->setArtist(TagLib::String(artist, TagLib::String::UTF8));
-            written += ref.save() ? 1 : 0;
-        }
-        if (flushAtEnd)
-            settle();
-        wallMs = ms(t);
-        cpuMs = (processCpuNs() - cpu0) / 1e6;
-        return written;
-    };
-    double taglibMs = 0, taglibCpuMs = 0, syncedMs = 0, syncedCpuMs = 0;
-    const long long taglibIo0 = diskWriteBytes();
-    const int written = taglibSave("Someone else", false, taglibMs, taglibCpuMs);
-    const double taglibMiB = (diskWriteBytes() - taglibIo0) / 1048576.0;
-    const int writtenSynced = taglibSave("Someone other", true, syncedMs, syncedCpuMs);
-    const double applyRate = kTracks / (applyMs / 1000);
-    const double taglibRate = written / (taglibMs / 1000);
-    const double syncedRate = writtenSynced / (syncedMs / 1000);
-    std::printf("  apply: %.0f tracks/s (%.1f s, %.1f s CPU, %d failed); TagLib's own write of the same "
-                "files: %.0f tracks/s (%.1f s CPU); cost ratio %.2f (goal <= 1.5)\n",
-                applyRate, applyMs / 1000, applyCpuMs / 1000, report->ApplyFailures(), taglibRate,
-                taglibCpuMs / 1000, taglibRate / applyRate);
-    std::printf("  TagLib's save with one syncfs at the end: %.0f tracks/s (%.1f s CPU); cost ratio %.2f\n",
-                syncedRate, syncedCpuMs / 1000, syncedRate / applyRate);
-    std::printf("  written to disk: apply %.1f MiB (database and journals included), TagLib %.1f MiB\n",
-                applyMiB, taglibMiB);
-    if (musicDir >= 0)
-        ::close(musicDir);
-    // What making each saved file durable costs on this disk (TagLib's in-place write has no such
-    // step): the same bytes written to a new file and renamed, with and without a flush.
-    const auto rewrite = [&](bool flush) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < 500 && i < paths.size(); ++i) {
-            QFile in(paths[i]);
-            if (!in.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = in.readAll();
-            const QString temp = paths[i] + QStringLiteral(".bench");
-            QFile out(temp);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-                continue;
-            out.flush();
-            if (flush)
-                ::fdatasync(out.handle());
-            out.close();
-            QFile::rename(temp, paths[i] + QStringLiteral(".copy"));
-        }
-        return ms(t) / std::min<qsizetype>(500, paths.size());
-    };
-    const double plain = rewrite(false);
-    const double flushed = rewrite(true);
-    std::printf("  a file rewritten and renamed: %.2f ms, with its flush %.2f ms (an apply flushes a "
-                "batch of files together, each on disk before its name)\n", plain, flushed);
+    // Apply against TagLib's own save is measured by bench_apply, each side a process of its own.
 
     report.reset();
     link.reset();
