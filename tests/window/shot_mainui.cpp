@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         shot::setLanguage(code);
         auto window = std::make_unique<CMainUI>();
         SetRTL(window.get());
-        window->resize(1000, 620);
+        window->resize(window->minimumSize());   // the smallest size a person can give it
         CMainUITest t(window.get());
         const auto take = [&](const char* name) {
             const QString path = shot::grab(window.get(), QString::fromLatin1(name), code, dir);
