@@ -234,8 +234,7 @@ QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, 
     return b;
 }
 
-// The skin with the text's font size, and room kept for the picture's icon on its side (on the
-// left, unless a right-to-left window turned a pointing picture).
+// The skin with the text's font size, and room kept for the picture's icon on its side.
 void CMainUI::SkinActionButton(QPushButton* button, int fontPx)
 {
     const ActionSkin skin = m_actionSkins.value(button);
@@ -255,11 +254,14 @@ void CMainUI::SkinActionButton(QPushButton* button, int fontPx)
                           skin.color, fontPx * g_dscale)
         : PushButtonStyle(button->objectName(), skin.image, (skin.width - padding) * g_dscale, 43 * g_dscale,
                           skin.color, fontPx * g_dscale, folder);
+    // A right-to-left layout swaps the style sheet's left and right padding: the room goes to
+    // the side its picture's icon is on (the right only for a turned picture).
+    const bool roomOnLeading = (layoutDirection() == Qt::RightToLeft) == !folder.isEmpty();
     SetButtonSkin(button, style
                               + QStringLiteral("QPushButton#%1{padding-left:%2px;padding-right:%3px;}")
                                     .arg(button->objectName())
-                                    .arg(folder.isEmpty() ? iconSide : otherSide)
-                                    .arg(folder.isEmpty() ? otherSide : iconSide));
+                                    .arg(roomOnLeading ? iconSide : otherSide)
+                                    .arg(roomOnLeading ? otherSide : iconSide));
 }
 
 // One font size for the header's action buttons, the largest (at most 14 px) at which every

@@ -1,6 +1,6 @@
 // The main window's pages in every language: the welcome header with the start page, a load
-// under way (run header and loading list), the Fix All header with its ticker, and the Remove
-// header after a removal.
+// under way (run header and loading list), the Fix All header with its ticker, the Remove
+// header after a removal, Try Again (a picture that points).
 #include "MainUITest.h"
 #include "Screenshot.h"
 
@@ -58,6 +58,10 @@ int main(int argc, char** argv)
         t.removeBtn()->setEnabled(false);
         window->loadLanguage();
         take("mainui_removed");
+
+        t.showRun(3, 3);   // Try Again: its picture points, so it turns right to left
+        window->loadLanguage();
+        take("mainui_tryagain");
         window->DelelteLoadTreeItem();
     }
     shot::setLanguage(QStringLiteral("en"));

@@ -294,8 +294,8 @@ QString pictureFolder(const QPushButton* button, const QString& image)
     return url.match(button->styleSheet()).captured(1);
 }
 
-// A picture whose icon points (Try Again's turning arrow) turns in Arabic, its icon's room with
-// it; one that does not point (Home) stays; back in English both are as they were.
+// A picture whose icon points (Try Again's turning arrow) turns in Arabic; one that does not
+// point (Home) stays; each keeps the room beside its icon; back in English all is as it was.
 TEST_F(MainUITest, PointingButtonPicturesTurnInArabicAndBack)
 {
     const QString resources = QStringLiteral(":/res/res/mac/button/");
@@ -315,13 +315,16 @@ TEST_F(MainUITest, PointingButtonPicturesTurnInArabicAndBack)
         const QImage original(resources + name);
         EXPECT_EQ(QImage(turned + name).convertToFormat(original.format()), original.mirrored(true, false)) << state;
     }
-    EXPECT_TRUE(t->tryAgainBtn()->styleSheet().contains(QStringLiteral("padding-left:4px;padding-right:26px;")));
+    // The layout swaps left and right padding: the room lies on each icon's side.
+    EXPECT_TRUE(t->tryAgainBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
     EXPECT_EQ(pictureFolder(t->homeBtn(), QStringLiteral("home")), resources);
+    EXPECT_TRUE(t->homeBtn()->styleSheet().contains(QStringLiteral("padding-left:4px;padding-right:26px;")));
 
     switchArabic(window.get(), arabic, false);
     QApplication::processEvents();
     EXPECT_EQ(pictureFolder(t->tryAgainBtn(), QStringLiteral("return")), resources);
     EXPECT_TRUE(t->tryAgainBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
+    EXPECT_TRUE(t->homeBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
 }
 
 // Windows built one after another in one process (as the screenshot program builds one per
