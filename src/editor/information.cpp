@@ -137,7 +137,7 @@ const QString& field(const tagMMusicInfo& info, int row)
     }
 }
 
-const int kBits[CModifyMusicInfo::kFields] = {0x1000000, 0x400, 0x800, 0x4000000, 0x2000000};
+const int kBits[CModifyMusicInfo::kFields] = {MM_ATTR_NAME, MM_ATTR_ARTIST, MM_ATTR_ALBUM, MM_ATTR_YEAR, MM_ATTR_GENRE};
 
 } // namespace
 
@@ -542,7 +542,7 @@ void CModifyMusicInfo::GetMusicInfoInID(int absenceType, void* item)
             picture.loadFromData(QByteArray::fromRawData(static_cast<const char*>(bytes), length));
         m_pMusicLink->ReleaseiTunesArtwork(&bytes);
     }
-    const bool lacksArtwork = (absenceType & 0x8000000) != 0;
+    const bool lacksArtwork = (absenceType & MM_ATTR_ARTWORK) != 0;
     if (!picture.isNull()) {
         SetArtworkWords(0);
         m_pRightArt->setPixmap(scaled110(picture));
@@ -626,7 +626,7 @@ void CModifyMusicInfo::Save(bool ask)
         values.append(texts[row].toUtf8());
     }
     if (!m_strImgPath.isEmpty() && QFileInfo::exists(m_strImgPath)) {
-        mask |= 0x8000000;
+        mask |= MM_ATTR_ARTWORK;
         values.append(m_strImgPath.toUtf8());
     }
     m_strImgPath.clear();
@@ -639,7 +639,7 @@ void CModifyMusicInfo::Save(bool ask)
         pointers.push_back(v.constData());
     // Typed by the person: an apply writes these as they are (the title included).
     m_pMusicLink->SetUserMusicInfo(item, mask | MM_ATTR_TYPED, pointers.data());
-    if (mask & (0x1000000 | 0x400 | 0x800 | 0x8000000))
+    if (mask & (MM_ATTR_NAME | MM_ATTR_ARTIST | MM_ATTR_ALBUM | MM_ATTR_ARTWORK))
         emit SendEditItem(item);
 }
 

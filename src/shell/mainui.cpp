@@ -234,17 +234,34 @@ QPushButton* CMainUI::MakeActionButton(QWidget* parent, const char* objectName, 
     return b;
 }
 
-// The skin with the text's font size, and room kept for the picture's icon on its left (the
-// picture is not mirrored, so the room stays on the left in a right-to-left window too).
+// The skin with the text's font size, and room kept for the picture's icon on its side.
 void CMainUI::SkinActionButton(QPushButton* button, int fontPx)
 {
     const ActionSkin skin = m_actionSkins.value(button);
-    SetButtonSkin(button, PushButtonStyle(button->objectName(), skin.image, skin.width * g_dscale, 43 * g_dscale,
-                                          skin.color, fontPx * g_dscale)
+    // The style sheet's width is the contents' width: the padding comes on top of it, so the
+    // whole button stays as wide as its picture and its place in the header.
+    const double padding = 26 + 4;
+    // A picture whose icon shows a direction turns in a right-to-left window, its icon then on
+    // the right with the room for it.
+    static const QStringList kPointing = {QStringLiteral("return")};
+    QString folder;
+    if (layoutDirection() == Qt::RightToLeft && kPointing.contains(skin.image))
+        folder = MirroredButtonFolder(skin.image);
+    const double iconSide = 26 * g_dscale;
+    const double otherSide = (padding - 26) * g_dscale;
+    const QString style = folder.isEmpty()
+        ? PushButtonStyle(button->objectName(), skin.image, (skin.width - padding) * g_dscale, 43 * g_dscale,
+                          skin.color, fontPx * g_dscale)
+        : PushButtonStyle(button->objectName(), skin.image, (skin.width - padding) * g_dscale, 43 * g_dscale,
+                          skin.color, fontPx * g_dscale, folder);
+    // A right-to-left layout swaps the style sheet's left and right padding: the room goes to
+    // the side its picture's icon is on (the right only for a turned picture).
+    const bool roomOnLeading = (layoutDirection() == Qt::RightToLeft) == !folder.isEmpty();
+    SetButtonSkin(button, style
                               + QStringLiteral("QPushButton#%1{padding-left:%2px;padding-right:%3px;}")
                                     .arg(button->objectName())
-                                    .arg(26 * g_dscale)
-                                    .arg(4 * g_dscale));
+                                    .arg(roomOnLeading ? iconSide : otherSide)
+                                    .arg(roomOnLeading ? otherSide : iconSide));
 }
 
 // One font size for the header's action buttons, the largest (at most 14 px) at which every

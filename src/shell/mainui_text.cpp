@@ -204,7 +204,6 @@ void CMainUI::loadLanguage()
     m_pScanBtn->setText(tr("   Scan"));
     m_pRemoveBtn->setText(tr("   Remove"));
     m_pHomeBtn->setText(tr("  Home"));
-    FitActionButtons();
     m_pWelcomeLabel->setText(tr("Welcome!"));
     m_pWelcomeFunc->setText(tr("Melodrix is the only tool you need to tidy your music library!"));
     m_pAboutAct->setText(tr("About"));
@@ -238,6 +237,7 @@ void CMainUI::loadLanguage()
     }
 
     SetRTL(this);
+    FitActionButtons();   // after the direction: a pointing picture follows it
     m_pStartUI->loadLanguage();
     FitLoadKindColumn();
     m_bLanguageLoaded = true;   // a view built later takes the language then

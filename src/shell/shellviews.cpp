@@ -5,6 +5,7 @@
 #include "guiinbox.h"
 
 #include "Reg.h"
+#include "updateschedule.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -45,28 +46,14 @@ void CBasicWindowServices::BugReport()
     qDebug("Bug report: not part of this build");
 }
 
-bool CBasicWindowServices::IsDue(int mode, int days, int year, int month, int day)
-{
-    if (mode <= 0)
-        return false;
-    if (mode == 2)
-        return true;
-    const QDate today = QDate::currentDate();
-    const QDate last(year, month, day);
-    if (year <= 0 || year > today.year() || !last.isValid())
-        return true;
-    const qint64 since = last.daysTo(today);
-    return !(since >= 0 && since < days);
-}
-
 bool CBasicWindowServices::AutoUpdate()
 {
     CConfig* config = CConfig::instance();
     int year = 0, month = 0, day = 0;
     config->GetUpdateData(year, month, day);
-    if (!IsDue(config->GetAutoUpdate(), config->GetAutoDays(), year, month, day))
-        return false;
     const QDate today = QDate::currentDate();
+    if (!melodrix::prefs::IsUpdateDue(config->GetAutoUpdate(), config->GetAutoDays(), year, month, day, today))
+        return false;
     config->SetUpdateData(today.year(), today.month(), today.day());
     config->Save();
     StartCheck();

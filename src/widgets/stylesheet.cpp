@@ -3,6 +3,8 @@
 #include "appInfo.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -63,14 +65,33 @@ QString LoadStyleSheet()
     return ScaleStyleSheet(QString::fromUtf8(file.readAll()), g_dscale);
 }
 
+QString MirroredButtonFolder(const QString& image)
+{
+    // Made once per picture and process; the folder goes with the process.
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    for (const char* state : {"", "_on", "_down", "_disable"}) {
+        const QString name = image + QLatin1String(state) + QStringLiteral(".png");
+        const QString target = folder.filePath(name);
+        if (QFile::exists(target))
+            continue;
+        const QImage picture(QStringLiteral(":/res/res/mac/button/") + name);
+        if (picture.isNull() || !picture.mirrored(true, false).save(target, "PNG"))
+            return {};
+    }
+    return folder.path() + QLatin1Char('/');
+}
+
 QString PushButtonStyle(const QString& objectName, const QString& image, double width, double height,
-                        const QString& color, double fontPx)
+                        const QString& color, double fontPx, const QString& folder)
 {
     return QStringLiteral(
                "QPushButton#%1{border:0;  color:%5;  font: bold %6px;min-width:  %3;  max-width: %3;max-height: %4; "
-               "min-height: %4;border-image: url(:/res/res/mac/button/%2.png);}"
-               "QPushButton#%1:hover{border-image: url(:/res/res/mac/button/%2_on.png);}"
-               "QPushButton#%1:pressed{border-image: url(:/res/res/mac/button/%2_down.png);}"
-               "QPushButton#%1:disabled{border-image: url(:/res/res/mac/button/%2_disable.png);}")
-        .arg(objectName, image, QString::number(width), QString::number(height), color, QString::number(fontPx));
+               "min-height: %4;border-image: url(%7%2.png);}"
+               "QPushButton#%1:hover{border-image: url(%7%2_on.png);}"
+               "QPushButton#%1:pressed{border-image: url(%7%2_down.png);}"
+               "QPushButton#%1:disabled{border-image: url(%7%2_disable.png);}")
+        .arg(objectName, image, QString::number(width), QString::number(height), color, QString::number(fontPx),
+             folder);
 }

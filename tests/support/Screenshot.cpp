@@ -9,10 +9,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -100,6 +102,41 @@ int widestLine(const QFontMetrics& fm, const QString& text)
     return widest;
 }
 
+// Where a shown widget is cut by one of its parents (the window's edge included): the part of
+// its rectangle that no ancestor lets through. Widgets scrolled inside a view are left out.
+QString clipProblem(const QWidget* w)
+{
+    if (w->isWindow() || w->width() <= 0 || w->height() <= 0)
+        return {};
+    QRect seen(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    const QRect whole = seen;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return {};   // scrolled content: cut on purpose
+        seen &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    if (seen == whole)
+        return {};
+    // Qt's splitter places its first widget one pixel past its right edge in a right-to-left
+    // layout; a pixel of that is not ours to mend.
+    const QWidget* inSplitter = w;
+    while (inSplitter && !qobject_cast<const QSplitter*>(inSplitter->parentWidget()))
+        inSplitter = inSplitter->parentWidget();
+    if (inSplitter && inSplitter->isRightToLeft() && seen.height() == whole.height()
+        && whole.width() - seen.width() <= 1)
+        return {};
+    return QStringLiteral("%1 %2: at %3,%4 %5x%6, shown %7x%8 (cut by a parent or the window's edge)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+        .arg(whole.x())
+        .arg(whole.y())
+        .arg(whole.width())
+        .arg(whole.height())
+        .arg(seen.width())
+        .arg(seen.height());
+}
+
 } // namespace
 
 QStringList fitProblems(QWidget* root)
@@ -110,6 +147,8 @@ QStringList fitProblems(QWidget* root)
     for (QWidget* w : all) {
         if (!w->isVisible() || w->width() <= 0)
             continue;
+        if (const QString clipped = clipProblem(w); !clipped.isEmpty())
+            out << clipped;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             const QString text = label->text();
             if (text.trimmed().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText

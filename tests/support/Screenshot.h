@@ -51,6 +51,8 @@ QString grab(QWidget* widget, const QString& name, const QString& code, const QS
 // 120, has 96"): a label's longest line against its contents width (a word-wrapped label: the
 // height its text needs), a button's or check box's text with its indicator against its width.
 // A text cut on purpose is excepted only when the widget's tooltip holds the whole text.
+// Also every shown widget that a parent or the window's edge cuts (content scrolled inside a
+// view excepted): "QPushButton Name: at x,y wxh, shown wxh (cut ...)".
 QStringList fitProblems(QWidget* root);
 
 // With MELODRIX_FIT_CHECK set, grab() also checks the fit of what it grabbed, prints every

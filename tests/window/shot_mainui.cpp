@@ -1,6 +1,6 @@
 // The main window's pages in every language: the welcome header with the start page, a load
-// under way (run header and loading list), the Fix All header with its ticker, and the Remove
-// header after a removal.
+// under way (run header and loading list), the Fix All header with its ticker, the Remove
+// header after a removal, Try Again (a picture that points).
 #include "MainUITest.h"
 #include "Screenshot.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         shot::setLanguage(code);
         auto window = std::make_unique<CMainUI>();
         SetRTL(window.get());
-        window->resize(1000, 620);
+        window->resize(window->minimumSize());   // the smallest size a person can give it
         CMainUITest t(window.get());
         const auto take = [&](const char* name) {
             const QString path = shot::grab(window.get(), QString::fromLatin1(name), code, dir);
@@ -58,6 +58,10 @@ int main(int argc, char** argv)
         t.removeBtn()->setEnabled(false);
         window->loadLanguage();
         take("mainui_removed");
+
+        t.showRun(3, 3);   // Try Again: its picture points, so it turns right to left
+        window->loadLanguage();
+        take("mainui_tryagain");
         window->DelelteLoadTreeItem();
     }
     shot::setLanguage(QStringLiteral("en"));

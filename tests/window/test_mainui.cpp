@@ -10,7 +10,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -283,6 +285,46 @@ TEST_F(MainUITest, ArabicFlipsTheLayoutAndTheTexts)
     switchArabic(window.get(), arabic, false);
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(t->welcome()->text(), QStringLiteral("Welcome!"));
+}
+
+// The folder a header button's picture comes from (its normal state), from its skin.
+QString pictureFolder(const QPushButton* button, const QString& image)
+{
+    const QRegularExpression url(QStringLiteral("border-image: url\\(([^)]*)") + image + QStringLiteral("\\.png\\)"));
+    return url.match(button->styleSheet()).captured(1);
+}
+
+// A picture whose icon points (Try Again's turning arrow) turns in Arabic; one that does not
+// point (Home) stays; each keeps the room beside its icon; back in English all is as it was.
+TEST_F(MainUITest, PointingButtonPicturesTurnInArabicAndBack)
+{
+    const QString resources = QStringLiteral(":/res/res/mac/button/");
+    t->showRun(3);
+    QApplication::processEvents();
+    ASSERT_EQ(pictureFolder(t->tryAgainBtn(), QStringLiteral("return")), resources);
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(MELODRIX_LANGUAGE_DIR "/melodrix_ar.qm")));
+    switchArabic(window.get(), arabic, true);
+    QApplication::processEvents();
+
+    const QString turned = pictureFolder(t->tryAgainBtn(), QStringLiteral("return"));
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_NE(turned, resources);
+    for (const char* state : {"", "_on", "_down", "_disable"}) {
+        const QString name = QStringLiteral("return") + QLatin1String(state) + QStringLiteral(".png");
+        const QImage original(resources + name);
+        EXPECT_EQ(QImage(turned + name).convertToFormat(original.format()), original.mirrored(true, false)) << state;
+    }
+    // The layout swaps left and right padding: the room lies on each icon's side.
+    EXPECT_TRUE(t->tryAgainBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
+    EXPECT_EQ(pictureFolder(t->homeBtn(), QStringLiteral("home")), resources);
+    EXPECT_TRUE(t->homeBtn()->styleSheet().contains(QStringLiteral("padding-left:4px;padding-right:26px;")));
+
+    switchArabic(window.get(), arabic, false);
+    QApplication::processEvents();
+    EXPECT_EQ(pictureFolder(t->tryAgainBtn(), QStringLiteral("return")), resources);
+    EXPECT_TRUE(t->tryAgainBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
+    EXPECT_TRUE(t->homeBtn()->styleSheet().contains(QStringLiteral("padding-left:26px;padding-right:4px;")));
 }
 
 // Windows built one after another in one process (as the screenshot program builds one per

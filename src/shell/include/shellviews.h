@@ -220,10 +220,6 @@ public:
     bool AutoUpdate() override;
     void UpdataSoft() override;
 
-    // The schedule's decision for today (no side effect): mode 0 or below never, 2 always,
-    // else due unless the stored date lies 0 to days - 1 days before today.
-    static bool IsDue(int mode, int days, int year, int month, int day);
-
 private:
     void StartCheck();
 };

@@ -19,5 +19,12 @@ QString LoadStyleSheet();
 // its "_on", "_down" and "_disable" pictures for hover, pressed and disabled), fixed width and
 // height, text colour and bold font size in pixels. The numbers are used as given (callers
 // multiply by g_dscale) and written in the shortest general form.
+// `folder` holds the pictures instead (MirroredButtonFolder for a right-to-left window).
 QString PushButtonStyle(const QString& objectName, const QString& image, double width, double height,
-                        const QString& color, double fontPx);
+                        const QString& color, double fontPx,
+                        const QString& folder = QStringLiteral(":/res/res/mac/button/"));
+
+// A folder (ending in "/") holding the button pictures of `image` (with its "_on", "_down" and
+// "_disable" states) mirrored left to right, for a picture whose icon shows a direction in a
+// right-to-left window; empty when they could not be made.
+QString MirroredButtonFolder(const QString& image);
