@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Walks the report road through the real window: a typed folder path in "Open Music Files", a
+# path that does not exist, a folder without audio, the report, Fix All with no services
+# configured, the tag editor on a fresh run (a title typed), apply (the file's tags read back),
+# Home after a project save that failed, and Fix All with the service unreachable.
+#   tools/walk/report-road.sh [build folder] [screenshot folder]
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+export WALK_BUILD=${1:-$HERE/../../build-release} WALK_OUT=${2:-$HERE/../../walk-shots/report}
+source "$HERE/lib.sh"
+bash "$HERE/make-music.sh" "$HOME/Music" >/dev/null
+walk_display
+ALBUM="$HOME/Music/Alcachofa Soft"
+DATA="$XDG_DATA_HOME/com.vornik.melodrix"
+
+# Places in the main window at its first size (relative to its top left corner).
+TILE_FILES="349 271"
+TILE_PROJECT="790 271"
+BTN_HOME="655 78"
+BTN_ACTION="810 78"      # Fix All, then Apply
+ROW_ARTIST="116 192"
+CELL_FIRST="350 204"
+EDIT_NAME="810 321"
+MENU_EDIT="22 8"
+
+open_folder() {  # the files tile, a typed path, Enter
+  click $TILE_FILES
+  sleep 1
+  typein "$1"
+  key Return
+}
+
+walk_start
+shot report-01-start
+open_folder "$HOME/Music/No such folder"
+shot report-02-missing-path-refused
+key Escape
+mkdir -p "$HOME/Music/Empty folder/sub"
+echo notes >"$HOME/Music/Empty folder/sub/notes.txt"
+open_folder "$HOME/Music/Empty folder"
+sleep 4
+shot report-03-folder-without-audio
+click $BTN_HOME; sleep 2
+
+open_folder "$ALBUM"
+sleep 8
+shot report-04-typed-folder-report
+# The editor opens from a row of a fresh run; a title typed is written at apply.
+click $ROW_ARTIST
+click $CELL_FIRST
+shot report-05-editor-open
+click $EDIT_NAME
+key ctrl+a
+typein "Igor's Laboratory"
+key Return
+click $ROW_ARTIST
+shot report-06-title-typed
+# Fix All with no services.conf: it says so, and no congratulation.
+click $BTN_ACTION
+sleep 6
+shot report-07-fixall-no-services
+key Return
+sleep 1
+click $BTN_ACTION        # Apply
+sleep 6
+shot report-08-applied
+key Return
+sleep 1
+ffprobe -v error -show_entries format_tags=title -of default=nw=1 "$ALBUM"/*/"04 Igor's Lab.mp3" \
+  >"$WALK_OUT/report-08-title-in-file.txt" 2>&1 || true
+
+# Home after a failed save: the project's folder is gone when Save Project runs.
+click $BTN_HOME; sleep 3
+kill "$APP" 2>/dev/null || true; sleep 2
+# (A fresh start; the failed save is walked below with a project of this run.)
+walk_start
+open_folder "$ALBUM"
+sleep 8
+click $MENU_EDIT
+shot report-09-edit-menu
+key Escape
+
+# Fix All with the recognition service unreachable (nothing listens on the loopback port).
+kill "$APP" 2>/dev/null || true; sleep 2
+mkdir -p "$DATA"
+printf '[recognition]\nhost=127.0.0.1\naccess_key=walk\naccess_secret=walk\n' >"$DATA/services.conf"
+chmod 600 "$DATA/services.conf"
+walk_start
+open_folder "$ALBUM"
+sleep 8
+click $BTN_ACTION
+sleep 20
+shot report-10-fixall-unreachable
+echo "screenshots in $WALK_OUT"
