@@ -398,9 +398,11 @@ TEST_F(WriteTest, UndoSurvivesAKillAtAnyMomentOfARemoval)
     constexpr int kTracks = 6;
     constexpr int kKills = 50;
     std::mt19937 random(20261218);
-    qint64 wholeRunUs = 0;
+    // How long a removal takes, same file system and across file systems: learned from one whole
+    // run each, and shortened whenever a kill came after the end, so most kills land inside.
+    qint64 wholeRunUs[2] = {0, 0};
     int interrupted = 0;
-    for (int round = 0; round <= kKills; ++round) {
+    for (int round = 0; round < kKills + 2; ++round) {
         SCOPED_TRACE(round);
         const QString dir = home.path(QStringLiteral("round%1").arg(round));
         for (const char* sub : {"music", "images", "trash"})
@@ -436,15 +438,19 @@ TEST_F(WriteTest, UndoSurvivesAKillAtAnyMomentOfARemoval)
             ::usleep(500);
         ASSERT_TRUE(child.output().contains("R\n")) << child.output().toStdString();
         clock.restart();
-        if (round == 0) {   // once whole, to learn how long a removal takes
+        qint64& runUs = wholeRunUs[round % 2];
+        if (round < 2) {   // once whole in each way, to learn how long a removal takes
             ASSERT_TRUE(child.waitForFinished(60000));
-            wholeRunUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+            runUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
             ASSERT_TRUE(child.output().contains("D\n")) << child.output().toStdString();
         } else {
-            ::usleep(useconds_t(random() % (wholeRunUs + wholeRunUs / 4)));
+            ::usleep(useconds_t(random() % runUs));
             child.kill();
             ASSERT_TRUE(child.finish(20000));
-            interrupted += child.output().contains("D\n") ? 0 : 1;
+            if (child.output().contains("D\n"))
+                runUs = std::max<qint64>(runUs * 3 / 4, 1000);
+            else
+                ++interrupted;
         }
 
         // The next start, then undo of what the working database names.

@@ -10,10 +10,11 @@ source "$HERE/lib.sh"
 bash "$HERE/make-music.sh" "$HOME/Music" >/dev/null
 walk_display
 
-TILE_DUPLICATES="569 251"
-BTN_ADD="402 403"
-BTN_SCAN="839 58"
-RADIO_DEEP="30 300"
+TILE_DUPLICATES="569 271"
+BTN_ADD="403 423"
+BTN_SCAN="840 78"
+RADIO_DEEP="31 320"
+BTN_ACTION="810 78"
 
 walk_start
 click $TILE_DUPLICATES
@@ -34,4 +35,18 @@ click $BTN_SCAN
 for i in 1 2 3; do sleep 4; shot "duplicates-04-scanning-$i"; done
 sleep 30
 shot duplicates-05-groups
+# Remove what is checked (the damaged copy among them, the whole copy kept), then undo.
+click $BTN_ACTION
+sleep 3
+shot duplicates-06-remove-asked
+xdotool mousemove 848 516 click 1      # the question's "Remove" (the box is centred on the screen)
+sleep 6
+shot duplicates-07-removed
+ls -R "$HOME/Pictures" >"$WALK_OUT/duplicates-07-trash.txt" 2>&1 || true
+find "$HOME/Music" -name '*.mp3' -o -name '*.m4a' | sort >"$WALK_OUT/duplicates-07-music-left.txt"
+# Undo the first removed copy from its row.
+click 838 217
+sleep 3
+shot duplicates-08-undo-one
+find "$HOME/Music" -name '*.mp3' -o -name '*.m4a' | sort >"$WALK_OUT/duplicates-08-music-after-undo.txt"
 echo "screenshots in $WALK_OUT"

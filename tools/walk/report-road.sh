@@ -2,7 +2,7 @@
 # Walks the report road through the real window: a typed folder path in "Open Music Files", a
 # path that does not exist, a folder without audio, the report, Fix All with no services
 # configured, the tag editor on a fresh run (a title typed), apply (the file's tags read back),
-# Home after a project save that failed, and Fix All with the service unreachable.
+# the Edit menu, and Fix All with the service unreachable.
 #   tools/walk/report-road.sh [build folder] [screenshot folder]
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -25,7 +25,7 @@ MENU_EDIT="22 8"
 
 open_folder() {  # the files tile, a typed path, Enter
   click $TILE_FILES
-  sleep 1
+  sleep 2
   typein "$1"
   key Return
 }
@@ -69,13 +69,6 @@ sleep 1
 ffprobe -v error -show_entries format_tags=title -of default=nw=1 "$ALBUM"/*/"04 Igor's Lab.mp3" \
   >"$WALK_OUT/report-08-title-in-file.txt" 2>&1 || true
 
-# Home after a failed save: the project's folder is gone when Save Project runs.
-click $BTN_HOME; sleep 3
-kill "$APP" 2>/dev/null || true; sleep 2
-# (A fresh start; the failed save is walked below with a project of this run.)
-walk_start
-open_folder "$ALBUM"
-sleep 8
 click $MENU_EDIT
 shot report-09-edit-menu
 key Escape
@@ -86,9 +79,13 @@ mkdir -p "$DATA"
 printf '[recognition]\nhost=127.0.0.1\naccess_key=walk\naccess_secret=walk\n' >"$DATA/services.conf"
 chmod 600 "$DATA/services.conf"
 walk_start
+sleep 3
+shot report-10-resume-offer      # the run cut off by the kill above is offered: decline it
+key Escape
+sleep 1
 open_folder "$ALBUM"
 sleep 8
 click $BTN_ACTION
 sleep 20
-shot report-10-fixall-unreachable
+shot report-11-fixall-unreachable
 echo "screenshots in $WALK_OUT"
