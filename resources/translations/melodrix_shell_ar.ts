@@ -79,7 +79,7 @@
         <translation>مرحبًا!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>رتّب مكتبة الموسيقى لديك بسهولة مع ⁨Melodrix⁩!</translation>
     </message>
     <message>

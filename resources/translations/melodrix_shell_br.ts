@@ -79,7 +79,7 @@
         <translation>Boas-vindas!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>Organize sua biblioteca de músicas com o Melodrix!</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@
         <translation>Willkommen!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>Mit Melodrix bringen Sie Ordnung in Ihre Mediathek!</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@
         <translation>¡Le damos la bienvenida!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>¡Ordene su biblioteca de música con Melodrix!</translation>
     </message>
     <message>

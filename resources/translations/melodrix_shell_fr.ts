@@ -79,7 +79,7 @@
         <translation>Bienvenue&#xa0;!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>Melodrix vous aide à ranger votre bibliothèque musicale&#xa0;!</translation>
     </message>
     <message>

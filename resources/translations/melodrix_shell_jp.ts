@@ -79,7 +79,7 @@
         <translation>ようこそ！</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>Melodrix ひとつで、ミュージックライブラリをすっきり整理できます！</translation>
     </message>
     <message>

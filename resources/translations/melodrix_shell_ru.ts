@@ -79,7 +79,7 @@
         <translation>Добро пожаловать!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
+        <source>Melodrix helps you tidy your music library.</source>
         <translation>Melodrix поможет навести порядок в вашей медиатеке!</translation>
     </message>
     <message>

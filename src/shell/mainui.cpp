@@ -422,7 +422,7 @@ void CMainUI::CreateHeader()
     m_pWelcomeIcon->setObjectName(QStringLiteral("StartUIIcon"));
     m_pWelcomeLabel = new QLabel(tr("Welcome!"), m_pWelcomeHeader);
     m_pWelcomeLabel->setObjectName(QStringLiteral("StartUIWelcome"));
-    m_pWelcomeFunc = new QLabel(tr("Melodrix is the only tool you need to tidy your music library!"),
+    m_pWelcomeFunc = new QLabel(tr("Melodrix helps you tidy your music library."),
                                 m_pWelcomeHeader);
     m_pWelcomeFunc->setObjectName(QStringLiteral("StartUIFunc"));
     auto* texts = new QVBoxLayout;

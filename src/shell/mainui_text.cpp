@@ -205,7 +205,7 @@ void CMainUI::loadLanguage()
     m_pRemoveBtn->setText(tr("   Remove"));
     m_pHomeBtn->setText(tr("  Home"));
     m_pWelcomeLabel->setText(tr("Welcome!"));
-    m_pWelcomeFunc->setText(tr("Melodrix is the only tool you need to tidy your music library!"));
+    m_pWelcomeFunc->setText(tr("Melodrix helps you tidy your music library."));
     m_pAboutAct->setText(tr("About"));
     m_pPreferencesAct->setText(tr("Preferences"));
     m_pPauseAct->setText(tr("Pause"));

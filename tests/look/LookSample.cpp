@@ -120,7 +120,7 @@ CLookSample::CLookSample(QWidget* parent)
 void CLookSample::loadLanguage()
 {
     m_pWelcome->setText(tr("Welcome!"));
-    m_pFunc->setText(tr("Melodrix is the only tool you need to tidy your music library!"));
+    m_pFunc->setText(tr("Melodrix helps you tidy your music library."));
     m_pClean->setText(tr("Start to Clean iTunes"));
     m_pOpen->setText(tr("Open Music Files"));
     m_pDuplicates->setText(tr("Clean-up Duplicates"));

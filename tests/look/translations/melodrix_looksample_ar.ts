@@ -8,8 +8,8 @@
         <translation>مرحبًا!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix هو الأداة الوحيدة التي تحتاجها لترتيب مكتبتك الموسيقية!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>رتّب مكتبة الموسيقى لديك بسهولة مع ⁨Melodrix⁩!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

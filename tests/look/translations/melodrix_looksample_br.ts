@@ -8,8 +8,8 @@
         <translation>Bem-vindo!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>O Melodrix é a única ferramenta de que você precisa para organizar sua biblioteca de músicas!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Organize sua biblioteca de músicas com o Melodrix!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

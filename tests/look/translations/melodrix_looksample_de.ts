@@ -8,8 +8,8 @@
         <translation>Willkommen!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix ist das einzige Werkzeug, das Sie zum Aufräumen Ihrer Musikbibliothek brauchen!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Mit Melodrix bringen Sie Ordnung in Ihre Mediathek!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

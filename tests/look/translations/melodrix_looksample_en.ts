@@ -8,8 +8,8 @@
         <translation>Welcome!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix is the only tool you need to tidy your music library!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Melodrix helps you tidy your music library.</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

@@ -8,8 +8,8 @@
         <translation>¡Bienvenido!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>¡Melodrix es la única herramienta que necesita para ordenar su biblioteca musical!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>¡Ordene su biblioteca de música con Melodrix!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

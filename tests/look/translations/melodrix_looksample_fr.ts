@@ -8,8 +8,8 @@
         <translation>Bienvenue !</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix est le seul outil dont vous avez besoin pour ranger votre bibliothèque musicale !</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Melodrix vous aide à ranger votre bibliothèque musicale&#xa0;!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

@@ -8,8 +8,8 @@
         <translation>ようこそ！</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix は音楽ライブラリを整理するために必要な唯一のツールです！</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Melodrix ひとつで、ミュージックライブラリをすっきり整理できます！</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>

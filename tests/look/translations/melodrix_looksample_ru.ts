@@ -8,8 +8,8 @@
         <translation>Добро пожаловать!</translation>
     </message>
     <message>
-        <source>Melodrix is the only tool you need to tidy your music library!</source>
-        <translation>Melodrix — единственный инструмент, который нужен, чтобы навести порядок в музыкальной библиотеке!</translation>
+        <source>Melodrix helps you tidy your music library.</source>
+        <translation>Melodrix поможет навести порядок в вашей медиатеке!</translation>
     </message>
     <message>
         <source>Start to Clean iTunes</source>
