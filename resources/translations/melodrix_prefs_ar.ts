@@ -111,7 +111,7 @@
         <translation>استبدال الوسوم الحالية للأغاني</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
         <translation>يستبدل الوسوم الحالية للأغاني بالمعلومات الواردة من خدمة التعرّف. يصحّح ذلك الوسوم الخاطئة، لكنه يستبدل أيضًا الوسوم التي عدّلتها بنفسك.</translation>
     </message>
 </context>

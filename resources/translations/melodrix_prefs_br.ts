@@ -111,7 +111,7 @@
         <translation>Substituir as tags existentes das músicas</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
         <translation>Substitui as tags existentes das músicas pelas informações do serviço de reconhecimento. Isso corrige tags erradas, mas também sobrescreve as tags que você editou.</translation>
     </message>
 </context>

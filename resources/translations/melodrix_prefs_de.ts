@@ -111,7 +111,7 @@
         <translation>Vorhandene Tags der Songs ersetzen</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
         <translation>Ersetzt die vorhandenen Tags der Songs durch die Angaben des Erkennungsdienstes. Das korrigiert falsche Tags, überschreibt aber auch Tags, die Sie selbst bearbeitet haben.</translation>
     </message>
 </context>

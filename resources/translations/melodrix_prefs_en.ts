@@ -111,8 +111,8 @@
         <translation>Replace the songs&apos; existing tags</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</translation>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</translation>
     </message>
 </context>
 <context>

@@ -111,7 +111,7 @@
         <translation>Reemplazar las etiquetas existentes de las canciones</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
         <translation>Reemplaza las etiquetas existentes de las canciones por la información del servicio de reconocimiento. Así se corrigen las etiquetas erróneas, pero también se sobrescriben las que usted haya editado.</translation>
     </message>
 </context>

@@ -111,8 +111,8 @@
         <translation>Remplacer les balises existantes des morceaux</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Remplace les balises existantes des morceaux par les informations de notre serveur. Cela corrige les balises erronées, mais écrase aussi celles que vous avez modifiées vous-même.</translation>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Remplace les balises existantes des morceaux par les informations du service de reconnaissance. Cela corrige les balises erronées, mais écrase aussi celles que vous avez modifiées vous-même.</translation>
     </message>
 </context>
 <context>

@@ -111,8 +111,8 @@
         <translation>曲の既存のタグを置き換える</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>曲の既存のタグをサーバーの情報で置き換えます。誤ったタグは修正されますが、ご自分で編集したタグも上書きされます。</translation>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>曲の既存のタグを認識サービスの情報で置き換えます。誤ったタグは修正されますが、ご自分で編集したタグも上書きされます。</translation>
     </message>
 </context>
 <context>

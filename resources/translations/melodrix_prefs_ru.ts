@@ -111,8 +111,8 @@
         <translation>Заменять существующие теги треков</translation>
     </message>
     <message>
-        <source>Replace the songs&apos; existing tags with the information from our server. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
-        <translation>Заменять существующие теги треков данными с нашего сервера. Так исправляются неверные теги, но перезаписываются и теги, которые вы изменили сами.</translation>
+        <source>Replace the songs&apos; existing tags with the information from the recognition service. This corrects wrong tags, but also overwrites tags you edited yourself.</source>
+        <translation>Заменять существующие теги треков данными службы распознавания. Так исправляются неверные теги, но перезаписываются и теги, которые вы изменили сами.</translation>
     </message>
 </context>
 <context>

@@ -192,7 +192,7 @@ void CGeneralWidget::loadLanguage()
     m_pFieldAlbum->setText(tr("Album"));
     m_pYear->setText(tr("Year"));
     m_pGenre->setText(tr("Genre"));
-    m_pNote->setText(tr("Replace the songs' existing tags with the information from our server. This "
+    m_pNote->setText(tr("Replace the songs' existing tags with the information from the recognition service. This "
                         "corrects wrong tags, but also overwrites tags you edited yourself."));
 }
 
