@@ -256,7 +256,7 @@ int main(int argc, char** argv)
     const QStringList sides = {QStringLiteral("--program"), QStringLiteral("--taglib"), QStringLiteral("--taglib-syncfs")};
     std::vector<std::vector<double>> times(sides.size());
     std::vector<double> ratio, ratioSynced;
-    const QString work = scratch.path() + QStringLiteral("/work");
+    const QString work = scratch.path() + QStringLiteral("/copies");
     for (int r = 0; r < rounds; ++r) {
         std::vector<double> round(sides.size());
         for (int k = 0; k < sides.size(); ++k) {

@@ -359,7 +359,7 @@ TEST(RemovalCrashChild, RemovesEveryTrack)
     CiTunesCtl::SetTrashRoot(dir + QStringLiteral("/trash"));
     Sink sink;
     int rc = -99;
-    CiTunesCtl ctl(&sink, nullptr, (dir + QStringLiteral("/work.db")).toUtf8().constData(),
+    CiTunesCtl ctl(&sink, nullptr, (dir + QStringLiteral("/removal.db")).toUtf8().constData(),
                    MM_RUN_ITUNES_DUPLICATE, &rc);
     ASSERT_EQ(rc, 0);
     ASSERT_EQ(ctl.LoadMusicList(dir + QStringLiteral("/images"), nullptr, nullptr), 0);
@@ -457,7 +457,7 @@ TEST_F(WriteTest, UndoSurvivesAKillAtAnyMomentOfARemoval)
         const QString trash = dir + QStringLiteral("/trash");
         fm::RemoveUnfinishedCopies(trash);
         CiTunesCtl::SetTrashRoot(trash);
-        ASSERT_GE(OpenSqlite3DB((dir + QStringLiteral("/work.db")).toUtf8().constData()), 0);
+        ASSERT_GE(OpenSqlite3DB((dir + QStringLiteral("/removal.db")).toUtf8().constData()), 0);
         for (int k = 0; k < kTracks; ++k) {
             const QByteArray recorded = dbValue(pids[size_t(k)].constData(), MM_RUN_ITUNES_DUPLICATE, "TrashPath");
             if (recorded.isEmpty() || recorded == "<none>" || QFileInfo::exists(locations[k]))
