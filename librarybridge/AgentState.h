@@ -5,6 +5,8 @@
 
 #include "UnifiedArray.h"
 
+#include <atomic>
+
 struct AgentGlobal {
     char* pXmlPath;               // owned
     UnifiedArray* pAllTracks;     // owned with its attribute lists, in document order; a
@@ -21,7 +23,12 @@ namespace melodrix::librarybridge {
 // not well-formed or out of memory, -4 the playlists array never closed.
 int ParseLibraryDocument(const char* path, AgentGlobal* state);
 
-// Whether StopParse_kvt asked parses to stop (the parser then ends with -5).
-bool ParseStopRequested();
+// Whether StopParse_kvt asked parses to stop (the parser then ends with -5). Asked at every
+// element: read in place.
+extern std::atomic<bool> g_stopParse;
+inline bool ParseStopRequested()
+{
+    return g_stopParse.load(std::memory_order_relaxed);
+}
 
 } // namespace melodrix::librarybridge

@@ -89,6 +89,12 @@ char kKeyBitrate[] = "Bitrate";
 char* const kInsertKeys[11] = {kKeyName, kKeyArtist,       kKeyAlbum, kKeyTotalTime,
                                kKeySize, kKeyLocation,     kKeyTrackID, kKeyPersistentID,
                                kKeyYear, kKeyGenre,        kKeyBitrate};
+constexpr std::uint32_t kInsertKeyLens[11] = {sizeof kKeyName,     sizeof kKeyArtist,
+                                              sizeof kKeyAlbum,    sizeof kKeyTotalTime,
+                                              sizeof kKeySize,     sizeof kKeyLocation,
+                                              sizeof kKeyTrackID,  sizeof kKeyPersistentID,
+                                              sizeof kKeyYear,     sizeof kKeyGenre,
+                                              sizeof kKeyBitrate};
 
 constexpr int kNotKept = -1;
 
@@ -184,16 +190,76 @@ bool IsBlanks_kvt(std::string_view text)
                        [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
 }
 
-long long decimalValue(const char* text)
+// The decimal value as strtoll reads it; plain digits, the document's form, are read here.
+long long decimalValue(std::string_view text)
 {
-    return text ? std::strtoll(text, nullptr, 10) : 0;
+    long long value = 0;
+    size_t i = 0;
+    for (; i < text.size() && i < 18 && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (text[i] - '0');
+    if (i > 0 && i == text.size())
+        return value;
+    return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
+
+// A growable byte buffer for the handlers, which append to one for nearly every element: no
+// terminator kept, no exceptions (false when memory runs out).
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+    ~TextBuffer() { std::free(m_data); }
+
+    char* data() { return m_data; }
+    const char* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    void clear() { m_size = 0; }
+    void shrinkTo(size_t n) { m_size = n; } // n <= size()
+    std::string_view view(size_t from = 0) const { return {m_data + from, m_size - from}; }
+    bool append(const char* bytes, size_t n)
+    {
+        if (n > m_capacity - m_size && !grow(n))
+            return false;
+        if (n) { // the copy comes last: nothing needs keeping across it
+            char* const to = m_data + m_size;
+            m_size += n;
+            std::memcpy(to, bytes, n);
+        }
+        return true;
+    }
+    void eraseFront(size_t n) // n <= size()
+    {
+        if (n) {
+            std::memmove(m_data, m_data + n, m_size - n);
+            m_size -= n;
+        }
+    }
+
+private:
+    [[gnu::noinline, gnu::cold]] bool grow(size_t n)
+    {
+        if (n > SIZE_MAX / 2 - m_size)
+            return false;
+        const size_t capacity = std::max({m_capacity * 2, m_size + n, size_t {256}});
+        void* grown = std::realloc(m_data, capacity);
+        if (!grown)
+            return false;
+        m_data = static_cast<char*>(grown);
+        m_capacity = capacity;
+        return true;
+    }
+
+    char* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
 
 // The kept values of the track being read: slot i is bytes [offset, offset + length) of text,
 // or absent. A later value of the same key is appended and takes the slot over. A value is read
 // straight into text and then adopted, or cut off again.
 struct TrackRecord {
-    std::string text;
+    TextBuffer text;
     std::array<std::uint32_t, 11> offset {};
     std::array<std::uint32_t, 11> length {};
     std::array<bool, 11> present {};
@@ -219,8 +285,7 @@ struct TrackRecord {
         if (value.size() > UINT32_MAX - text.size())
             return false;
         const size_t start = text.size();
-        text.append(value);
-        return adopt(slot, start);
+        return text.append(value.data(), value.size()) && adopt(slot, start);
     }
     std::string_view get(int slot) const { return {text.data() + offset[slot], length[slot]}; }
 };
@@ -244,16 +309,21 @@ private:
     static void onCharacters(void* ctx, const xmlChar* ch, int len);
     static void onError(const xmlError* error);
 
-    void StartElementMySAX2Func(Tag tag);
-    void EndElementMySAX2Func(Tag tag, const char* name);
-    void CharactersMySAXFunc(const char* ch, size_t len);
+    // The handlers' common cases (a key or a value inside a track dictionary) are inline in
+    // the callbacks; everything else is called out of line, so the common cases stay cheap.
+    [[gnu::noinline]] void StartElementMySAX2Func(const char* name);
+    [[gnu::noinline]] void EndElementMySAX2Func(const char* name);
+    [[gnu::noinline]] void CharactersMySAXFunc(const char* ch, size_t len);
+    void endTrackKey();
+    void endTrack();
+    void endOther(const char* name);
 
     void FillTrackAttr_kvt(int slot, size_t start);
     void CreateMandatoryAttr_kvt();
     void InsertTracksTable_kvt();
     int FillPlaylistAttr_kvt(std::string_view key, const std::optional<std::string>& value);
     void InsertPlaylistsTable_kvt() { m_playlist.reset(); }
-    void UpdateTrackFlag_kvt(const std::string& trackIdText);
+    void UpdateTrackFlag_kvt(std::string_view trackIdText);
 
     void fail(int code); // stops the parse with code (-3)
 
@@ -263,7 +333,7 @@ private:
 
     int cmd_Type = 0;       // the state, 0 .. 15
     bool g_bIsRead = false; // text is collected only while set
-    std::string m_text;     // text of the current element, chunks joined
+    TextBuffer m_text;      // text of the current element, chunks joined
     std::optional<std::string> g_cTextBuf; // the current key of a playlist
     int m_trackKey = kNotKept;              // the slot of the current key of a track
     bool m_intoTrack = false;               // text goes to the track record, from m_valueStart
@@ -287,40 +357,54 @@ void LibraryParser::fail(int code)
         xmlStopParser(m_ctxt);
 }
 
+// The start and characters handlers neither allocate through new nor throw; the end handler
+// catches in its out-of-line part, where anything allocates.
 void LibraryParser::onStart(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*,
                             int, const xmlChar**, int, int, const xmlChar**)
 {
     auto* self = static_cast<LibraryParser*>(ctx);
-    if (ParseStopRequested()) {   // the program is stopping: a large document ends here
+    if (ParseStopRequested()) [[unlikely]] { // the program is stopping: a large document ends here
         self->fail(-5);
         return;
     }
-    try {
-        self->StartElementMySAX2Func(tagOf(reinterpret_cast<const char*>(localname)));
-    } catch (...) {
-        self->fail(-3);
+    const auto* name = reinterpret_cast<const char*>(localname);
+    if (self->cmd_Type == 5) { // a track's value element
+        self->m_text.clear();
+        if (self->m_intoTrack)
+            self->g_pTrack.text.shrinkTo(self->m_valueStart);
+        return;
     }
+    if (self->cmd_Type == 4 && tagOf(name) == Tag::Key) { // a track's key
+        self->m_text.clear();
+        self->g_bIsRead = true;
+        return;
+    }
+    self->StartElementMySAX2Func(name);
 }
 
 void LibraryParser::onEnd(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*)
 {
     auto* self = static_cast<LibraryParser*>(ctx);
-    try {
-        const auto* name = reinterpret_cast<const char*>(localname);
-        self->EndElementMySAX2Func(tagOf(name), name);
-    } catch (...) {
-        self->fail(-3);
+    const auto* name = reinterpret_cast<const char*>(localname);
+    if (self->cmd_Type == 5 && !self->m_intoTrack) { // the value of a key that is not kept
+        self->cmd_Type = 4;
+        self->g_bIsRead = false;
+        self->m_text.clear();
+        return;
     }
+    if (self->cmd_Type == 4 && tagOf(name) == Tag::Key) {
+        self->endTrackKey();
+        self->m_text.clear();
+        return;
+    }
+    self->EndElementMySAX2Func(name);
 }
 
 void LibraryParser::onCharacters(void* ctx, const xmlChar* ch, int len)
 {
     auto* self = static_cast<LibraryParser*>(ctx);
-    try {
+    if (self->g_bIsRead)
         self->CharactersMySAXFunc(reinterpret_cast<const char*>(ch), static_cast<size_t>(len));
-    } catch (...) {
-        self->fail(-3);
-    }
 }
 
 void LibraryParser::onError(const xmlError* error)
@@ -333,58 +417,57 @@ void LibraryParser::onError(const xmlError* error)
 
 void LibraryParser::CharactersMySAXFunc(const char* ch, size_t len)
 {
-    if (!g_bIsRead)
-        return;
-    std::string& into = m_intoTrack ? g_pTrack.text : m_text;
+    TextBuffer& into = m_intoTrack ? g_pTrack.text : m_text;
     const size_t start = m_intoTrack ? m_valueStart : 0;
-    if (into.size() - start + len > kMaxTextBytes) {
+    if (into.size() - start + len > kMaxTextBytes) [[unlikely]] {
         agentLog("library document value too long");
         fail(-3);
         return;
     }
-    into.append(ch, len);
+    if (!into.append(ch, len)) [[unlikely]]
+        fail(-3);
 }
 
-void LibraryParser::StartElementMySAX2Func(Tag tag)
+void LibraryParser::StartElementMySAX2Func(const char* name)
 {
     m_text.clear();
     if (m_intoTrack)
-        g_pTrack.text.resize(m_valueStart);
+        g_pTrack.text.shrinkTo(m_valueStart);
     switch (cmd_Type) {
+    case 4: // the key buffer of a track is m_text, cleared above
     case 0:
     case 11:
-        if (tag == Tag::Key)
+        if (tagOf(name) == Tag::Key)
             g_bIsRead = true;
         break;
     case 2:
-        if (tag == Tag::Dict)
+        if (tagOf(name) == Tag::Dict)
             cmd_Type = 3;
         break;
     case 3:
-        if (tag == Tag::Dict)
+        if (tagOf(name) == Tag::Dict)
             cmd_Type = 4;
         break;
-    case 4:
     case 8:
-        if (tag == Tag::Key) {
+        if (tagOf(name) == Tag::Key) {
             g_cTextBuf.reset();
             g_bIsRead = true;
         }
         break;
     case 6:
-        if (tag == Tag::Array)
+        if (tagOf(name) == Tag::Array)
             cmd_Type = 7;
         break;
     case 7:
-        if (tag == Tag::Dict)
+        if (tagOf(name) == Tag::Dict)
             cmd_Type = 8;
         break;
     case 10:
-        if (tag == Tag::Array)
+        if (tagOf(name) == Tag::Array)
             cmd_Type = 11;
         break;
     case 14:
-        if (tag == Tag::Array)
+        if (tagOf(name) == Tag::Array)
             cmd_Type = 15;
         break;
     default:
@@ -392,15 +475,67 @@ void LibraryParser::StartElementMySAX2Func(Tag tag)
     }
 }
 
-void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
+void LibraryParser::endTrackKey()
 {
+    m_trackKey = trackKeySlot(m_text.view());
+    // The value of a key that is not kept is never looked at: do not collect it.
+    if (m_trackKey == kNotKept) {
+        g_bIsRead = false;
+    } else {
+        m_intoTrack = true;
+        m_valueStart = g_pTrack.text.size();
+    }
+    cmd_Type = 5;
+}
+
+void LibraryParser::EndElementMySAX2Func(const char* name)
+{
+    try {
+        if (cmd_Type == 5) {
+            if (m_intoTrack) {
+                m_intoTrack = false;
+                if (IsBlanks_kvt(g_pTrack.text.view(m_valueStart)))
+                    g_pTrack.text.shrinkTo(m_valueStart);
+                else
+                    FillTrackAttr_kvt(m_trackKey, m_valueStart);
+            }
+            cmd_Type = 4;
+            g_bIsRead = false;
+        } else if (cmd_Type == 4) {
+            const Tag tag = tagOf(name);
+            if (tag == Tag::Key)
+                endTrackKey();
+            else if (tag == Tag::Dict)
+                endTrack();
+        } else {
+            endOther(name);
+        }
+    } catch (...) {
+        fail(-3);
+    }
+    m_text.clear();
+}
+
+void LibraryParser::endTrack()
+{
+    CreateMandatoryAttr_kvt();
+    InsertTracksTable_kvt();
+    g_pTrack.clear();
+    cmd_Type = 3;
+    g_bIsRead = false;
+}
+
+void LibraryParser::endOther(const char* name)
+{
+    const Tag tag = tagOf(name);
+    const std::string_view text = m_text.view();
     switch (cmd_Type) {
     case 0:
-        if (g_bIsRead && m_text == "Library Persistent ID")
+        if (g_bIsRead && text == "Library Persistent ID")
             cmd_Type = 1;
         break;
     case 1:
-        if (!IsBlanks_kvt(m_text)) { // the library's own ID: read and dropped
+        if (!IsBlanks_kvt(text)) { // the library's own ID: read and dropped
             cmd_Type = 2;
             g_bIsRead = false;
         }
@@ -408,36 +543,6 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
     case 3:
         if (tag == Tag::Dict)
             cmd_Type = 6;
-        break;
-    case 4:
-        if (tag == Tag::Key) {
-            m_trackKey = trackKeySlot(m_text);
-            // The value of a key that is not kept is never looked at: do not collect it.
-            if (m_trackKey == kNotKept) {
-                g_bIsRead = false;
-            } else {
-                m_intoTrack = true;
-                m_valueStart = g_pTrack.text.size();
-            }
-            cmd_Type = 5;
-        } else if (tag == Tag::Dict) {
-            CreateMandatoryAttr_kvt();
-            InsertTracksTable_kvt();
-            g_pTrack.clear();
-            cmd_Type = 3;
-            g_bIsRead = false;
-        }
-        break;
-    case 5:
-        if (m_intoTrack) {
-            m_intoTrack = false;
-            if (IsBlanks_kvt(std::string_view(g_pTrack.text).substr(m_valueStart)))
-                g_pTrack.text.resize(m_valueStart);
-            else
-                FillTrackAttr_kvt(m_trackKey, m_valueStart);
-        }
-        cmd_Type = 4;
-        g_bIsRead = false;
         break;
     case 7:
         if (tag == Tag::Array)
@@ -448,18 +553,18 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
             InsertPlaylistsTable_kvt();
             cmd_Type = 7;
             g_bIsRead = false;
-        } else if (g_bIsRead && m_text == "All Items") {
+        } else if (g_bIsRead && text == "All Items") {
             FillPlaylistAttr_kvt("Smart Info", std::nullopt);
             cmd_Type = 10;
             g_bIsRead = false;
         } else {
-            g_cTextBuf = m_text;
+            g_cTextBuf = std::string(text);
             cmd_Type = 9;
         }
         break;
     case 9: {
         // A boolean element has no text: its name is the value ("true", "false").
-        const std::string value = IsBlanks_kvt(m_text) ? std::string(name) : m_text;
+        const std::string value = IsBlanks_kvt(text) ? std::string(name) : std::string(text);
         const int r = FillPlaylistAttr_kvt(g_cTextBuf ? *g_cTextBuf : std::string(), value);
         cmd_Type = r < 0 ? 14 : 8;
         g_bIsRead = false;
@@ -475,13 +580,13 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
         if (tag == Tag::Array) {
             InsertPlaylistsTable_kvt();
             cmd_Type = 7;
-        } else if (g_bIsRead && tag == Tag::Key && m_text == "Track ID") {
+        } else if (g_bIsRead && tag == Tag::Key && text == "Track ID") {
             cmd_Type = 12;
         }
         break;
     case 12:
-        if (!IsBlanks_kvt(m_text)) {
-            UpdateTrackFlag_kvt(m_text);
+        if (!IsBlanks_kvt(text)) {
+            UpdateTrackFlag_kvt(text);
             cmd_Type = 11;
             g_bIsRead = false;
         }
@@ -497,15 +602,14 @@ void LibraryParser::EndElementMySAX2Func(Tag tag, const char* name)
     default:
         break;
     }
-    m_text.clear();
 }
 
 // The value is the end of the track's text, from start.
 void LibraryParser::FillTrackAttr_kvt(int slot, size_t start)
 {
-    std::string& text = g_pTrack.text;
+    TextBuffer& text = g_pTrack.text;
     if (slot == 0) { // "Track ID" starts the track afresh
-        text.erase(0, start);
+        text.eraseFront(start);
         g_pTrack.present.fill(false);
         m_haveTrack = true;
         if (!g_pTrack.adopt(0, 0))
@@ -513,13 +617,17 @@ void LibraryParser::FillTrackAttr_kvt(int slot, size_t start)
         return;
     }
     if (!m_haveTrack) { // a key before "Track ID"
-        text.resize(start);
+        text.shrinkTo(start);
         return;
     }
     // Only a local file URL becomes a path; anything else leaves the slot to the player.
-    if (TrackProperties[slot - 1].pathFlag && !playerscript::fileUrlToPathInPlace(text, start)) {
-        text.resize(start);
-        return;
+    if (TrackProperties[slot - 1].pathFlag) {
+        size_t length = text.size() - start;
+        if (!playerscript::fileUrlToPathInPlace(text.data() + start, length)) {
+            text.shrinkTo(start);
+            return;
+        }
+        text.shrinkTo(start + length);
     }
     if (!g_pTrack.adopt(slot, start))
         fail(-3);
@@ -558,7 +666,7 @@ void LibraryParser::InsertTracksTable_kvt()
     }
     UnifiedAttribute* list = nullptr;
     if (AllocPackedUnifiedAttributeImp(&list, kInsertKeys, values, lens,
-                                       static_cast<std::uint32_t>(kInsertOrder.size()))
+                                       static_cast<std::uint32_t>(kInsertOrder.size()), kInsertKeyLens)
         != 0) {
         fail(-3);
         return;
@@ -569,10 +677,8 @@ void LibraryParser::InsertTracksTable_kvt()
         return;
     }
     list->iHome = m_state->pAllTracks->iUsed - 1;   // appended: the list never holds a null slot
-    // The list holds the values NUL-terminated; the ID is read from there.
-    const char* idText = nullptr;
-    GetUnifiedAttributeItemImp(list, 6, nullptr, &idText);
-    const long long id = decimalValue(idText);
+    // The ID as the list holds it (slot 0 is always present once a track began).
+    const long long id = g_pTrack.present[0] ? decimalValue(g_pTrack.get(0)) : 0;
     if (!m_index.empty() && m_index.back().first > id)
         m_indexSorted = false;
     m_index.emplace_back(id, list);
@@ -605,7 +711,7 @@ int LibraryParser::FillPlaylistAttr_kvt(std::string_view key, const std::optiona
     return 0;
 }
 
-void LibraryParser::UpdateTrackFlag_kvt(const std::string& trackIdText)
+void LibraryParser::UpdateTrackFlag_kvt(std::string_view trackIdText)
 {
     if (!m_playlist || m_playlist->iKind != 4)
         return;
@@ -614,7 +720,7 @@ void LibraryParser::UpdateTrackFlag_kvt(const std::string& trackIdText)
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         m_indexSorted = true;
     }
-    const long long id = decimalValue(trackIdText.c_str());
+    const long long id = decimalValue(trackIdText);
     const auto it = std::lower_bound(m_index.begin(), m_index.end(), id,
                                      [](const auto& entry, long long v) { return entry.first < v; });
     if (it == m_index.end() || it->first != id)

@@ -199,7 +199,7 @@ int FreeUnifiedAttributeImp(UnifiedAttribute* list)
 
 int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
                                    const char* const* values, const std::size_t* lens,
-                                   std::uint32_t count)
+                                   std::uint32_t count, const std::uint32_t* keyLens)
 {
     if (!out || !keys || !values || !lens || count == 0 || count > 1024)
         return -1;
@@ -225,7 +225,9 @@ int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
     for (std::uint32_t i = 0; i < count; ++i) {
         UnifiedAttributeItem& pair = pairs[i];
         pair.pKey = keys[i];
-        pair.iKeyLen = keys[i] ? static_cast<std::uint32_t>(std::strlen(keys[i]) + 1) : 0;
+        pair.iKeyLen = keyLens ? keyLens[i]
+                       : keys[i] ? static_cast<std::uint32_t>(std::strlen(keys[i]) + 1)
+                                 : 0;
         pair.pValue = nullptr;
         pair.iValueLen = 0;
         if (values[i]) {
@@ -307,9 +309,12 @@ int FindUnifiedAttributeValueImp(const UnifiedAttribute* list, const char* key,
 {
     if (!list || !key)
         return -1;
+    // Every pair knows its key's size: only a key of the same size is compared.
+    const std::size_t keyLen = std::strlen(key) + 1;
     for (std::uint32_t i = 0; i < list->iUsed; ++i) {
         const auto* pair = static_cast<const UnifiedAttributeItem*>(list->ppItems[i]);
-        if (pair && pair->pKey && std::strcmp(pair->pKey, key) == 0) {
+        if (pair && pair->pKey && pair->iKeyLen == keyLen
+            && std::memcmp(pair->pKey, key, keyLen) == 0) {
             if (outValue)
                 *outValue = pair->pValue;
             return 0;

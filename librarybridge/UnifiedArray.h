@@ -48,9 +48,11 @@ int AllocUnifiedAttributeImp(UnifiedAttribute** out);
 // copies of the values (values[i] null: absent; lens[i] its length without the NUL). Keys are not
 // copied: each must outlive the list (the parser's static key table). Adding to a sealed list
 // gives -1; FreeUnifiedAttributeImp frees it whole. 0, -1 bad arguments, -3 no memory.
+// keyLens, when given, holds each key's size with its NUL (0 for a null key), so that a caller
+// with a fixed key table does not have them measured for every list.
 int AllocPackedUnifiedAttributeImp(UnifiedAttribute** out, char* const* keys,
                                    const char* const* values, const std::size_t* lens,
-                                   std::uint32_t count);
+                                   std::uint32_t count, const std::uint32_t* keyLens = nullptr);
 int FreeUnifiedAttributeImp(UnifiedAttribute* list);
 int AddUnifiedAttributeItemImp(UnifiedAttribute* list, const char* key, const char* value);
 int GetUnifiedAttributeSizeImp(const UnifiedAttribute* list);

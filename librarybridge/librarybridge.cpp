@@ -15,14 +15,7 @@
 
 AgentGlobal* g_pGlobal = nullptr;
 
-namespace {
-std::atomic<bool> g_stopParse {false};
-}
-
-bool melodrix::librarybridge::ParseStopRequested()
-{
-    return g_stopParse.load(std::memory_order_relaxed);
-}
+std::atomic<bool> melodrix::librarybridge::g_stopParse {false};
 
 namespace {
 
@@ -94,7 +87,7 @@ int CreateAgent_kvt(const char* libraryXmlPath)
 
 void StopParse_kvt(int stop)
 {
-    g_stopParse = stop != 0;
+    melodrix::librarybridge::g_stopParse = stop != 0;
 }
 
 int DestroyAgent_kvt(void)

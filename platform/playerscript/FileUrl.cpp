@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace melodrix::playerscript {
 
@@ -39,6 +40,14 @@ bool isValidUtf8(std::string_view text)
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
+        // Paths and names are mostly ASCII: eight bytes at a time until a byte has its top bit.
+        for (std::uint64_t word; i + 8 <= n; i += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            if (word & 0x8080808080808080u)
+                break;
+        }
+        if (i >= n)
+            break;
         const auto c = static_cast<std::uint8_t>(text[i]);
         size_t len = 0;
         std::uint32_t cp = 0;
@@ -78,7 +87,16 @@ bool fileUrlToPathInPlace(std::string& text, size_t from)
 {
     if (from > text.size())
         return false;
-    const std::string_view url = std::string_view(text).substr(from);
+    size_t length = text.size() - from;
+    if (!fileUrlToPathInPlace(text.data() + from, length))
+        return false;
+    text.resize(from + length);
+    return true;
+}
+
+bool fileUrlToPathInPlace(char* text, size_t& length)
+{
+    const std::string_view url(text, length);
     // A NUL would cut the path short where the C side reads it, escaped or not.
     if (url.find('\0') != std::string_view::npos)
         return false;
@@ -96,14 +114,17 @@ bool fileUrlToPathInPlace(std::string& text, size_t from)
             return false;
         rest.remove_prefix(slash);
     }
-    if (const size_t end = rest.find_first_of("?#"); end != std::string_view::npos)
-        rest = rest.substr(0, end);
+    // Two searches, not find_first_of, which looks for the two characters one byte at a time.
+    for (const char stop : {'?', '#'}) {
+        if (const auto* at = static_cast<const char*>(std::memchr(rest.data(), stop, rest.size())))
+            rest = rest.substr(0, static_cast<size_t>(at - rest.data()));
+    }
     if (rest.empty() || rest.front() != '/')
         return false;
 
     // Decoding only shrinks the text, so the path is written over the URL it is read from:
     // the write position never passes the read position.
-    char* out = text.data() + from;
+    char* out = text;
     char* const begin = out;
     const char* in = rest.data();
     const char* const end = in + rest.size();
@@ -127,7 +148,7 @@ bool fileUrlToPathInPlace(std::string& text, size_t from)
     const std::string_view path(begin, static_cast<size_t>(out - begin));
     if (!isValidUtf8(path))
         return false;
-    text.resize(from + path.size());
+    length = path.size();
     return true;
 }
 

@@ -16,6 +16,8 @@ std::optional<std::string> fileUrlToPath(std::string_view url);
 // The same over text[from, end): on success that part is replaced by the path (text shrinks);
 // on failure it holds something undefined and false is returned.
 bool fileUrlToPathInPlace(std::string& text, size_t from);
+// The same over the length bytes at text; on success length is the path's.
+bool fileUrlToPathInPlace(char* text, size_t& length);
 
 // "file:///" + the path with every byte but unreserved characters and '/' percent-encoded.
 std::string pathToFileUrl(std::string_view path);

@@ -79,6 +79,8 @@ TEST(UnifiedAttributeTest, CopiesPairsAndFindsTheFirstEqualKey)
     found = "unchanged";
     EXPECT_EQ(FindUnifiedAttributeValueImp(list, "name", &found), -1); // case-sensitive
     EXPECT_STREQ(found, "unchanged");
+    for (const char* near : {"Nam", "Names", "Namf", "", "Artis"}) // whole keys only
+        EXPECT_EQ(FindUnifiedAttributeValueImp(list, near, &found), -1) << near;
     EXPECT_EQ(FindUnifiedAttributeValueImp(list, nullptr, &found), -1);
     EXPECT_EQ(FindUnifiedAttributeValueImp(nullptr, "Name", &found), -1);
 
@@ -127,6 +129,15 @@ TEST(UnifiedAttributeTest, SealedListHoldsItsValuesInOneBlockAndTakesNoMore)
     EXPECT_EQ(GetUnifiedAttributeSizeImp(list), 3);
     EXPECT_EQ(AllocPackedUnifiedAttributeImp(&list, keys, values, lens, 0), -1);
     EXPECT_EQ(FreeUnifiedAttributeImp(list), 0); // one block: ASan sees any stray free or leak
+
+    // Key sizes handed in by a caller with a fixed key table are the ones the pairs keep.
+    const std::uint32_t keyLens[] = {5, 7, 0};
+    ASSERT_EQ(AllocPackedUnifiedAttributeImp(&list, keys, values, lens, 3, keyLens), 0);
+    ASSERT_EQ(FindUnifiedAttributeValueImp(list, "Name", &found), 0);
+    EXPECT_STREQ(found, "first");
+    EXPECT_EQ(FindUnifiedAttributeValueImp(list, "Nam", &found), -1);
+    EXPECT_EQ(static_cast<const UnifiedAttributeItem*>(list->ppItems[1])->iKeyLen, 7u);
+    EXPECT_EQ(FreeUnifiedAttributeImp(list), 0);
 }
 
 } // namespace

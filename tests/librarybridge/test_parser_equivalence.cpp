@@ -192,6 +192,33 @@ TEST_F(ParserEquivalenceTest, GeneratedLargeDocument)
     expectSame(path, 3000);
 }
 
+// Track IDs, of the tracks and of the Music playlist's items, in every form a decimal reading
+// meets: leading zeros, blanks and signs, trailing text, the 18- and 19-digit edge, overflow.
+TEST_F(ParserEquivalenceTest, TrackIdsInEveryDecimalForm)
+{
+    const std::vector<std::string> trackIds = {
+        "7", "0008", " 9", "+10", "11abc", "-12", "99999999999999999999", "123456789012345678",
+        "1234567890123456789", "0", "13 ", "1e3", "0x14"};
+    const std::vector<std::string> itemIds = {
+        "7", "8", "9", "10", "11", "-12", "9223372036854775807", "0123456789012345678",
+        "1234567890123456789", "000", "13", "1", "0", "x"};
+    std::string tracks;
+    for (size_t i = 0; i < trackIds.size(); ++i)
+        tracks += "\t\t<key>" + std::to_string(i) + "</key>\n\t\t<dict>\n\t\t\t<key>Track ID</key>"
+                  "<integer>" + trackIds[i] + "</integer>\n\t\t\t<key>Name</key><string>n" + std::to_string(i)
+                  + "</string>\n\t\t</dict>\n";
+    std::string items;
+    for (const std::string& id : itemIds)
+        items += "\t\t\t\t<dict><key>Track ID</key><integer>" + id + "</integer></dict>\n";
+    const std::string path = home.stdPath("library.xml");
+    writeFile(path, libraryXml(tracks, "\t\t<dict>\n\t\t\t<key>Distinguished Kind</key><integer>4"
+                                       "</integer>\n\t\t\t<key>All Items</key><true/>\n\t\t\t<key>"
+                                       "Playlist Items</key>\n\t\t\t<array>\n" + items
+                                       + "\t\t\t</array>\n\t\t</dict>\n"));
+    expectSame(path, trackIds.size());
+    EXPECT_GE(parseWith(&melodrix::librarybridge::ParseLibraryDocument, path).music.size(), 10u);
+}
+
 TEST_F(ParserEquivalenceTest, BrokenDocuments)
 {
     const std::string path = home.stdPath("library.xml");

@@ -523,7 +523,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"file:///%FF", nullptr},
                       UrlCase{"file://localhost", nullptr},
                       UrlCase{"file:relative.mp3", nullptr},
-                      UrlCase{"", nullptr}));
+                      UrlCase{"", nullptr},
+                      // Past a run of eight ASCII bytes: checked as closely as at the start.
+                      UrlCase{"file:///Music/Artist/Album/%C3%A9t%C3%A9.mp3", "/Music/Artist/Album/\xC3\xA9t\xC3\xA9.mp3"},
+                      UrlCase{"file:///Music/Artist/Album/%F0%9F%8E%B5", "/Music/Artist/Album/\xF0\x9F\x8E\xB5"},
+                      UrlCase{"file:///Music/Artist/Album/%C0%AF.mp3", nullptr},
+                      UrlCase{"file:///Music/Artist/Album/%ED%A0%80.mp3", nullptr},
+                      UrlCase{"file:///Music/Artist/Album/x%C3", nullptr},
+                      UrlCase{"file:///a#b?c", "/a"},
+                      UrlCase{"file:///long/path/name?b#c", "/long/path/name"}));
 
 TEST(FileUrlTest, LiteralNulIsRefusedLikeAnEscapedOne)
 {
