@@ -58,6 +58,7 @@ void CFileTagReaders::readLoop()
 #endif
     const int count = static_cast<int>(m_files.size());
     const int window = static_cast<int>(m_slots.size());
+    CFileTagRead read;   // refilled for each file; its buffer comes back through the slots
     for (;;) {
         int i = 0;
         {
@@ -76,13 +77,12 @@ void CFileTagReaders::readLoop()
         const bool proceed = !m_exit.load()
             && (m_gate.state() == melodrix::PauseGate::Run
                 || (m_gate.wait(&m_exit) && !m_exit.load()));
-        CFileTagRead read;
         if (proceed)
             readOne(i, m_files.at(i), read);
         bool wake = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_slots[slot] = std::move(read);
+            std::swap(m_slots[slot], read);
             m_slotFile[slot] = i;
             m_slotRead[slot] = proceed;
             wake = m_waitingFor == i;
@@ -103,24 +103,72 @@ void CFileTagReaders::readLoop()
         m_ready.notify_one();
 }
 
+namespace {
+
+void appendText(CFileTagRead& out, CFileTagRead::Text t, const QString& text)
+{
+    out.at[t] = out.texts.size();
+    const QByteArray utf8 = text.toUtf8();
+    out.size[t] = static_cast<size_t>(utf8.size());
+    out.texts.append(utf8.constData(), out.size[t]);
+    out.texts.push_back('\0');
+    if (text.isNull())
+        out.nulls |= 1u << t;
+}
+
+} // namespace
+
+void CFileTagRead::record(tagMMusicInfo& out, SharedValues& shared) const
+{
+    // The strings came from UTF-8 or from UTF-16 without lone surrogates: they convert back
+    // exactly.
+    const auto bytes = [this](Text t) { return std::string_view(texts.data() + at[t], size[t]); };
+    const auto string = [&](Text t) {
+        return (nulls & (1u << t)) ? QString()
+                                   : QString::fromUtf8(bytes(t).data(),
+                                                       static_cast<qsizetype>(size[t]));
+    };
+    const auto common = [&](Text t) {
+        return (nulls & (1u << t)) ? QString() : shared.get(bytes(t));
+    };
+    out = tagMMusicInfo();
+    out.PersistentID = string(PersistentId);
+    out.Name = string(Name);
+    out.TotalTime = string(TotalTime);
+    out.Artist = common(Artist);
+    out.Album = common(Album);
+    out.Size = string(Size);
+    out.Location = string(Path);
+    out.Genre = common(Genre);
+    out.Year = common(Year);
+    out.Bitrate = common(Bitrate);
+}
+
 void CFileTagReaders::readOne(int i, const QString& path, CFileTagRead& out)
 {
-    out.path = path.toUtf8();
+    out.code = 0;
+    out.texts.clear();
+    out.at.fill(0);
+    out.size.fill(0);
+    out.nulls = 0;
+    appendText(out, CFileTagRead::Path, path);
+    // The record is made again on the load thread: its strings here live only for this file.
+    tagMMusicInfo info;
     qCDebug(lcFileReads) << "begin num=" << i << path;
-    out.code = GetMusicInfo_tag(out.path.constData(), &out.info);
+    out.code = GetMusicInfo_tag(out.text(CFileTagRead::Path), &info);
     qCDebug(lcFileReads) << "end num=" << i << path;
     if (out.code < 0)
         return;
-    out.info.PersistentID = QString::number(i + 65535);
-    out.persistentId = out.info.PersistentID.toLatin1();
-    out.name = out.info.Name.toUtf8();
-    out.artist = out.info.Artist.toUtf8();
-    out.album = out.info.Album.toUtf8();
-    out.totalTime = out.info.TotalTime.toUtf8();
-    out.size = out.info.Size.toUtf8();
-    out.year = out.info.Year.toUtf8();
-    out.genre = out.info.Genre.toUtf8();
-    out.bitrate = out.info.Bitrate.toUtf8();
+    info.PersistentID = QString::number(i + 65535);
+    appendText(out, CFileTagRead::PersistentId, info.PersistentID);
+    appendText(out, CFileTagRead::Name, info.Name);
+    appendText(out, CFileTagRead::Artist, info.Artist);
+    appendText(out, CFileTagRead::Album, info.Album);
+    appendText(out, CFileTagRead::TotalTime, info.TotalTime);
+    appendText(out, CFileTagRead::Size, info.Size);
+    appendText(out, CFileTagRead::Year, info.Year);
+    appendText(out, CFileTagRead::Genre, info.Genre);
+    appendText(out, CFileTagRead::Bitrate, info.Bitrate);
 }
 
 bool CFileTagReaders::take(int i, CFileTagRead& out)
@@ -136,8 +184,7 @@ bool CFileTagReaders::take(int i, CFileTagRead& out)
         }
         if (m_slotFile[slot] != i || !m_slotRead[slot])
             return false;
-        out = std::move(m_slots[slot]);
-        m_slots[slot] = CFileTagRead();
+        std::swap(out, m_slots[slot]);
         m_slotFile[slot] = -1;
         m_taken = i + 1;
         // Readers waiting for a full window are woken once a quarter of it is free again, not for

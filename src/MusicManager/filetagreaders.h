@@ -17,22 +17,40 @@
 
 #include "PauseGate.h"
 #include "musicobj.h"
+#include "sharedvalues.h"
 
 #include <QByteArray>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
-// One file's read: GetMusicInfo_tag's result and record, and the row's texts in UTF-8.
+// One file's read: GetMusicInfo_tag's result, and the path and the record's texts in UTF-8.
+// The texts share one buffer that a read hands back and forth between its reader and the load
+// thread (take swaps), so a file's read allocates nothing that outlives it on a reader: the
+// record's strings, which the track keeps, are made on the load thread (record()). A reader's
+// memory then holds only what TagLib uses for the file being read, instead of growing with
+// kept strings between TagLib's buffers.
 struct CFileTagRead {
+    enum Text { Path, PersistentId, Name, Artist, Album, TotalTime, Size, Year, Genre, Bitrate,
+                TextCount };
+
     int code = 0;   // GetMusicInfo_tag's result; negative: the file is skipped
-    tagMMusicInfo info;
-    QByteArray path;   // the path as handed over, UTF-8
-    QByteArray persistentId, name, artist, album, totalTime, size, year, genre, bitrate;
+    std::string texts;                    // each text's bytes, then a NUL
+    std::array<size_t, TextCount> at{};   // where each text starts in texts
+    std::array<size_t, TextCount> size{}; // its length in bytes (it may hold a NUL of its own)
+    unsigned nulls = 0;                   // bit t: text t's string was null
+
+    // The text as the row binds it: up to its first NUL; "" for a null string.
+    const char* text(Text t) const { return texts.data() + at[t]; }
+    // The record GetMusicInfo_tag gave with the made-up persistent ID, each string as it was;
+    // the values that tracks share (artist, album, year, genre, bit rate) taken from shared.
+    void record(tagMMusicInfo& out, SharedValues& shared) const;
 };
 
 class CFileTagReaders {
@@ -44,8 +62,9 @@ public:
     CFileTagReaders(const CFileTagReaders&) = delete;
     CFileTagReaders& operator=(const CFileTagReaders&) = delete;
 
-    // The read of file i, taken once each in order 0, 1, 2, ...: waits until it is read. False when
-    // the readers left (stop or exit) without reading it.
+    // The read of file i, taken once each in order 0, 1, 2, ...: waits until it is read, then swaps
+    // it with out (whose buffer a reader fills again). False when the readers left (stop or exit)
+    // without reading it.
     bool take(int i, CFileTagRead& out);
 
     int readers() const { return static_cast<int>(m_threads.size()); }

@@ -5,6 +5,7 @@
 #include "logfile.h"
 #include "taglibio.h"
 #include "operatingsqlite3.h"
+#include "sharedvalues.h"
 
 #include <librarybridge.h>
 
@@ -25,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -250,7 +252,8 @@ CiTunesCtl::CiTunesCtl(CMusicTrackOwner* owner, const char* libraryXmlPath, cons
 {
     if (mode != MM_RUN_PROJECT && dbPath && QFileInfo::exists(QString::fromUtf8(dbPath)))
         QFile::remove(QString::fromUtf8(dbPath));
-    int r = OpenSqlite3DB(dbPath);
+    // The run's own working database (the controller with an owner) is indexed; a snapshot is not.
+    int r = OpenSqlite3DB(dbPath, owner != nullptr);
     if ((mode == MM_RUN_ITUNES || mode == MM_RUN_ITUNES_DUPLICATE) && r >= 0)
         r = LoadiTunesInfomationToSave(libraryXmlPath);
     if (result)
@@ -322,32 +325,6 @@ void keepAsLoaded(LoadedTrack& t)
     t.loadTime.Genre = t.current.Genre;
 }
 
-// Values that many tracks share (an artist on all his tracks, an album, a genre, a year) are
-// decoded once per load and every track holds the same text. The table keeps its own keys: the
-// agent's values go track by track as they are taken.
-class SharedValues {
-public:
-    QString get(const char* value)
-    {
-        if (!value)
-            return QString();
-        const std::string_view key(value);
-        const auto it = m_texts.find(key);
-        if (it != m_texts.end())
-            return it->second;
-        QString text = QString::fromUtf8(value, static_cast<qsizetype>(key.size()));
-        m_texts.emplace(std::string(key), text);
-        return text;
-    }
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
-};
-
 // Track i of the agent's list, written to the working database. The snapshot keeps only the
 // row: its record stays empty.
 ReadResult readPlayerTrackValues(int i, tagMusicRunMode mode, bool snapshot, SharedValues& shared,
@@ -404,38 +381,59 @@ ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedVal
     return read;
 }
 
-// Chosen file i: its tags as a reader read them, written to the working database under a
-// made-up persistent ID. Stop: the readers left without reading it (a stop or the exit).
-ReadResult readFileTrack(int i, CFileTagReaders& readers, CTracksInserter& rows,
-                         tagMusicRunMode mode, LoadedTrack& t)
+// The load thread's memory (track objects, their strings, the database's pages) grows by a page
+// at a time, and on a thread other than the first each page is one mprotect call that stops
+// every core running the engine's threads to flush their address caches: a few thousand per
+// 10,000 files. Blocks taken and given back at the start make the allocator open the room in a
+// few large steps; what is not used is returned at the end of the load.
+void reserveThreadHeap(size_t bytes)
 {
-    CFileTagRead read;
+    constexpr size_t kBlock = 64 * 1024;   // below the size that malloc serves by mmap
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / kBlock + 1);
+    for (size_t got = 0; got < bytes; got += kBlock) {
+        void* block = std::malloc(kBlock);
+        if (!block)
+            break;
+        blocks.push_back(block);
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+}
+
+// Chosen file i: its tags as a reader read them, written to the working database under a
+// made-up persistent ID. Stop: the readers left without reading it (a stop or the exit). The
+// track's location bytes stay in read, which the caller keeps until the file's progress record.
+ReadResult readFileTrack(int i, CFileTagReaders& readers, CTracksInserter& rows,
+                         tagMusicRunMode mode, SharedValues& shared, CFileTagRead& read,
+                         LoadedTrack& t)
+{
+    using T = CFileTagRead;
     if (!readers.take(i, read))
         return ReadResult::Stop;
     if (read.code < 0) {
         WriteLog(QStringLiteral("%1 GetMusicInfo Failed: %2")
-                     .arg(fromU8(read.path.constData()))
+                     .arg(fromU8(read.text(T::Path)))
                      .arg(read.code));
         return ReadResult::Skip;
     }
     // The record's Location is the path decoded: its bytes are the path again.
-    const int rc = rows.Insert(read.name.constData(), read.artist.constData(),
-                               read.album.constData(), read.totalTime.constData(),
-                               read.size.constData(), read.path.constData(),
-                               read.persistentId.constData(), read.year.constData(),
-                               read.genre.constData(), read.bitrate.constData(), "", i + 10000,
-                               mode);
+    const int rc = rows.Insert(read.text(T::Name), read.text(T::Artist), read.text(T::Album),
+                               read.text(T::TotalTime), read.text(T::Size), read.text(T::Path),
+                               read.text(T::PersistentId), read.text(T::Year),
+                               read.text(T::Genre), read.text(T::Bitrate), "", i + 10000, mode);
     if (rc != 0) {
         WriteLog(QStringLiteral("%1 InsertDataToDB Failed:%2")
-                     .arg(fromU8(read.path.constData()))
+                     .arg(fromU8(read.text(T::Path)))
                      .arg(rc));
         return ReadResult::Skip;
     }
-    t.current = std::move(read.info);
+    read.record(t.current, shared);
     keepAsLoaded(t);
     t.hasArt = read.code;
     t.type = mode;
-    t.location = std::move(read.path);
+    t.location = QByteArray::fromRawData(read.text(T::Path),
+                                         static_cast<qsizetype>(std::strlen(read.text(T::Path))));
     return ReadResult::Track;
 }
 
@@ -505,7 +503,9 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
     // Chosen files are read on a pool of readers, in order; their rows go through one statement.
     std::optional<CFileTagReaders> fileReaders;
     std::optional<CTracksInserter> fileRows;
+    CFileTagRead fileRead;   // each file's read in turn, swapped with the readers' slots
     if (fromFiles && count > 0) {
+        reserveThreadHeap(std::min<size_t>(static_cast<size_t>(count) * 1024, 48u << 20));
         fileReaders.emplace(m_listFiles, m_gateLoad, m_bExit);
         fileRows.emplace();
     }
@@ -521,7 +521,8 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
         LoadedTrack t;
         const ReadResult read = fromPlayer ? readPlayerTrack(i, mode, snapshot, shared, t)
-                                : fromFiles ? readFileTrack(i, *fileReaders, *fileRows, mode, t)
+                                : fromFiles ? readFileTrack(i, *fileReaders, *fileRows, mode,
+                                                            shared, fileRead, t)
                                             : readProjectRow(i, imageFolder, t);
         if (read == ReadResult::End)
             break;   // the final record follows

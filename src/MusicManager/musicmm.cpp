@@ -4,6 +4,7 @@
 #include "fingerprintsession.h"
 #include "logfile.h"
 #include "operatingsqlite3.h"
+#include "picturemodule.h"
 #include "taglibio.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
-#include <QImage>
 
 #include <algorithm>
 
@@ -987,14 +987,12 @@ int CMusicManage::GetiTunesArtwork(const void* handle, void** data, int* length)
                                        *length);
     }
     if (*data && *length > 0) {
-        const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(*data), *length);
-        QImage image;
         if (!picture.isEmpty() && !isFileExists(picture)) {
-            if (!image.loadFromData(bytes) || !image.save(picture))
+            if (SavePictureFile(*data, *length, picture.toUtf8().constData(), nullptr) != 0)
                 WriteLog(QStringLiteral("Picture Data From DB save to file Failed!%1 %2")
                              .arg(cur->Location, picture));
         } else if (picture.isEmpty()) {
-            if (!image.loadFromData(bytes) || !image.save(fresh, "JPG"))
+            if (SavePictureFile(*data, *length, fresh.toUtf8().constData(), "JPG") != 0)
                 WriteLog(QStringLiteral("Picture save to file Failed!%1 %2").arg(cur->Location, fresh));
             track->SetCurPixPath(fresh);
         }

@@ -241,7 +241,7 @@ bool IsTracksTableColumn(const char* name)
     return whitelisted(name) != nullptr;
 }
 
-int OpenSqlite3DB(const char* path)
+int OpenSqlite3DB(const char* path, bool indexed)
 {
     if (!path)
         return -1;
@@ -262,7 +262,14 @@ int OpenSqlite3DB(const char* path)
             result = 1;
         }
     } else {
-        const int created = execute(handle->db, kCreateTable);
+        // The table and its index in one transaction: a new file is synced once, not twice.
+        int created = execute(handle->db, "begin transaction");
+        if (created == SQLITE_OK)
+            created = execute(handle->db, kCreateTable);
+        if (created == SQLITE_OK && indexed)
+            created = execute(handle->db, kCreateIndex);
+        if (created == SQLITE_OK)
+            created = execute(handle->db, "commit transaction");
         if (created != SQLITE_OK) {
             qDebug("Create TracksTable Failed %d: %s", created, sqlite3_errmsg(handle->db));
             return -4;

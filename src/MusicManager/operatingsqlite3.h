@@ -22,8 +22,9 @@
 
 // Opens or creates the working database, migrating an older 14- or 18-column table.
 // -1 NULL path, -2 out of memory, -3 cannot open, -4 cannot create the table,
-// 1 an older table was migrated, 0 otherwise.
-int OpenSqlite3DB(const char* path);
+// 1 an older table was migrated, 0 otherwise. indexed: a new file gets the index of
+// IndexTracksTable with its table, in one transaction.
+int OpenSqlite3DB(const char* path, bool indexed = false);
 void CloseSqlite3DB();
 // Opens the temporary (snapshot) database and indexes its rows by Location (a failed index only
 // slows the look-ups); -1 NULL path, -2 out of memory, -3 cannot open, 0.

@@ -346,14 +346,34 @@ int addPicture(int tagKind, TagLib::Tag* tag, const TagLib::ByteVector& bytes, i
 
 QString fromTagLib(const TagLib::String& text)
 {
+    // TagLib holds UTF-16 code units. Without surrogates each unit is one character: copied
+    // straight, as the round trip through UTF-8 below would give it, without its two buffers.
+    // A byte-order mark is left to the round trip, which drops a leading one.
+    if (!text.isEmpty()) {
+        const qsizetype n = static_cast<qsizetype>(text.size());
+        QString out(n, Qt::Uninitialized);
+        QChar* d = out.data();
+        bool plain = true;
+        qsizetype k = 0;
+        for (TagLib::wchar c : text) {
+            const auto u = static_cast<uint32_t>(c);
+            if (u > 0xFFFF || (u >= 0xD800 && u < 0xE000) || u == 0xFEFF) {
+                plain = false;
+                break;
+            }
+            d[k++] = QChar(static_cast<char16_t>(u));
+        }
+        if (plain)
+            return out;
+    }
     const std::string utf8 = text.to8Bit(true);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The tag text as Unicode, 8-bit text re-decoded from the system's code page.
-QString ConvertStringToQString(const TagLib::String& text)
+// The tag text as Unicode, 8-bit text re-decoded from the system's code page (encoding:
+// CFStringGetSystemEncoding's, taken once per file).
+QString ConvertStringToQString(const TagLib::String& text, CFStringEncoding encoding)
 {
-    const CFStringEncoding encoding = CFStringGetSystemEncoding();
     // A UTF-8 system has no 8-bit code page: TagLib's own decoding is right.
     if (encoding == kCFStringEncodingUTF8 || text.isEmpty())
         return fromTagLib(text);
@@ -1364,10 +1384,11 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
     const int kind = GetFileType(path, ref.file(), &tag, false);
     if (kind < 0 || !tag)
         return -4;
-    info->Name = ConvertStringToQString(tag->title());
-    info->Artist = ConvertStringToQString(tag->artist());
-    info->Album = ConvertStringToQString(tag->album());
-    info->Genre = ConvertStringToQString(tag->genre());
+    const CFStringEncoding encoding = CFStringGetSystemEncoding();
+    info->Name = ConvertStringToQString(tag->title(), encoding);
+    info->Artist = ConvertStringToQString(tag->artist(), encoding);
+    info->Album = ConvertStringToQString(tag->album(), encoding);
+    info->Genre = ConvertStringToQString(tag->genre(), encoding);
     if (tag->year() != 0)
         info->Year = QString::number(tag->year());
     if (blankName(info->Name))

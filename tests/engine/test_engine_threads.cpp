@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include "filetagreaders.h"
+#include "taglibio.h"
 
 #include <QLoggingCategory>
 
@@ -448,18 +449,38 @@ TEST_F(FileReadersTest, HandOutEveryReadInTheFilesOrder)
     gate.start();
     CFileTagReaders readers(paths, gate, exitFlag, 3);
     EXPECT_EQ(readers.readers(), 3);
+    // One read taken into again and again, as the load does: nothing of a file stays for the next.
+    CFileTagRead read;
     for (int i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(i);
-        CFileTagRead read;
         ASSERT_TRUE(takeWithin(readers, i, read));
-        EXPECT_EQ(read.path, paths[i].toUtf8());
+        EXPECT_EQ(QByteArray(read.text(CFileTagRead::Path)), paths[i].toUtf8());
         if (i % 10 == 3) {
             EXPECT_EQ(read.code, 0);
-            EXPECT_EQ(read.info.Location, paths[i]);
-            EXPECT_EQ(read.name, "T" + QByteArray::number(i));
-            EXPECT_EQ(read.info.Artist, QStringLiteral("A"));
-            EXPECT_EQ(read.persistentId, QByteArray::number(i + 65535));
-            EXPECT_EQ(read.totalTime, "1000");
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::Name)), "T" + QByteArray::number(i));
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::Artist)), "A");
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::Album)), "");
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::Year)), "");
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::PersistentId)),
+                      QByteArray::number(i + 65535));
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::TotalTime)), "1000");
+            // The record is GetMusicInfo_tag's, null strings still null.
+            tagMMusicInfo record;
+            SharedValues shared;
+            read.record(record, shared);
+            tagMMusicInfo direct;
+            ASSERT_EQ(GetMusicInfo_tag(paths[i].toUtf8().constData(), &direct), 0);
+            direct.PersistentID = QString::number(i + 65535);
+            for (QString tagMMusicInfo::*field :
+                 {&tagMMusicInfo::PersistentID, &tagMMusicInfo::TrackID, &tagMMusicInfo::Name,
+                  &tagMMusicInfo::TotalTime, &tagMMusicInfo::Artist, &tagMMusicInfo::Album,
+                  &tagMMusicInfo::Size, &tagMMusicInfo::Location, &tagMMusicInfo::TrashPath,
+                  &tagMMusicInfo::Genre, &tagMMusicInfo::Year, &tagMMusicInfo::Bitrate,
+                  &tagMMusicInfo::Purchased}) {
+                EXPECT_EQ(record.*field, direct.*field);
+                EXPECT_EQ((record.*field).isNull(), (direct.*field).isNull());
+            }
+            EXPECT_TRUE(record.Year.isNull());
         } else {
             EXPECT_EQ(read.code, -2);
         }
@@ -486,7 +507,7 @@ TEST_F(FileReadersTest, PauseHoldsTheReadersStopAndExitEndThem)
             gate.resume();
             for (int i = 0; i < paths.size(); ++i)
                 ASSERT_TRUE(takeWithin(readers, i, read));
-            EXPECT_EQ(read.path, paths.back().toUtf8());
+            EXPECT_EQ(QByteArray(read.text(CFileTagRead::Path)), paths.back().toUtf8());
         } else {
             if (std::string(end) == "stop") {
                 gate.stop();

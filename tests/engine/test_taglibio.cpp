@@ -462,6 +462,45 @@ TEST_F(TagIo, EightBitTextFollowsTheLocale)
     }
 }
 
+// In a UTF-8 locale the texts are TagLib's own, exactly as its UTF-8 gives them: characters
+// beyond U+FFFF, a byte-order mark in front or inside, the last BMP characters, a NUL.
+TEST_F(TagIo, UnicodeTextsReadAsTagLibDecodesThem)
+{
+    const std::u16string texts[] = {
+        u"plain", u"Caf\u00E9 \u65E5\u672C \u0416", u"\U0001F3B5 \U0001D11E", u"\uFEFFlead",
+        u"in\uFEFFside", u"\uFFFD\uFFFE\uFFFF", u"nul\u0000end", u"\uFEFF",
+    };
+    ScopedEnv lcAll("LC_ALL", "C.UTF-8");
+    int k = 0;
+    for (const std::u16string& text : texts) {
+        for (const TagLib::String::Type encoding : {TagLib::String::UTF16, TagLib::String::UTF8}) {
+            SCOPED_TRACE(k);
+            const std::string path = fixture(QStringLiteral("u%1.mp3").arg(k++));
+            const TagLib::String value(std::wstring(text.begin(), text.end()));
+            {
+                TagLib::MPEG::File f(path.c_str());
+                TagLib::ID3v2::Tag* tag = f.ID3v2Tag(true);
+                for (const char* id : {"TIT2", "TPE1"}) {
+                    auto* frame = new TagLib::ID3v2::TextIdentificationFrame(id, encoding);
+                    frame->setText(value);
+                    tag->addFrame(frame);
+                }
+                ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers,
+                                   encoding == TagLib::String::UTF8 ? TagLib::ID3v2::v4
+                                                                    : TagLib::ID3v2::v3));
+            }
+            TagLib::MPEG::File f(path.c_str());
+            const std::string reference = f.ID3v2Tag()->artist().to8Bit(true);
+            tagMMusicInfo r;
+            ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), 0);
+            const QString expected
+                = QString::fromUtf8(reference.data(), static_cast<qsizetype>(reference.size()));
+            EXPECT_EQ(r.Artist, expected);
+            EXPECT_EQ(r.Artist.isNull(), expected.isNull());
+        }
+    }
+}
+
 TEST(ConvertToUTF8, Table)
 {
     char in[] = "\xE9t\xE9";
