@@ -682,5 +682,27 @@ then click Try Again to continue.</source>
             <numerusform>أُزيلت %n نسخة مكررة. إن لم تكن متأكدًا، يمكنك التراجع عن الإزالة.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>لم تُعَد أي أغنية محذوفة إلى مكانها.</numerusform>
+            <numerusform>أُعيدت أغنية محذوفة واحدة إلى مكانها.</numerusform>
+            <numerusform>أُعيدت أغنيتان محذوفتان إلى مكانهما.</numerusform>
+            <numerusform>أُعيدت %n أغانٍ محذوفة إلى أماكنها.</numerusform>
+            <numerusform>أُعيدت %n أغنية محذوفة إلى أماكنها.</numerusform>
+            <numerusform>أُعيدت %n أغنية محذوفة إلى أماكنها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>لم تبقَ أي نسخة مكررة.</numerusform>
+            <numerusform>بقيت نسخة مكررة واحدة.</numerusform>
+            <numerusform>بقيت نسختان مكررتان.</numerusform>
+            <numerusform>بقيت %n نسخ مكررة.</numerusform>
+            <numerusform>بقيت %n نسخة مكررة.</numerusform>
+            <numerusform>بقيت %n نسخة مكررة.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -614,5 +614,19 @@ e clique em “Tentar novamente” para continuar.</translation>
             <numerusform>%n duplicatas removidas. Se não tiver certeza, você pode desfazer a remoção.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>%n música removida voltou ao seu lugar.</numerusform>
+            <numerusform>%n músicas removidas voltaram ao seu lugar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>Resta %n duplicata.</numerusform>
+            <numerusform>Restam %n duplicatas.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

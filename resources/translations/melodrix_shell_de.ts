@@ -614,5 +614,19 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
             <numerusform>%n Duplikate entfernt. Wenn Sie unsicher sind, können Sie das Entfernen rückgängig machen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>%n entfernter Song ist wieder an seinem Platz.</numerusform>
+            <numerusform>%n entfernte Songs sind wieder an ihrem Platz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>%n Duplikat bleibt.</numerusform>
+            <numerusform>%n Duplikate bleiben.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

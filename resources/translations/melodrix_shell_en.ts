@@ -614,5 +614,19 @@ then click Try Again to continue.</translation>
             <numerusform>Removed %n duplicates. If you are not sure, you can undo the removal.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>Put %n removed song back in place.</numerusform>
+            <numerusform>Put %n removed songs back in place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>%n duplicate remains.</numerusform>
+            <numerusform>%n duplicates remain.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -614,5 +614,19 @@ y haga clic en «Reintentar» para continuar.</translation>
             <numerusform>Se eliminaron %n duplicados. Si tiene dudas, puede deshacer la eliminación.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>Se devolvió a su lugar %n canción eliminada.</numerusform>
+            <numerusform>Se devolvieron a su lugar %n canciones eliminadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>Queda %n duplicado.</numerusform>
+            <numerusform>Quedan %n duplicados.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

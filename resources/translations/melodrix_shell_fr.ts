@@ -614,5 +614,19 @@ puis cliquez sur «&#xa0;Réessayer&#xa0;» pour continuer.</translation>
             <numerusform>%n doublons supprimés. En cas de doute, vous pouvez annuler la suppression.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>%n morceau supprimé a été remis à sa place.</numerusform>
+            <numerusform>%n morceaux supprimés ont été remis à leur place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>Il reste %n doublon.</numerusform>
+            <numerusform>Il reste %n doublons.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

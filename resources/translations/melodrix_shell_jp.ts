@@ -597,5 +597,17 @@ then click Try Again to continue.</source>
             <numerusform>重複 %n 件を削除しました。迷う場合は削除を元に戻せます。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>削除した %n 曲を元の場所に戻しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>重複が %n 件残っています。</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

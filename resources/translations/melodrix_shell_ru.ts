@@ -631,5 +631,21 @@ then click Try Again to continue.</source>
             <numerusform>Удалено %n дубликатов. Если вы не уверены, удаление можно отменить.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Put %n removed song(s) back in place.</source>
+        <translation>
+            <numerusform>%n удалённый трек возвращён на место.</numerusform>
+            <numerusform>%n удалённых трека возвращены на место.</numerusform>
+            <numerusform>%n удалённых треков возвращено на место.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate(s) remain.</source>
+        <translation>
+            <numerusform>Остался %n дубликат.</numerusform>
+            <numerusform>Осталось %n дубликата.</numerusform>
+            <numerusform>Осталось %n дубликатов.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -80,10 +80,26 @@ DuplicateProposal ChooseByDurationAndBitrate(const tagMMusicInfo& current,
     return shorter;
 }
 
+bool IsDamagedCopy(const QString& headerMs, const melodrix::fingerprint::DecodedLength& decoded)
+{
+    if (decoded.undecodable)
+        return true;
+    const long long claimed = decimal(headerMs);
+    if (decoded.ms < 0 || claimed <= 0)
+        return false;
+    const long long shortfall = claimed - decoded.ms;
+    return shortfall > 2000 || shortfall * 20 > claimed;
+}
+
 DuplicateProposal ChooseCopyToRemove(tagMusicRunMode earlierMode, bool currentInPlayer,
                                      bool earlierInPlayer, const tagMMusicInfo& current,
-                                     const tagMMusicInfo& earlier)
+                                     const tagMMusicInfo& earlier, bool currentDamaged,
+                                     bool earlierDamaged)
 {
+    const bool duplicateRun = earlierMode == MM_RUN_FILE_DUPLICATE
+        || earlierMode == MM_RUN_ITUNES_DUPLICATE;
+    if (duplicateRun && currentDamaged != earlierDamaged)
+        return currentDamaged ? DuplicateProposal::Current : DuplicateProposal::Earlier;
     switch (earlierMode) {
     case MM_RUN_FILE_DUPLICATE:
         if (currentInPlayer && !earlierInPlayer)
@@ -136,6 +152,32 @@ std::unique_ptr<melodrix::fingerprint::Session> CMusicManage::StartFingerprints(
         std::move(tracks),
         [this] { return !m_bExitState && m_gateAnalyze.mayProceed(); },
         cores);
+}
+
+// What a file of this run decodes to: from the fingerprint pass when there is one (never a second
+// decode), else from one counting decode per file and run. Called with m_mutexTracks held, which
+// is let go around a decode.
+melodrix::fingerprint::DecodedLength CMusicManage::DecodedLengthOf(const QString& location)
+{
+    if (const auto it = m_decodedLengths.find(location); it != m_decodedLengths.end())
+        return it.value();
+    melodrix::fingerprint::DecodedLength d;
+    const QByteArray file = location.toUtf8();
+    if (m_fingerprints) {
+        d = m_fingerprints->Decoded(file.toStdString());
+    } else {
+        m_mutexTracks.unlock();
+        d = melodrix::fingerprint::MeasureDecodedLength(file.constData());
+        m_mutexTracks.lock();
+    }
+    m_decodedLengths.emplace(location, d);
+    return d;
+}
+
+bool CMusicManage::IsDamagedTrack(const tagMMusicInfo& record)
+{
+    return !record.Location.isEmpty()
+        && IsDamagedCopy(record.TotalTime, DecodedLengthOf(record.Location));
 }
 
 // The search for an earlier duplicate of the track being analysed. Called by the analysis with
@@ -231,9 +273,20 @@ int CMusicManage::RepeatMusicList_kvt(const tagMMusicInfo* current, int lastInde
         currentInPlayer = m_piTunesZ->FindPID(current->Location.toUtf8().constData()) == 0;
         earlierInPlayer = m_piTunesZ->FindPID(r->Location.toUtf8().constData()) == 0;
     }
-    if (ChooseCopyToRemove(match->m_eRunMode, currentInPlayer, earlierInPlayer, *current, *r)
+    // The record of the match is copied: the lock is let go while a length is measured.
+    const tagMMusicInfo earlier = *r;
+    const bool duplicateRun = match->m_eRunMode == MM_RUN_FILE_DUPLICATE
+        || match->m_eRunMode == MM_RUN_ITUNES_DUPLICATE;
+    const bool currentDamaged = duplicateRun && IsDamagedTrack(*current);
+    const bool earlierDamaged = duplicateRun && IsDamagedTrack(earlier);
+    if (ChooseCopyToRemove(match->m_eRunMode, currentInPlayer, earlierInPlayer, *current, earlier,
+                           currentDamaged, earlierDamaged)
         == DuplicateProposal::Earlier) {
         match->m_iState = earlierState | MM_ATTR_DUPLICATE;
+        // Marked once proposed: a copy proposed for removal is no candidate any more, so the
+        // mark never keeps a group from growing.
+        if (earlierDamaged)
+            match->m_iAbsenceType |= MM_ATTR_DUPLICATE_FAILED;
         match->m_bChanged = true;
         markCurrent = false;
     } else {

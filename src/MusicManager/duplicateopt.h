@@ -30,12 +30,19 @@ bool DuplicateByTagsOrLocation(const tagMMusicInfo& current, const tagMMusicInfo
 DuplicateProposal ChooseByDurationAndBitrate(const tagMMusicInfo& current,
                                              const tagMMusicInfo& earlier);
 
-// Which copy to propose, by the earlier track's run mode. In run mode 4 a copy that is a track
-// of the player library is kept when the other is not; run mode 5 uses the tie-break; every
-// other run mode proposes the current track.
+// A damaged copy: it failed to decode, or it decodes more than 2 s or 5 % shorter than the
+// length its header claims (headerMs; not a number or 0 claims nothing).
+bool IsDamagedCopy(const QString& headerMs, const melodrix::fingerprint::DecodedLength& decoded);
+
+// Which copy to propose, by the earlier track's run mode. In run modes 4 and 5 a damaged copy is
+// proposed when the other is whole (with both damaged the rules below decide, so a group of
+// damaged copies still keeps one). Then in run mode 4 a copy that is a track of the player
+// library is kept when the other is not; run mode 5 uses the tie-break; every other run mode
+// proposes the current track.
 DuplicateProposal ChooseCopyToRemove(tagMusicRunMode earlierMode, bool currentInPlayer,
                                      bool earlierInPlayer, const tagMMusicInfo& current,
-                                     const tagMMusicInfo& earlier);
+                                     const tagMMusicInfo& earlier, bool currentDamaged = false,
+                                     bool earlierDamaged = false);
 
 // A persistent ID read as an unsigned hexadecimal number; 0 when it is not one.
 long long PersistentIDToGroupID(const QString& persistentId);

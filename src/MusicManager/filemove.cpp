@@ -1,5 +1,7 @@
 #include "filemove.h"
 
+#include "OwnFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -97,27 +99,26 @@ MoveResult copyThenUnlink(const QByteArray& from, const QByteArray& to, const Op
         return r;
     }
     // The copy is written under a hidden name of its own beside the target and renamed into place
-    // once whole and on disk: a copy cut short never carries the target's name, and
-    // RemoveUnfinishedCopies finds it.
+    // once whole and on disk: a copy cut short never carries the target's name. It is noted in
+    // the record of the program's own files before it exists, so the next start removes one a
+    // kill left behind wherever it lies (a restore's copy sits in the person's music folder);
+    // RemoveUnfinishedCopies also finds those in the trash.
     const qsizetype slash = to.lastIndexOf('/');
     const QByteArray folder = to.left(slash + 1);
     const QByteArray name = to.mid(slash + 1);
     Fd dst;
-    QByteArray temp;
-    for (int attempt = 0; attempt < 100 && dst.fd < 0; ++attempt) {
-        char suffix[8];
-        std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(::random()) & 0xffffffu);
-        temp = folder + '.' + name + kUnfinishedCopyMark + suffix;
-        dst.fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        st.st_mode & 07777);
-        if (dst.fd < 0 && errno != EEXIST)
-            break;
-    }
+    std::string templ = (folder + '.' + name + kUnfinishedCopyMark + "XXXXXX").toStdString();
+    dst.fd = melodrix::ownfiles::Create(templ, 0);
     if (dst.fd < 0) {
         r.code = MoveCode::CopyFailed;
         r.detail = errnoText(errno);
         return r;
     }
+    const QByteArray temp = QByteArray::fromStdString(templ);
+    struct Noted {
+        const std::string& path;
+        ~Noted() { melodrix::ownfiles::Done(path); } // gone or renamed on every path out
+    } noted {templ};
     // From here on the temporary copy is ours: remove it on any failure.
     auto fail = [&](const QString& why) {
         ::close(dst.fd);
@@ -127,6 +128,8 @@ MoveResult copyThenUnlink(const QByteArray& from, const QByteArray& to, const Op
         r.detail = why;
         return r;
     };
+    if (::fchmod(dst.fd, st.st_mode & 07777) != 0)
+        return fail(errnoText(errno));
     const auto doWrite = ops.write ? ops.write
                                    : [](int fd, const void* d, size_t n) { return ::write(fd, d, n); };
     char buf[1 << 16];

@@ -31,7 +31,7 @@ constexpr int kHeaderBytes = 8;
 // Reads of outside files are capped: a fingerprint of twelve hours is about 1.4 MB.
 constexpr off_t kMaxCacheBytes = 8 * 1024 * 1024;
 constexpr size_t kMaxSourcePathBytes = 64 * 1024;
-constexpr char kSourceMagic[8] = {'M', 'D', 'X', 'F', 'P', 'S', 'R', '1'};
+constexpr char kSourceMagic[8] = {'M', 'D', 'X', 'F', 'P', 'S', 'R', '2'};
 const char kSourceSuffix[] = ".source";
 const char kCacheSuffix[] = "fingerprint.bin";
 
@@ -144,6 +144,7 @@ struct SourceRecord {
     int64_t fileSize = 0;
     int64_t mtimeSec = 0;
     int64_t mtimeNsec = 0;
+    int64_t decodedMs = -1;     // the length the decode fed, -1 not known
     std::string path;
 };
 
@@ -171,6 +172,7 @@ std::vector<char> encodeSource(const SourceRecord& r)
     put(out, r.fileSize);
     put(out, r.mtimeSec);
     put(out, r.mtimeNsec);
+    put(out, r.decodedMs);
     put(out, static_cast<uint32_t>(r.path.size()));
     out.insert(out.end(), r.path.begin(), r.path.end());
     return out;
@@ -190,7 +192,8 @@ bool readSource(const std::string& path, SourceRecord& r)
     size_t pos = sizeof kSourceMagic;
     uint32_t len = 0;
     if (!take(in, pos, r.cacheBytes) || !take(in, pos, r.cacheHash) || !take(in, pos, r.fileSize)
-        || !take(in, pos, r.mtimeSec) || !take(in, pos, r.mtimeNsec) || !take(in, pos, len)
+        || !take(in, pos, r.mtimeSec) || !take(in, pos, r.mtimeNsec)
+        || !take(in, pos, r.decodedMs) || !take(in, pos, len)
         || in.size() - pos != len)
         return false;
     r.path.assign(in.data() + pos, len);
@@ -283,6 +286,7 @@ bool sameSource(const SourceRecord& a, const SourceRecord& b)
 struct StoppableDecode {
     tagChromaInfo info;
     const std::atomic<bool>* stop;
+    int64_t samples = 0; // fed so far, all channels
 };
 
 int stoppableData(void* user, const void* data, int bytes)
@@ -290,12 +294,21 @@ int stoppableData(void* user, const void* data, int bytes)
     auto* d = static_cast<StoppableDecode*>(user);
     if (d->stop && d->stop->load(std::memory_order_relaxed))
         return 1;
+    d->samples += bytes / 2;
     return GetDecoderDataProc(&d->info, data, bytes);
 }
 
-// Decodes file into a fresh fingerprint in info (pData, iCount, format values).
+int64_t samplesToMs(int64_t samples, int sampleRate, int channels)
+{
+    if (sampleRate <= 0 || channels <= 0)
+        return -1;
+    return samples / channels * 1000 / sampleRate;
+}
+
+// Decodes file into a fresh fingerprint in info (pData, iCount, format values); decodedMs gets
+// the length of audio the decode fed.
 int compute(tagChromaInfo* info, const char* file, int decodeFailure, int memoryFailure,
-            const std::atomic<bool>* stop)
+            const std::atomic<bool>* stop, int64_t* decodedMs)
 {
     StoppableDecode d {*info, stop};
     tagChromaInfo* ctx = &d.info;
@@ -317,6 +330,8 @@ int compute(tagChromaInfo* info, const char* file, int decodeFailure, int memory
     if (DecoderAudio(&ctx->handle, file, GetAudioInfoProc, stoppableData, &d) != 0
         || ctx->iSampleRate <= 0)
         return decodeFailure;
+    if (decodedMs)
+        *decodedMs = samplesToMs(d.samples, ctx->iSampleRate, ctx->iChannels);
     if (melodrix::decode::chromaprintFinish(ctx->pCtx) != 1)
         return decodeFailure;
     uint32_t* raw = nullptr;
@@ -428,6 +443,38 @@ int SimilarCompare(const int32_t* a, const int32_t* b, int n, int options)
 
 namespace melodrix::fingerprint {
 
+DecodedLength MeasureDecodedLength(const char* file)
+{
+    DecodedLength out;
+    if (!file || !melodrix::decode::Available())
+        return out; // no decoder says nothing about the file
+    CONVERT_HANDLE task = CreateConverTask(1, 0);
+    if (!task)
+        return out;
+    SetConvertOutput(task, 8000, 1); // only the length counts
+    struct Count {
+        int rate = 0;
+        int channels = 0;
+        int64_t samples = 0;
+    } count;
+    const auto onFormat = [](void* user, int rate, int channels, int) {
+        auto* c = static_cast<Count*>(user);
+        c->rate = rate;
+        c->channels = channels;
+        return 0;
+    };
+    const auto onData = [](void* user, const void*, int bytes) {
+        static_cast<Count*>(user)->samples += bytes / 2;
+        return 0;
+    };
+    if (DecoderAudio(&task, file, onFormat, onData, &count) != 0 || count.rate <= 0)
+        out.undecodable = true;
+    else
+        out.ms = samplesToMs(count.samples, count.rate, count.channels);
+    DestroyConvertTask(&task);
+    return out;
+}
+
 bool IsCacheNameValid(const char* cache)
 {
     if (!cache)
@@ -459,16 +506,19 @@ void Release(tagChromaInfo* info)
 }
 
 int Obtain(tagChromaInfo* info, const char* file, const char* cache, int decodeFailure,
-           int memoryFailure, Source* source)
+           int memoryFailure, Source* source, long long* decodedMs)
 {
     if (!info || !file)
         return decodeFailure;
     const bool useCache = cache && IsCacheNameValid(cache);
     if (cache && !useCache)
         qDebug("fingerprint cache name refused: %s", cache);
-    if (useCache && readTrustedCache(info, file, cache)) {
+    SourceRecord saved;
+    if (useCache && readTrustedCache(info, file, cache, &saved)) {
         if (source)
             *source = Source::Cache;
+        if (decodedMs)
+            *decodedMs = saved.decodedMs;
         return 0;
     }
     if (source)
@@ -476,8 +526,11 @@ int Obtain(tagChromaInfo* info, const char* file, const char* cache, int decodeF
 
     SourceRecord before;
     const bool known = statFile(file, before);
-    if (const int rc = compute(info, file, decodeFailure, memoryFailure, nullptr); rc != 0)
+    if (const int rc = compute(info, file, decodeFailure, memoryFailure, nullptr, &before.decodedMs);
+        rc != 0)
         return rc;
+    if (decodedMs)
+        *decodedMs = before.decodedMs;
     if (useCache && known)
         writeCache(info, cache, before);
     return 0;
@@ -559,7 +612,7 @@ Session::Computed computeFile(const std::string& file, const std::atomic<bool>* 
     Session::Computed c;
     c.known = statFile(file.c_str(), c.before);
     tagChromaInfo info {};
-    c.failure = compute(&info, file.c_str(), kFailDecode, kFailMemory, stop);
+    c.failure = compute(&info, file.c_str(), kFailDecode, kFailMemory, stop, &c.before.decodedMs);
     if (c.failure == 0) {
         c.values.sampleRate = info.iSampleRate;
         c.values.format = info.iFormat;
@@ -695,6 +748,7 @@ int Session::obtain(const char* file, const char* cache, int decodeFailure, int 
         if (it != m_caches.end()) {
             SourceRecord now;
             if (statFile(file, now) && sameSource(now, it->second.saved)) {
+                m_decoded[file] = {false, it->second.saved.decodedMs};
                 *out = &it->second.head;
                 return 0;
             }
@@ -709,6 +763,7 @@ int Session::obtain(const char* file, const char* cache, int decodeFailure, int 
                 st.head.format = info.iFormat;
                 st.head.v.assign(info.pData, info.pData + info.iCount);
                 Release(&info);
+                m_decoded[file] = {false, saved.decodedMs};
                 *out = &st.head;
                 return 0;
             }
@@ -716,8 +771,11 @@ int Session::obtain(const char* file, const char* cache, int decodeFailure, int 
         }
     }
     const Computed* c = computed(file);
-    if (c->failure != 0)
+    if (c->failure != 0) {
+        m_decoded[file] = {c->failure == kFailDecode, -1};
         return c->failure == kFailMemory ? memoryFailure : decodeFailure;
+    }
+    m_decoded[file] = {false, c->before.decodedMs};
     if (useCache && c->known) {
         tagChromaInfo info {};
         info.iSampleRate = c->values.sampleRate;
@@ -738,6 +796,12 @@ int Session::obtain(const char* file, const char* cache, int decodeFailure, int 
     }
     *out = &c->values;
     return 0;
+}
+
+DecodedLength Session::Decoded(const std::string& file) const
+{
+    const auto it = m_decoded.find(file);
+    return it == m_decoded.end() ? DecodedLength {} : it->second;
 }
 
 int Session::Calculate(const char* currentFile, const char* currentCache, const char* earlierFile,

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "convert.h"
+#include "decodedlength.h"
 
 #include <cstdint>
 
@@ -76,8 +77,13 @@ enum class Source { Computed, Cache };
 // trusted, else by decoding (and then writing the cache file; a write failure is logged and
 // ignored). cache may be null: no cache is used. Returns 0, or the failure code of the file's
 // role: decodeFailure (-7 / -11) or memoryFailure (-9 / -13). The caller frees with Release.
+// decodedMs gets the length of audio the decode fed (kept with the cache file), -1 not known.
 int Obtain(tagChromaInfo* info, const char* file, const char* cache, int decodeFailure,
-           int memoryFailure, Source* source = nullptr);
+           int memoryFailure, Source* source = nullptr, long long* decodedMs = nullptr);
+
+// Decodes file only to count its audio (at a low rate: nothing is kept). With no decoder at all
+// the length is not known, and the file is not called undecodable.
+DecodedLength MeasureDecodedLength(const char* file);
 
 // Frees the values, destroys the decode task and the Chromaprint context; keeps iIndex.
 void Release(tagChromaInfo* info);

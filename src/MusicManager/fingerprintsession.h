@@ -48,6 +48,10 @@ public:
     int Calculate(const char* currentFile, const char* currentCache, const char* earlierFile,
                   const char* earlierCache, int options);
 
+    // The decoded length of a file Calculate obtained (from its decode, or from the record of
+    // its cache file); not known for a file not obtained yet.
+    DecodedLength Decoded(const std::string& file) const;
+
     struct Values;   // a fingerprint with the format values
     struct Computed; // a computation of one file
 
@@ -63,6 +67,7 @@ private:
     MayStart m_mayStart;
     std::unordered_map<std::string, size_t> m_index; // file -> first track listing it
     std::map<std::string, CacheState> m_caches;       // cache path -> what the file holds
+    std::unordered_map<std::string, DecodedLength> m_decoded; // file -> its last obtain
     std::vector<std::unique_ptr<Computed>> m_extra;   // files asked for but not listed
     std::atomic<bool> m_abort{false};                 // stops the helpers' decodes
 

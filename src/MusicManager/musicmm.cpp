@@ -1,5 +1,6 @@
 #include "musicmm.h"
 
+#include "duplicateopt.h"
 #include "filemove.h"
 #include "fingerprintsession.h"
 #include "logfile.h"
@@ -519,10 +520,16 @@ void CMusicManage::AnalyzeMusicInfo()
 {
     WriteLog(QStringLiteral("Start AnalyzeMusicInfo"));
     m_fingerprints.reset();
+    m_decodedLengths.clear();
     struct DropFingerprints {
         std::unique_ptr<melodrix::fingerprint::Session>& session;
-        ~DropFingerprints() { session.reset(); }
-    } dropFingerprints{m_fingerprints};
+        QHash<QString, melodrix::fingerprint::DecodedLength>& lengths;
+        ~DropFingerprints()
+        {
+            session.reset();
+            lengths.clear();
+        }
+    } dropFingerprints{m_fingerprints, m_decodedLengths};
     {
         std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         if (!m_piTunes)
@@ -577,10 +584,13 @@ void CMusicManage::AnalyzeMusicInfo()
                     const int r = RepeatMusicList_kvt(&current, j - 1, options, &group,
                                                       markCurrent);
                     if (r == 1) {
-                        if (markCurrent)
-                            track->m_iState = MM_ATTR_DUPLICATE;
                         track->m_llRepeatID = group;
                         flags = a | MM_ATTR_DUPLICATE;
+                        if (markCurrent) {
+                            track->m_iState = MM_ATTR_DUPLICATE;
+                            if (IsDamagedTrack(current))
+                                flags |= MM_ATTR_DUPLICATE_FAILED;
+                        }
                     } else if (r < 0) {
                         flags = a | MM_ATTR_DUPLICATE_FAILED;
                     } else {
@@ -638,6 +648,7 @@ void CMusicManage::AnalyzeMusicInfo()
     }
 
     if (finished) {
+        MarkKeptDamagedCopies();
         // A save thread of an earlier analysis may still be writing; one at a time.
         m_pSaveThread->wait();
         joined();
@@ -653,6 +664,26 @@ void CMusicManage::AnalyzeMusicInfo()
     WriteLog(QStringLiteral("End AnalyzeMusicInfo"));
     m_eCurCmd = 0;
     m_gateAnalyze.finish();
+}
+
+// A group whose copies are all damaged keeps one of them; it is marked like the others once the
+// search is over (marked earlier, it would have been no candidate for the copies after it).
+void CMusicManage::MarkKeptDamagedCopies()
+{
+    std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
+    for (size_t k = 0; k < m_vecMusicList.size(); ++k) {
+        CMusicObj* t = m_vecMusicList[k];
+        const tagMMusicInfo* r = nullptr;
+        if (!t || (t->m_eRunMode != MM_RUN_FILE_DUPLICATE && t->m_eRunMode != MM_RUN_ITUNES_DUPLICATE)
+            || !(t->m_iAbsenceType & MM_ATTR_DUPLICATE) || (t->m_iState & MM_ATTR_DUPLICATE)
+            || (t->m_iAbsenceType & MM_ATTR_DUPLICATE_FAILED) || t->GetMusicInfo(&r) != 0 || !r)
+            continue;
+        const auto it = m_decodedLengths.constFind(r->Location);
+        if (it != m_decodedLengths.cend() && IsDamagedCopy(r->TotalTime, *it)) {
+            t->m_iAbsenceType |= MM_ATTR_DUPLICATE_FAILED;
+            t->m_bChanged = true;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

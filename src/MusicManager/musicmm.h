@@ -20,11 +20,13 @@
 #pragma once
 
 #include "PauseGate.h"
+#include "decodedlength.h"
 #include "enginetypes.h"
 #include "filemove.h"
 #include "iTunesController_mac.h"
 #include "musicobj.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QThread>
@@ -185,6 +187,9 @@ public:
     int RepeatMusicList_kvt(const tagMMusicInfo* current, int lastIndex, int options,
                             long long* groupId, bool& markCurrent);
     std::unique_ptr<melodrix::fingerprint::Session> StartFingerprints();
+    melodrix::fingerprint::DecodedLength DecodedLengthOf(const QString& location);
+    bool IsDamagedTrack(const tagMMusicInfo& record);
+    void MarkKeptDamagedCopies();
 
     // --- Downloads (inert) ---
     // -21 when the handle is not a live track.
@@ -271,6 +276,9 @@ private:
     // The fingerprints of the running analysis (duplicate search by fingerprint): made by the
     // search's first call, dropped when an analysis starts or ends. Analysis thread only.
     std::unique_ptr<melodrix::fingerprint::Session> m_fingerprints;
+    // The decoded length of each file the duplicate search weighed, for the analysis running.
+    // Analysis thread only.
+    QHash<QString, melodrix::fingerprint::DecodedLength> m_decodedLengths;
     int m_iAnalyzeOption = 0;
     std::atomic<int> m_iMaxMusicCount{0};
     std::atomic<bool> m_bExitState{false};

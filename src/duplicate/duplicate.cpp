@@ -507,6 +507,14 @@ void CDuplicate::Undo(int copy)
     Paint(c.item, kBlue, true);
     SetStateBit(c.handle, kRemoved, false);
     Q_EMIT SetRemoveEnable(true);
+    int remaining = 0;
+    for (const Group& group : m_groups) {
+        int left = 0;
+        for (int k : group.copies)
+            left += m_copies[size_t(k)].removed ? 0 : 1;
+        remaining += std::max(0, left - 1);
+    }
+    Q_EMIT RemovalUndone(remaining);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,4 +68,10 @@ QString RemovedText(int removed)
         "FixText", "Removed %n duplicate(s). If you are not sure, you can undo the removal.", nullptr, removed);
 }
 
+QString UndoneText(int restored, int remaining)
+{
+    return two(QCoreApplication::translate("FixText", "Put %n removed song(s) back in place.", nullptr, restored),
+               QCoreApplication::translate("FixText", "%n duplicate(s) remain.", nullptr, remaining));
+}
+
 } // namespace fixtext

@@ -559,6 +559,7 @@ CDuplicateBase* CMainUI::Duplicates()
     connect(page, &CDuplicateBase::SetRemoveEnable, this, &CMainUI::SetRemoveEnable);
     connect(page, &CDuplicateBase::AddFixMissNum, this, &CMainUI::AddFixMissNum);
     connect(page, &CDuplicateBase::StartFixAll, this, &CMainUI::StartFixAll);
+    connect(page, &CDuplicateBase::RemovalUndone, this, &CMainUI::AcceptRemovalUndone);
     connect(page, &CDuplicateBase::Complete, this, &CMainUI::LoadStartParam);
     PlacePage(m_pDuplicateStand, page);
     m_pDuplicate = page;

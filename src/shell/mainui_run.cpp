@@ -13,6 +13,7 @@
 #include "commonui.h"
 #include "config.h"
 #include "customcontrols.h"
+#include "fixtext.h"
 #include "startui.h"
 #include "stylesheet.h"
 #include "treewidget.h"
@@ -621,6 +622,7 @@ void CMainUI::StartFixAll(const QString& strName, const QString& fisrtStr, int s
 {
     m_strFixText = strName;
     m_strFixFirst = fisrtStr;
+    m_iUndone = 0;   // a new result: a scan's or a removal's
     m_iFixSecond = secondNum;
     m_iFixThird = thirdNum;
     SetStatus(strName);
@@ -880,6 +882,19 @@ void CMainUI::AddFixMissNum(int iAddNum)
 void CMainUI::SetRemoveEnable(bool enable)
 {
     m_pRemoveBtn->setEnabled(enable);
+}
+
+// After an undo the removal's congratulation is no longer true: the line says what is back and
+// what is left.
+void CMainUI::AcceptRemovalUndone(int remaining)
+{
+    ++m_iUndone;
+    m_iUndoneRemaining = remaining;
+    SetStatus(fixtext::UndoneText(m_iUndone, remaining));
+    if (remaining > 0)
+        SetDuplicatesFoundTicker();
+    else
+        SetTicker({tr("Congratulations! The duplicates have been removed.")});
 }
 
 void CMainUI::AcceptDowldInfo(void*, int, int, int) {}

@@ -292,7 +292,11 @@ void CMainUI::SetHeaderTexts()
     case 5:   // Remove
         SetDuplicatesFoundTicker();
         status(fixtext::DuplicatesFoundText(m_strFixFirst.toInt(), m_iFixSecond));
-        if (m_bRemovingText && !m_pRemoveBtn->isEnabled() && m_iApplyFailed == 0) {
+        if (m_iUndone > 0) {
+            status(fixtext::UndoneText(m_iUndone, m_iUndoneRemaining));
+            if (m_iUndoneRemaining == 0)
+                SetTicker({tr("Congratulations! The duplicates have been removed.")});
+        } else if (m_bRemovingText && !m_pRemoveBtn->isEnabled() && m_iApplyFailed == 0) {
             status(fixtext::RemovedText(m_strFixFirst.toInt()));
             SetTicker({tr("Congratulations! The duplicates have been removed.")});
         }

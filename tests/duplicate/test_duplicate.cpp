@@ -81,6 +81,8 @@ protected:
                          });
         QObject::connect(view.get(), &CDuplicateBase::SetRemoveEnable, view.get(),
                          [this](bool on) { removeEnabled = on; });
+        QObject::connect(view.get(), &CDuplicateBase::RemovalUndone, view.get(),
+                         [this](int remaining) { undone << remaining; });
     }
     void TearDown() override
     {
@@ -164,6 +166,7 @@ protected:
     std::unique_ptr<CDuplicate> view;
     std::vector<std::unique_ptr<tagMMusicInfo>> records;
     QList<int> score;
+    QList<int> undone;   // the duplicates left, per undo
     QString status, statusCount;
     bool removeEnabled = false;
 };
@@ -217,6 +220,7 @@ TEST_F(DuplicateViewTest, RemoveIntoTodaysTrashThenUndo)
     EXPECT_FALSE(big->child(1)->isDisabled());
     EXPECT_EQ(score, (QList<int>{-1, -1}));
     EXPECT_TRUE(removeEnabled);
+    EXPECT_EQ(undone, QList<int>{1});   // the copy back beside the one kept
 
     // Undo onto a location taken again: refused with its own message, the trash copy stays.
     score.clear();
@@ -237,6 +241,7 @@ TEST_F(DuplicateViewTest, RemoveIntoTodaysTrashThenUndo)
     EXPECT_TRUE(big->child(2)->isDisabled());
     EXPECT_EQ(QDir(Today()).entryList(QDir::Files).size(), inTrash);
     EXPECT_TRUE(score.isEmpty());
+    EXPECT_EQ(undone, QList<int>{1});
 }
 
 // A group's "resolved" point follows the group after each pass: not for a group whose removal

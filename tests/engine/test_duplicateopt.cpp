@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <map>
+
 using namespace melodrix::test;
 
 namespace {
@@ -350,6 +352,151 @@ TEST_F(SnapshotTest, RemovalTakesOutThePlayerTrackOfAListedFileOnly)
     EXPECT_TRUE(QFileInfo::exists(datedTrash() + QStringLiteral("/c.mp3")));
     EXPECT_TRUE(QFileInfo::exists(datedTrash() + QStringLiteral("/E.mp3")));
     EXPECT_TRUE(QFileInfo::exists(e));
+}
+
+// A player-library duplicate run (run mode 5) does not trust the library's lengths: a copy that
+// decodes short or not at all ranks after every whole copy, is never the one kept, and is marked
+// (0x8000) for the list; a group of damaged copies only still keeps one.
+class DamagedLibraryCopies : public EngineTest {
+protected:
+    struct Row {
+        const char* file;
+        int melodySeconds; // 0: not audio at all
+        int kbps;
+        double keep;       // the share of the file's bytes left
+        int headerMs;      // what the player library claims
+        int headerKbps;
+    };
+    // Makes the files and a player library document listing them, in order, all on one album.
+    void makeLibrary(const std::vector<Row>& rows)
+    {
+        QByteArray tracks;
+        QByteArray items;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            const QString path = musicDir() + QLatin1Char('/') + QString::fromLatin1(row.file);
+            if (row.melodySeconds > 0) {
+                AudioClip clip;
+                clip.melody = 1;
+                clip.seconds = row.melodySeconds;
+                clip.bitrateKbps = row.kbps;
+                ASSERT_TRUE(makeAudio(path, clip));
+            } else {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(200000, '\x5a'));
+            }
+            QFile f(path);
+            ASSERT_TRUE(f.resize(qint64(f.size() * row.keep)));
+            paths.push_back(path);
+            const QByteArray id = QByteArray::number(int(i) + 10);
+            tracks += "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id
+                + "</integer>\n<key>Name</key><string>" + row.file
+                + "</string>\n<key>Album</key><string>Record</string>\n"
+                  "<key>Total Time</key><integer>" + QByteArray::number(row.headerMs)
+                + "</integer>\n<key>Bit Rate</key><integer>" + QByteArray::number(row.headerKbps)
+                + "</integer>\n<key>Persistent ID</key><string>00000000000000B" + QByteArray::number(int(i))
+                + "</string>\n<key>Location</key><string>" + QUrl::fromLocalFile(path).toEncoded()
+                + "</string>\n</dict>\n";
+            items += "<dict><key>Track ID</key><integer>" + id + "</integer></dict>\n";
+        }
+        const QString library = home.path(QStringLiteral("Music/iTunes/iTunes Music Library.xml"));
+        QDir().mkpath(QFileInfo(library).absolutePath());
+        const QByteArray xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+            "<key>Major Version</key><integer>1</integer>\n"
+            "<key>Library Persistent ID</key><string>1234567890ABCDEF</string>\n"
+            "<key>Tracks</key>\n<dict>\n" + tracks + "</dict>\n<key>Playlists</key>\n<array>\n<dict>\n"
+            "<key>Name</key><string>Music</string>\n"
+            "<key>Playlist Persistent ID</key><string>00000000000000FF</string>\n"
+            "<key>Distinguished Kind</key><integer>4</integer>\n<key>All Items</key><true/>\n"
+            "<key>Playlist Items</key>\n<array>\n" + items
+            + "</array>\n</dict>\n</array>\n</dict>\n</plist>\n";
+        QFile f(library);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(xml), xml.size());
+        lib8 = library.toUtf8();
+    }
+    // Loads the library as a duplicate run and analyses it; the tracks by file name.
+    std::map<QString, Listed> run(int options)
+    {
+        std::map<QString, Listed> out;
+        EXPECT_EQ(MMLoadMusicLibrary(mm, lib8.constData(), dbPath().constData(), MM_RUN_ITUNES_DUPLICATE), 0);
+        tagCtlCmdParam load{MM_CMD_LOAD, &ProgressLog::callback, &progress};
+        EXPECT_EQ(MMLoadiTunesMusic(mm, &load), 0);
+        EXPECT_TRUE(progress.waitForEnd(1));
+        EXPECT_TRUE(analyse(options));
+        int count = 0;
+        MMGetMusicCountAMode(mm, &count, nullptr);
+        for (int i = 0; i < count; ++i) {
+            const Listed l = listed(i);
+            out[QFileInfo(location(l.track)).fileName()] = l;
+        }
+        return out;
+    }
+    // The copies kept (not proposed) and the copies marked damaged, by file name.
+    static std::pair<std::string, std::string> keptAndMarked(const std::map<QString, Listed>& tracks)
+    {
+        QStringList kept, marked;
+        for (const auto& [name, l] : tracks) {
+            if ((l.absence & 0x4000) && !(l.state & 0x4000))
+                kept << name;
+            if (l.absence & 0x8000)
+                marked << name;
+        }
+        return {kept.join(QLatin1Char(' ')).toStdString(), marked.join(QLatin1Char(' ')).toStdString()};
+    }
+
+    std::vector<QString> paths;
+    QByteArray lib8;
+};
+
+TEST_F(DamagedLibraryCopies, RankAfterEveryWholeCopyByTags)
+{
+    makeLibrary({{"a_truncated.mp3", 20, 320, 0.3, 20000, 320},
+                 {"b_undecodable.mp3", 0, 0, 1.0, 20000, 256},
+                 {"c_excerpt.mp3", 4, 128, 1.0, 4000, 128},
+                 {"d_whole_low.mp3", 20, 96, 1.0, 20000, 96},
+                 {"e_whole_high.mp3", 20, 192, 1.0, 20000, 192}});
+    const auto tracks = run(0x800);
+    ASSERT_EQ(tracks.size(), 5u);
+    long long group = 0;
+    for (const auto& [name, l] : tracks) {
+        EXPECT_EQ(l.absence & 0x4000, 0x4000) << name.toStdString();
+        group = group ? group : l.group;
+        EXPECT_EQ(l.group, group) << name.toStdString();
+    }
+    const auto [kept, marked] = keptAndMarked(tracks);
+    // The whole copy of the highest bit rate; the header's 320 kb/s of the truncated one counts
+    // for nothing.
+    EXPECT_EQ(kept, "e_whole_high.mp3");
+    EXPECT_EQ(marked, "a_truncated.mp3 b_undecodable.mp3");
+}
+
+TEST_F(DamagedLibraryCopies, AGroupOfDamagedCopiesOnlyStillKeepsOne)
+{
+    makeLibrary({{"a_truncated.mp3", 20, 320, 0.3, 20000, 320},
+                 {"b_undecodable.mp3", 0, 0, 1.0, 20000, 256}});
+    const auto tracks = run(0x800);
+    const auto [kept, marked] = keptAndMarked(tracks);
+    EXPECT_EQ(kept, "a_truncated.mp3");
+    EXPECT_EQ(marked, "a_truncated.mp3 b_undecodable.mp3");
+}
+
+// By fingerprint the length comes from the fingerprint's own decode: the truncated copy, whose
+// header claims the whole song at the highest bit rate, is proposed and marked.
+TEST_F(DamagedLibraryCopies, RankAfterEveryWholeCopyByFingerprint)
+{
+    makeLibrary({{"a_truncated.mp3", 30, 320, 0.5, 30000, 320},
+                 {"b_whole_low.mp3", 30, 96, 1.0, 30000, 96},
+                 {"c_whole_high.mp3", 30, 192, 1.0, 30000, 192}});
+    const auto tracks = run(0x20000 | 0x20);
+    ASSERT_EQ(tracks.size(), 3u);
+    for (const auto& [name, l] : tracks)
+        EXPECT_EQ(l.absence & 0x4000, 0x4000) << name.toStdString();
+    const auto [kept, marked] = keptAndMarked(tracks);
+    EXPECT_EQ(kept, "c_whole_high.mp3");
+    EXPECT_EQ(marked, "a_truncated.mp3");
 }
 
 TEST(SnapshotPath, NeverTheWorkingDatabase)

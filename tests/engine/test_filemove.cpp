@@ -2,6 +2,7 @@
 // only then unlinks, and a taken name gets its counter inside the file name.
 #include "filemove.h"
 
+#include <OwnFiles.h>
 #include <TestSupport.h>
 
 #include <QDateTime>
@@ -10,7 +11,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fm = melodrix::filemove;
@@ -170,6 +174,39 @@ TEST_F(FileMoveTest, UnfinishedCopiesNeverCarryTheTargetsNameAndGoAtTheNextStart
     EXPECT_EQ(readFile(target), QByteArray(200000, 'x'));
     EXPECT_EQ(readFile(p("outside/.far.mp3.trashcopy-abcdef")), "not ours");
     EXPECT_EQ(fm::RemoveUnfinishedCopies(QString()), 0);
+}
+
+// A restore from a trash on another file system, killed part way through its copy: the copy in
+// the music folder is the program's own, and the next start removes it; the trash keeps the file.
+TEST_F(FileMoveTest, ARestoreKilledPartWayLeavesNoCopyAfterTheNextStart)
+{
+    const std::string record = p("data/record").toStdString();
+    ASSERT_TRUE(QDir().mkpath(p("data")));
+    EXPECT_EQ(melodrix::ownfiles::Open(record), 0);
+    const QByteArray song(600 * 1024, 's');
+    ASSERT_TRUE(writeFile(p("trash/2026-12-18/song.mp3"), song));
+    ASSERT_TRUE(QDir().mkpath(p("music")));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A write past the limit ends the program there, as a kill would.
+        const rlimit cap{256 << 10, 256 << 10};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        alarm(60);
+        fm::SetOpsForTest(crossDevice());
+        _exit(fm::MoveFile(p("trash/2026-12-18/song.mp3"), p("music/song.mp3")).ok() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = QDir(p("music")).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(fm::IsUnfinishedCopyName(left.first())) << left.first().toStdString();
+
+    melodrix::ownfiles::Open(std::string());
+    EXPECT_EQ(melodrix::ownfiles::Open(record), 1);   // the next start
+    EXPECT_TRUE(QDir(p("music")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(readFile(p("trash/2026-12-18/song.mp3")), song);
+    melodrix::ownfiles::Open(std::string());
 }
 
 struct CandidateRow {

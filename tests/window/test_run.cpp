@@ -1036,6 +1036,36 @@ TEST_F(RunTest, AnApplyOrRemovalWithFailuresNeverSaysSuccess)
     }
 }
 
+// After an undo the line no longer congratulates: it says what is back and how many duplicates
+// there are, and keeps saying so through a language change; the next removal's outcome replaces it.
+TEST_F(RunTest, AfterAnUndoTheStatusSaysWhatIsBackAndWhatRemains)
+{
+    CConfig::instance()->SetMsgInfo(2);
+    const QStringList files = plainFiles(home.path(QStringLiteral("apply")), 2);
+    buildViews();
+    duplicate->loop.files = files;
+    const QString success = tr("Congratulations! The duplicates have been removed.");
+    const auto saysSuccess = [&] { return tickerTexts(t->ticker()).contains(success); };
+    startApplyOrRemoval(true, 10000);
+    ASSERT_TRUE(waitForApplyEnd());
+    ASSERT_TRUE(saysSuccess());
+
+    Q_EMIT duplicate->SetRemoveEnable(true);
+    Q_EMIT duplicate->RemovalUndone(1);
+    EXPECT_EQ(t->status()->text(), fixtext::UndoneText(1, 1));
+    EXPECT_FALSE(saysSuccess());
+    Q_EMIT duplicate->RemovalUndone(2);
+    EXPECT_EQ(t->status()->text(), fixtext::UndoneText(2, 2));
+    window->loadLanguage();
+    EXPECT_EQ(t->status()->text(), fixtext::UndoneText(2, 2));
+    EXPECT_FALSE(saysSuccess());
+
+    startApplyOrRemoval(true, 10000);
+    ASSERT_TRUE(waitForApplyEnd());
+    EXPECT_EQ(t->status()->text(), QStringLiteral("Removed."));
+    EXPECT_TRUE(saysSuccess());
+}
+
 // Pause holds the view's loop (no file written, times unchanged) until Continue, in the apply
 // and in the removal.
 TEST_F(RunTest, PauseHoldsTheApplyAndTheRemovalUntilContinue)

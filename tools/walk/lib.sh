@@ -22,8 +22,11 @@ walk_cleanup() {
 }
 trap walk_cleanup EXIT
 
-walk_display() {  # starts Xvfb and openbox on a free display
-  local n=90
+walk_display() {  # starts Xvfb and openbox on WALK_DISPLAY (a number), else on a free display
+  local n=${WALK_DISPLAY:-90}
+  if [ -n "${WALK_DISPLAY:-}" ]; then
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then echo "display :$n is taken" >&2; return 1; fi
+  fi
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   export DISPLAY=:$n
   Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &

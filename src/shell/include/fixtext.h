@@ -21,4 +21,8 @@ QString DuplicatesFoundText(int songs, int duplicates);
 // After a removal.
 QString RemovedText(int removed);
 
+// After undo of removals: songs put back since the last removal pass, and the duplicates there
+// are now (copies beyond one per group).
+QString UndoneText(int restored, int remaining);
+
 } // namespace fixtext

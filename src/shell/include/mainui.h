@@ -152,6 +152,7 @@ public Q_SLOTS:
     // The ticker's lines at the end of a fix pass, by how it went.
     QStringList FixEndTicker() const;
     void SetRemoveEnable(bool enable);
+    void AcceptRemovalUndone(int remaining);
     void AddFixMissNum(int iAddNum);
     void MoveFailedItemState();
     void MoveFailedItemStateOK();
@@ -346,6 +347,8 @@ private:
     QString m_strLastLoadName;
     bool m_bApplyingText = false;
     bool m_bRemovingText = false;
+    int m_iUndone = 0;            // removed copies put back since the last removal pass
+    int m_iUndoneRemaining = 0;   // the duplicates there are after the last of them
     bool m_bLoadingText = false;
     bool m_bAppliedText = false;
     int m_iApplyFailed = 0;   // what the last apply or removal could not do (its view said so)

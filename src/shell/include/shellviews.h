@@ -128,6 +128,8 @@ Q_SIGNALS:
     void AddFixMissNum(int iAddNum);
     void StartFixAll(const QString& strName, const QString& fisrtStr, int secondNum, int thirdNum);
     void Complete(const QStringList& paths, const QString& path, EMusicRunMode mode);
+    // A removed copy is back; remaining counts the duplicates there now.
+    void RemovalUndone(int remaining);
 };
 
 // The Preferences window, the bug report and the update check as the main window calls them.
