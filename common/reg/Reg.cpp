@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 tagInfo g_regInfo;
 bool g_RegSetting = false;
@@ -97,7 +98,17 @@ void RegThread::SetCallback(RegMode mode, UpdateResultCallback callback, void* u
 void RegThread::Start(std::function<void()> done)
 {
     m_done = std::move(done);
-    m_thread = std::thread([this] { Run(); });
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the check fails here, as it would have on the worker.
+        m_result = -1;
+        if (m_callback != nullptr)
+            m_callback(m_mode, m_result, m_user);
+        g_jobRunning = false;
+        if (m_done)
+            m_done();
+    }
 }
 
 void RegThread::Join()
