@@ -2,8 +2,9 @@
 
 #include "RegClient.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
-#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 tagInfo g_regInfo;
 bool g_RegSetting = false;
@@ -23,8 +25,12 @@ constexpr size_t kProductBuffer = 512;
 
 // Set by g_Update (GUI thread), cleared by the worker at the end of its job.
 std::atomic<bool> g_jobRunning {false};
-// The thread of the running (or last) job; touched on the GUI thread only.
-QPointer<RegThread> g_runningThread;
+// The running (or last, not yet joined) job and whether the bridge owns it (a job handed to a
+// callback; a job waited for lives on g_Update's stack); touched on the GUI thread only. Plain
+// values: a job still running when the program ends without g_UnitReg is left to run, never
+// joined by a static destructor.
+RegThread* g_job = nullptr;
+bool g_jobOwned = false;
 
 struct PendingProxy {
     int type = 2;
@@ -38,10 +44,14 @@ void applyProxy(const PendingProxy& p)
     SetObjectProxy(p.type, p.host.constData(), p.port, p.user.constData(), p.password.constData());
 }
 
-void waitForRunningJob()
+void joinJob()
 {
-    if (g_runningThread != nullptr)
-        g_runningThread->wait();
+    if (g_job == nullptr)
+        return;
+    g_job->Join();
+    if (g_jobOwned)
+        delete g_job;
+    g_job = nullptr;
 }
 
 void putSlot(char* block, size_t offset, size_t width, const QString& text)
@@ -60,11 +70,9 @@ QString readout(int index)
 
 // --- RegThread ---------------------------------------------------------------------------------
 
-RegThread::RegThread() = default;
-
 RegThread::~RegThread()
 {
-    wait();
+    Join();
 }
 
 void RegThread::RegStateWork(bool configured, const QStringList& products)
@@ -87,7 +95,29 @@ void RegThread::SetCallback(RegMode mode, UpdateResultCallback callback, void* u
     m_user = user;
 }
 
-void RegThread::run()
+void RegThread::Start(std::function<void()> done)
+{
+    m_done = std::move(done);
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the check fails here, as it would have on the worker.
+        m_result = -1;
+        if (m_callback != nullptr)
+            m_callback(m_mode, m_result, m_user);
+        g_jobRunning = false;
+        if (m_done)
+            m_done();
+    }
+}
+
+void RegThread::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void RegThread::Run()
 {
     if (m_configured && !m_products.empty()) {
         m_result = RunUpdateJob();
@@ -95,13 +125,15 @@ void RegThread::run()
             m_callback(m_mode, m_result, m_user);
     }
     g_jobRunning = false;
+    if (m_done)
+        m_done();
 }
 
 // --- Bridge ------------------------------------------------------------------------------------
 
 void g_InitReg(tagInfo info)
 {
-    waitForRunningJob();
+    joinJob();
     AllowUpdateJobs();
     g_regInfo = info;
     char block[REG_BLOCK_SIZE] = {};
@@ -125,7 +157,7 @@ void g_UnitReg()
 {
     // The program is closing: a job stuck on a silent service is cut short, not waited out.
     StopUpdateJob();
-    waitForRunningJob();
+    joinJob();
     ClearReg();
     g_RegSetting = false;
 }
@@ -157,27 +189,36 @@ int g_Update(QStringList products, void* user, UpdateResultCallback callback)
         g_pendingProxy.reset();
     }
 
-    auto* thread = new RegThread;
-    thread->RegStateWork(g_RegSetting, products);
-    g_runningThread = thread;
+    // The last job has ended (its flag is down): its thread is at most finishing.
+    joinJob();
 
     if (callback != nullptr) {
-        thread->SetCallback(REG_MODE_UPDATE, callback, user);
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start(QThread::InheritPriority);
+        g_job = new RegThread;
+        g_jobOwned = true;
+        g_job->RegStateWork(g_RegSetting, products);
+        g_job->SetCallback(REG_MODE_UPDATE, callback, user);
+        g_job->Start({});
         return -1;
     }
 
+    RegThread job;
+    job.RegStateWork(g_RegSetting, products);
+    g_job = &job;   // g_UnitReg or g_InitReg called from the loop below join it
+    g_jobOwned = false;
     QEventLoop loop;
-    // Queued: a job that ends before exec() starts still leaves its quit in the queue.
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    thread->start(QThread::InheritPriority);
-    if (!thread->isFinished())
+    std::atomic<bool> done {false};
+    // Posted, so a job that ends before exec() starts still leaves its quit in the queue; the
+    // loop outlives the job's thread (joined below), and an unread quit goes with the loop.
+    job.Start([&loop, &done] {
+        done = true;
+        QCoreApplication::postEvent(&loop, new QEvent(QEvent::Quit));
+    });
+    if (!done)
         loop.exec();
-    thread->wait();
-    const int result = thread->Result();
-    delete thread;
-    return result;
+    job.Join();
+    if (g_job == &job)
+        g_job = nullptr;
+    return job.Result();
 }
 
 QString g_UpdateDescription()

@@ -3,10 +3,13 @@
 // runs every update job on a RegThread of its own, either waiting in a local event loop or
 // handing the result to a callback.
 //
-// Thread: every g_ function is called on the GUI thread; RegThread::run and the callback run on
+// Thread: every g_ function is called on the GUI thread; RegThread's job and the callback run on
 // the worker thread. One job at a time: g_Update refuses (-1) while a job runs, a proxy passed
 // meanwhile is applied before the next job, and g_InitReg / g_UnitReg wait for a running job
 // (g_UnitReg stops it first: it ends soon as a failure; g_InitReg lets jobs run again).
+// A job's thread is joined, not only waited for: once g_UnitReg returns the thread has ended
+// completely, its thread-exit clean-up (Qt's and the TLS library's per-thread data) included, so
+// nothing of it is still running while the program ends.
 //
 //   g_InitReg(info);
 //   g_SetRegProxy(QNetworkProxy(QNetworkProxy::NoProxy));
@@ -17,9 +20,10 @@
 #include <QNetworkProxy>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct tagInfo {
@@ -36,27 +40,34 @@ enum RegMode { REG_MODE_UPDATE = 1 };
 
 using UpdateResultCallback = void (*)(RegMode mode, int result, void* user);
 
-// One update job. Owned by g_Update: deleted after the wait, or through deleteLater() once
-// finished when a callback is used.
-class RegThread : public QThread {
+// One update job on a joinable thread. Owned by the bridge, which joins it before it starts the
+// next one, in g_InitReg and g_UnitReg, and after a wait in g_Update.
+class RegThread {
 public:
-    RegThread();
-    ~RegThread() override;
+    RegThread() = default;
+    ~RegThread();   // joins
+    RegThread(const RegThread&) = delete;
+    RegThread& operator=(const RegThread&) = delete;
 
     void RegStateWork(bool configured, const QStringList& products);
     void SetCallback(RegMode mode, UpdateResultCallback callback, void* user);
-    int Result() const { return m_result; }
-
-protected:
-    void run() override;
+    // Runs the job on a new thread; done is called on it last, after the callback.
+    void Start(std::function<void()> done);
+    // Waits until the thread has ended (at once when it never started or was joined already).
+    void Join();
+    int Result() const { return m_result; }   // after Join
 
 private:
+    void Run();
+
     int m_result = -1;
     bool m_configured = false;
     std::vector<std::string> m_products;   // local 8-bit, at most 511 bytes each
     RegMode m_mode = REG_MODE_UPDATE;
     UpdateResultCallback m_callback = nullptr;
     void* m_user = nullptr;
+    std::function<void()> m_done;
+    std::thread m_thread;
 };
 
 extern tagInfo g_regInfo;

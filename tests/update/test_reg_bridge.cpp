@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,54 @@ TEST_F(BridgeTest, SecondCheckIsRefusedAndUnitStopsTheRunningOne)
     g_InitReg(info());
     EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, nullptr), 12);
     EXPECT_EQ(proxy.connects().size(), 1);
+}
+
+// The job's thread still has its exit-time clean-up to run after the callback (thread-local data,
+// Qt's per-thread data among it). Here that clean-up holds until the test has seen g_UnitReg
+// return (or 1.5 s have passed): g_UnitReg must not return before the thread has ended, or that
+// clean-up could still be running while the program ends.
+struct ThreadExitGate {
+    std::atomic<bool> unitReturned {false};
+    std::atomic<bool> exitCleanupDone {false};
+};
+ThreadExitGate* g_exitGate = nullptr;
+
+struct HeldThreadExit {
+    ~HeldThreadExit()
+    {
+        QDeadlineTimer deadline(1500);
+        while (!g_exitGate->unitReturned && !deadline.hasExpired())
+            QThread::msleep(5);
+        g_exitGate->exitCleanupDone = true;
+    }
+};
+
+void holdThreadExitCallback(RegMode, int, void*)
+{
+    static thread_local HeldThreadExit held;
+    (void)held;
+}
+
+TEST_F(BridgeTest, UnitReturnsOnlyOnceTheJobsThreadHasEnded)
+{
+    CRegNet::Timeouts slow = shortTimeouts();
+    slow.connectMs = slow.firstTotalMs = slow.retryTotalMs = 30000;
+    g_reghandle.Net().SetTimeouts(slow);
+    auto server = serve([](const Request&, int) { return Reply::stall(); });
+    configureFor(*server);
+    ThreadExitGate gate;
+    g_exitGate = &gate;
+    EXPECT_EQ(g_Update({QStringLiteral("Melodrix")}, nullptr, &holdThreadExitCallback), -1);
+    ASSERT_TRUE(melodrix::test::waitUntil([&] { return !server->requests().isEmpty(); }, 10000));
+    {
+        Watchdog watchdog(30);
+        g_UnitReg();
+    }
+    const bool endedAtReturn = gate.exitCleanupDone;
+    gate.unitReturned = true;
+    EXPECT_TRUE(endedAtReturn);
+    ASSERT_TRUE(melodrix::test::waitUntil([&] { return gate.exitCleanupDone.load(); }, 10000));
+    g_exitGate = nullptr;
 }
 
 TEST_F(BridgeTest, JobThatEndsAtOnceDoesNotHang)
