@@ -3,6 +3,7 @@
 // and settings. Shared by the window tests, the screenshot program and the benchmark.
 #pragma once
 
+#include "ShellStandIns.h"
 #include "TestSupport.h"
 #include "analywidget.h"
 #include "commonui.h"

@@ -66,7 +66,9 @@ bool BackupDatabase(const QString& source, const QString& target, int busyMs = 5
 class CMainUI : public QMainWindow, public CMusicLinkOwner {
     Q_OBJECT
 public:
-    explicit CMainUI(QWidget* parent = nullptr, CMainUIParts parts = {});
+    // parts: the makers of the views and services, every one given (the program's own, or a
+    // test's fakes and stand-ins).
+    CMainUI(QWidget* parent, CMainUIParts parts);
     ~CMainUI() override;
 
     // Empties the downloaded-image and work folders of their files (sub-folders stay).
