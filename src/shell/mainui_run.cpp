@@ -161,6 +161,15 @@ void CMainUI::ShowStill(const QString& file)
     m_pAnimLabel->setPixmap(QPixmap(file).scaledToWidth(int(89 * g_dscale)));
 }
 
+void CMainUI::ShowWarningPicture()
+{
+    SetAnimBackground(QStringLiteral("scanned_bg"));
+    m_pMovie->stop();
+    m_pAnimLabel->clear();
+    m_pAnimLabel->setAlignment(Qt::AlignCenter);
+    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+}
+
 void CMainUI::ShowScore(bool show)
 {
     m_pScoreName->setVisible(show);
@@ -376,11 +385,7 @@ void CMainUI::LoadFailed()
                    tr("Hah, nothing found. You must be playing hide-and-seek with me.")});
     }
     // A warning, not the finished run's check mark; no overlay over the empty list.
-    SetAnimBackground(QStringLiteral("scanned_bg"));
-    m_pMovie->stop();
-    m_pAnimLabel->clear();
-    m_pAnimLabel->setAlignment(Qt::AlignCenter);
-    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+    ShowWarningPicture();
     m_pAnalyWidget->hide();
     m_iPhaseState = 3;
     SetEditActions(false, false);
@@ -741,12 +746,34 @@ QStringList CMainUI::FixEndTicker() const
     return {tr("%n track(s) received new values. You can apply the results now.", nullptr, valued)};
 }
 
+bool CMainUI::FixEndChangedSomething() const
+{
+    if (!m_pAnalyReport)
+        return true;
+    switch (m_pAnalyReport->FixOutcome()) {
+    case CAnalyReportBase::eFixOutcomeNotConfigured:
+    case CAnalyReportBase::eFixOutcomeUnreached:
+    case CAnalyReportBase::eFixOutcomeNoValues:
+        return false;
+    case CAnalyReportBase::eFixOutcomeNothingToDo:
+    case CAnalyReportBase::eFixOutcomeValues:
+        break;
+    }
+    return m_dScore >= 10000 || m_pAnalyReport->FixValuedTracks() > 0;
+}
+
 void CMainUI::ReportFixAllComplete()
 {
     SetTicker(FixEndTicker());
     m_pProgressStack->setCurrentIndex(1);
-    SetAnimBackground(QStringLiteral("fix_end_bg"));
-    ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    // The check mark only when the pass left the library better; else the picture of an end
+    // that did not go as hoped, as its words say.
+    if (FixEndChangedSomething()) {
+        SetAnimBackground(QStringLiteral("fix_end_bg"));
+        ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    } else {
+        ShowWarningPicture();
+    }
     SetPhase(4, 0);
     SetEditActions(false, false);
     m_pButtonStack->setCurrentIndex(2);

@@ -153,6 +153,8 @@ public Q_SLOTS:
     void ReportFixAllComplete();
     // The ticker's lines at the end of a fix pass, by how it went.
     QStringList FixEndTicker() const;
+    // Whether the pass that ended left the library better (values arrived, or nothing is open).
+    bool FixEndChangedSomething() const;
     void SetRemoveEnable(bool enable);
     void AddFixMissNum(int iAddNum);
     void MoveFailedItemState();
@@ -213,6 +215,8 @@ private:
     void SetNothingFoundTicker(bool duplicates);
     void ShowAnimation(const QString& file);
     void ShowStill(const QString& file);
+    // The warning picture in place of the phase's animation (an end that did not go as hoped).
+    void ShowWarningPicture();
     void SetStatus(const QString& text);
     void ShowScore(bool show);   // the score and its name in the run header
     void SetProgress(int value);
