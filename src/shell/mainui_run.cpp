@@ -1200,8 +1200,10 @@ bool CMainUI::SaveToDB(bool bExit)
     if (m_pAnalyReport)
         m_pAnalyReport->CommitEdits();   // what was typed goes into the saved project
     if (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName) {
-        if (bExit && isFileExtist(g_strDBName) && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply())
-            && m_pScore->text() == QLatin1String("100"))
+        // Only a run on show that is done with can go; on the start page the working database
+        // is one kept for the resume offer (a failed save, a declined offer).
+        if (bExit && m_iRunPhase != 0 && isFileExtist(g_strDBName)
+            && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply()) && m_pScore->text() == QLatin1String("100"))
             m_bDeleteDB = true;
         m_strProjectPath.clear();
         return true;
@@ -1210,10 +1212,18 @@ bool CMainUI::SaveToDB(bool bExit)
     const bool ok = isFileExtist(g_strDBName) && BackupDatabase(g_strDBName, m_strProjectPath, m_iSaveWaitMs, &busy);
     if (!ok) {
         WriteUILog(QStringLiteral("Copy To Save Failed"));
-        QMessageBox::warning(this, QString(),
-                             busy ? tr("The project could not be saved: the results were busy being written. "
-                                       "Please try again in a moment.")
-                                  : tr("The project could not be saved."));
+        // Leaving the run (Home, close), the working database stays for the next start's offer.
+        QString text;
+        if (bExit)
+            text = busy ? tr("The project could not be saved: the results were busy being written. They are kept "
+                             "until you start a new run, and Melodrix offers to continue them when it starts next.")
+                        : tr("The project could not be saved. The results are kept until you start a new run, "
+                             "and Melodrix offers to continue them when it starts next.");
+        else
+            text = busy ? tr("The project could not be saved: the results were busy being written. "
+                             "Please try again in a moment.")
+                        : tr("The project could not be saved.");
+        QMessageBox::warning(this, QString(), text);
     } else if (bExit) {
         m_bDeleteDB = true;
     }

@@ -886,9 +886,37 @@ TEST_F(RunTest, HomeAfterAFailedSaveKeepsTheWorkingDatabase)
         ModalAnswer ok(QStringLiteral("OK"));
         window->GoHome();
         EXPECT_EQ(ok.answered, fails ? 1 : 0);
+        if (fails) {
+            EXPECT_EQ(ok.texts.value(0), tr("The project could not be saved. The results are kept until you start a new "
+                                            "run, and Melodrix offers to continue them when it starts next."));
+        }
         EXPECT_EQ(QFile::exists(g_strDBName), fails);
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/mine.vornikdata")), !fails);
         EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    }
+}
+
+// A working database kept for the next start's resume offer (after a failed save at Home, or an
+// offer declined) outlives a close of the window on the start page.
+TEST_F(RunTest, AWorkingDatabaseKeptForTheResumeOfferOutlivesTheClose)
+{
+    for (bool failedSave : {true, false}) {
+        SCOPED_TRACE(failedSave ? "failed save" : "offer declined");
+        QFile::remove(g_strDBName);
+        ASSERT_TRUE(makeWorkingDatabase());
+        if (failedSave) {
+            t->setRun(4, 3, 9000, 1, 3);
+            t->showRun(2, 1);
+            t->progressStack()->setCurrentIndex(1);
+            t->setProjectPath(home.path(QStringLiteral("unplugged/mine.vornikdata")));
+            ModalAnswer ok(QStringLiteral("OK"));
+            window->GoHome();
+            ASSERT_EQ(ok.answered, 1);
+        }
+        ASSERT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_TRUE(window->close());
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+        window->show();
     }
 }
 
