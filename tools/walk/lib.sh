@@ -3,6 +3,7 @@
 # xdotool, and a screenshot after each step.  Sourced by the tools/walk/*.sh roads.
 #   WALK_BUILD  the build folder whose bin/melodrix runs (default build-release)
 #   WALK_OUT    where the screenshots and the program's output go
+#   WALK_DISPLAY  the X display number to use (default: the first free one from 90)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 WALK_BUILD=${WALK_BUILD:-$ROOT/build-release}
@@ -22,8 +23,14 @@ walk_cleanup() {
 }
 trap walk_cleanup EXIT
 
-walk_display() {  # starts Xvfb and openbox on a free display
-  local n=90
+walk_display() {  # starts Xvfb and openbox on WALK_DISPLAY (a number) or else a free display
+  local n=${WALK_DISPLAY:-90}
+  if [ -n "${WALK_DISPLAY:-}" ]; then
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
+      echo "display :$n is in use" >&2
+      return 1
+    fi
+  fi
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   export DISPLAY=:$n
   Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
