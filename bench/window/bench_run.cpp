@@ -16,6 +16,7 @@
 #include "appguide.h"
 #include "config.h"
 #include "credentialstore.h"
+#include "ShellStandIns.h"
 #include "mainui.h"
 
 #include <ScriptRunner.h>
@@ -226,7 +227,7 @@ int runEngine(const QString& xml)
 int runWindow(const QString& what, const QString& xml, const QString& home)
 {
     CountingReport* report = nullptr;
-    CMainUIParts parts;
+    CMainUIParts parts = melodrix::test::StandInParts();
     parts.report = [&](QWidget* p) { return report = new CountingReport(p); };
     parts.services = [](QWidget*, CMusicLink*) { return new NoServices; };
     auto* window = new CMainUI(nullptr, parts);
@@ -355,7 +356,7 @@ int runFolder(const QString& home)
     CConfig::instance()->m_iDuplicateMask = 0x10000000;   // by size
 
     CountingDuplicate* dupes = nullptr;
-    CMainUIParts parts;
+    CMainUIParts parts = melodrix::test::StandInParts();
     parts.duplicate = [&](QWidget* p) { return dupes = new CountingDuplicate(p); };
     parts.services = [](QWidget*, CMusicLink*) { return new NoServices; };
     auto* window = new CMainUI(nullptr, parts);

@@ -456,6 +456,14 @@ then click Try Again to continue.</source>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>هل أنت متأكد من أنك تريد العودة إلى الصفحة الرئيسية؟ إذا عدت فلن تُحفظ نتائج الفحص.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>تعذّر حفظ المشروع: كانت النتائج قيد الكتابة. ستبقى محفوظة حتى تبدأ تشغيلاً جديداً، وسيعرض عليك ⁨Melodrix⁩ متابعتها عند تشغيله في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>تعذّر حفظ المشروع. ستبقى النتائج محفوظة حتى تبدأ تشغيلاً جديداً، وسيعرض عليك ⁨Melodrix⁩ متابعتها عند تشغيله في المرة القادمة.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -452,6 +452,14 @@ e clique em “Tentar novamente” para continuar.</translation>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>Tem certeza de que deseja voltar à tela inicial? Se voltar, os resultados do escaneamento não serão salvos.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Não foi possível salvar o projeto: os resultados estavam sendo gravados. Eles ficam guardados até você iniciar uma nova execução, e o Melodrix oferecerá continuá-los na próxima vez que for iniciado.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Não foi possível salvar o projeto. Os resultados ficam guardados até você iniciar uma nova execução, e o Melodrix oferecerá continuá-los na próxima vez que for iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

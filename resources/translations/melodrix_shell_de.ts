@@ -452,6 +452,14 @@ und klicken Sie dann auf „Erneut versuchen“.</translation>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>Möchten Sie wirklich zur Startseite zurückkehren? Dann werden die Suchergebnisse nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Ergebnisse wurden gerade geschrieben. Sie bleiben erhalten, bis Sie einen neuen Durchlauf starten, und Melodrix bietet beim nächsten Start an, sie fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden. Die Ergebnisse bleiben erhalten, bis Sie einen neuen Durchlauf starten, und Melodrix bietet beim nächsten Start an, sie fortzusetzen.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -452,6 +452,14 @@ then click Try Again to continue.</translation>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

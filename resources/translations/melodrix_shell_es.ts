@@ -452,6 +452,14 @@ y haga clic en «Reintentar» para continuar.</translation>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>¿Seguro que desea volver al inicio? Si lo hace, los resultados del escaneo no se guardarán.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>No se pudo guardar el proyecto: los resultados se estaban escribiendo. Se conservan hasta que inicie una nueva ejecución, y Melodrix le ofrecerá continuarlos la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>No se pudo guardar el proyecto. Los resultados se conservan hasta que inicie una nueva ejecución, y Melodrix le ofrecerá continuarlos la próxima vez que se inicie.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -452,6 +452,14 @@ puis cliquez sur «&#xa0;Réessayer&#xa0;» pour continuer.</translation>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>Voulez-vous vraiment revenir à l&apos;accueil&#xa0;? Les résultats de l&apos;analyse ne seront alors pas enregistrés.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : les résultats étaient en cours d&apos;écriture. Ils sont conservés jusqu&apos;à ce que vous lanciez une nouvelle exécution, et Melodrix vous proposera de les reprendre à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré. Les résultats sont conservés jusqu&apos;à ce que vous lanciez une nouvelle exécution, et Melodrix vous proposera de les reprendre à son prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

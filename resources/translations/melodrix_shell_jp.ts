@@ -451,6 +451,14 @@ then click Try Again to continue.</source>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>ホームに戻ってもよろしいですか？戻るとスキャン結果は保存されません。</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>プロジェクトを保存できませんでした。結果の書き込み中でした。結果は新しい処理を開始するまで保持され、次回 Melodrix を起動したときに続行するかどうかを確認します。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>プロジェクトを保存できませんでした。結果は新しい処理を開始するまで保持され、次回 Melodrix を起動したときに続行するかどうかを確認します。</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -453,6 +453,14 @@ then click Try Again to continue.</source>
         <source>Are you sure you want to go back to Home? If you do, the scan results will not be saved.</source>
         <translation>Вы действительно хотите вернуться на главную? Результаты сканирования не будут сохранены.</translation>
     </message>
+    <message>
+        <source>The project could not be saved: the results were busy being written. They are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Не удалось сохранить проект: результаты в это время записывались. Они сохранятся, пока вы не начнёте новый запуск, и при следующем старте Melodrix предложит их продолжить.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. The results are kept until you start a new run, and Melodrix offers to continue them when it starts next.</source>
+        <translation>Не удалось сохранить проект. Результаты сохранятся, пока вы не начнёте новый запуск, и при следующем старте Melodrix предложит их продолжить.</translation>
+    </message>
 </context>
 <context>
     <name>CStartUI</name>

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
+#include <QPair>
 
 #include <algorithm>
 #include <cerrno>
@@ -495,6 +497,11 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
     if (mode != MM_RUN_PROJECT)
         BeginTransaction();
+    // A project keeps which values the person typed (none in one saved before they were kept).
+    QHash<QPair<QString, int>, int> typed;
+    if (mode == MM_RUN_PROJECT)
+        for (const TypedFieldsRow& row : SelectTypedFieldsFromDB())
+            typed.insert({QString::fromStdString(row.persistentId), row.type}, row.fields);
     WriteLog(QStringLiteral("Music Num = %1").arg(count));
     m_gateLoad.start();
 
@@ -547,6 +554,8 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
         obj->m_iState = t.state;
         obj->m_llRepeatID = t.group;
         obj->m_eRunMode = t.type;
+        if (!typed.isEmpty())
+            obj->m_iTypedMask = typed.value({t.current.PersistentID, int(t.type)});
 
         if (m_bExit) {
             delete obj;
@@ -803,6 +812,14 @@ int CiTunesCtl::SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, co
         WriteLog(QStringLiteral("%1 UpdateValueToDB %2 Failed: %3")
                      .arg(fromU8(persistentId), fromU8(column))
                      .arg(rc));
+    return rc;
+}
+
+int CiTunesCtl::SaveTypedFields(const char* persistentId, tagMusicRunMode mode, int fields)
+{
+    const int rc = UpdateTypedFieldsToDB(persistentId, mode, fields);
+    if (rc != 0)
+        WriteLog(QStringLiteral("%1 UpdateTypedFieldsToDB Failed: %2").arg(fromU8(persistentId)).arg(rc));
     return rc;
 }
 

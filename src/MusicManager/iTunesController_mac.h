@@ -88,6 +88,8 @@ public:
                              const char** values, int count);
     static int SaveMusicInfo(const char* persistentId, tagMusicRunMode mode, const char* column,
                              const char* text, int value);
+    // The fields of the track whose values the person typed (0: none).
+    static int SaveTypedFields(const char* persistentId, tagMusicRunMode mode, int fields);
     static int ChangeAllMusicState(int bits, int on);
     static int DBTransaction(bool commit);
     static int DeleteMusicFromDB(const QString& persistentId, tagMusicRunMode mode);

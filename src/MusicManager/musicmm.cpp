@@ -895,10 +895,8 @@ int CMusicManage::SaveUserMusicInfo(const void* handle, int flags, const char** 
         }
     }
     // A typed value is written at apply as typed; one that later comes from elsewhere is not.
-    if (flags & MM_ATTR_TYPED)
-        track->m_iTypedMask |= changed;
-    else
-        track->m_iTypedMask &= ~changed;
+    updateTyped(track, (flags & MM_ATTR_TYPED) ? track->m_iTypedMask | changed
+                                                : track->m_iTypedMask & ~changed);
     if (changed) {
         {
             std::lock_guard<std::recursive_mutex> db(m_mutexDB);
@@ -1051,6 +1049,16 @@ int CMusicManage::writeBack(CMusicObj* track, int mask, int* written)
     return CiTunesCtl::SetMusicInfo(cur, picture.constData(), track->m_eRunMode, mask, written);
 }
 
+int CMusicManage::updateTyped(CMusicObj* track, int fields)
+{
+    if (track->m_iTypedMask == fields)
+        return 0;
+    track->m_iTypedMask = fields;
+    const QByteArray pid = track->m_stMusicInfo.PersistentID.toUtf8();
+    std::lock_guard<std::recursive_mutex> db(m_mutexDB);
+    return CiTunesCtl::SaveTypedFields(pid.constData(), track->m_eRunMode, fields);
+}
+
 int CMusicManage::updateAbsence(CMusicObj* track, int absence)
 {
     track->m_iAbsenceType = absence;
@@ -1123,7 +1131,7 @@ int CMusicManage::ApplyMusicInfo(int index, int replace)
         return rc != 0 ? rc : 1;
     }
     // Only what was actually written clears its problem bits, also after a failure.
-    track->m_iTypedMask &= ~written;
+    updateTyped(track, track->m_iTypedMask & ~written);
     const int after = a & ~written;
     if (after != a)
         updateAbsence(track, after);
@@ -1170,7 +1178,7 @@ int CMusicManage::settleStagedApply(const QStringList& failed, unsigned before)
         CMusicObj* track = TrackOf(staged.track);
         if (!track)
             continue;
-        track->m_iTypedMask &= ~staged.written;
+        updateTyped(track, track->m_iTypedMask & ~staged.written);
         const int after = track->m_iAbsenceType & ~staged.written;
         if (after != track->m_iAbsenceType)
             updateAbsence(track, after);

@@ -247,6 +247,9 @@ private:
                       QThread* thread);
     int writeBack(CMusicObj* track, int mask, int* written);
     int updateAbsence(CMusicObj* track, int absence);
+    // Sets the track's typed fields and keeps them in the working database (a saved project
+    // carries them).
+    int updateTyped(CMusicObj* track, int fields);
     QString trashPathFor(const QString& location, bool* ok);
     // Whether a track of the list has exactly this Location: one look-up instead of a pass over
     // the list at each removal of a run over files with a snapshot.

@@ -515,6 +515,51 @@ int UpdateMultiValuesToDB(const char* persistentId, int type, const char** colum
     return rc;
 }
 
+int UpdateTypedFieldsToDB(const char* persistentId, int type, int fields)
+{
+    if (!g_pGlobal)
+        return -1;
+    if (!persistentId)
+        return -2;
+    int rc = execute(g_pGlobal->db, "create table if not exists TypedFields(PersistentID text, "
+                                    "Type integer, Fields integer, primary key(PersistentID, Type))");
+    const char* sql = fields ? "insert or replace into TypedFields values(?,?,?)"
+                             : "delete from TypedFields where PersistentID=? and Type=?";
+    if (rc == SQLITE_OK) {
+        Statement st(g_pGlobal->db, sql);
+        rc = st.ok() ? SQLITE_OK : st.prepareCode();
+        if (rc == SQLITE_OK) {
+            st.textOrEmpty(1, persistentId);
+            st.integer(2, type);
+            if (fields)
+                st.integer(3, fields);
+            rc = st.run();
+        }
+    }
+    if (rc != SQLITE_OK)
+        qDebug("TypedFields Failed:%d %s sql:%s", rc, sqlite3_errmsg(g_pGlobal->db), sql);
+    return rc;
+}
+
+std::vector<TypedFieldsRow> SelectTypedFieldsFromDB()
+{
+    std::vector<TypedFieldsRow> rows;
+    if (!g_pGlobal)
+        return rows;
+    Statement st(g_pGlobal->db, "select PersistentID, Type, Fields from TypedFields");
+    if (!st.ok())
+        return rows;   // no such table
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+        TypedFieldsRow row;
+        if (const unsigned char* pid = sqlite3_column_text(st.get(), 0))
+            row.persistentId = reinterpret_cast<const char*>(pid);
+        row.type = sqlite3_column_int(st.get(), 1);
+        row.fields = sqlite3_column_int(st.get(), 2);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 int UpdateAllMusicStateToDB(int bits, int on)
 {
     if (!g_pGlobal)

@@ -1,4 +1,6 @@
-// The working database: one SQLite file with one table, TracksTable.
+// The working database: one SQLite file with the table TracksTable and, once the person typed a
+// value, the table TypedFields (which fields of a track hold typed values). The typed fields
+// have a table of their own so that TracksTable keeps the shape every reader of a project knows.
 //
 // Two process-wide connections: the working database (the run's "MusicLibrary.db") and the
 // temporary database (the player-library snapshot "MusicLibraryz.db" of duplicate runs over
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Opens or creates the working database, migrating an older 14- or 18-column table.
 // -1 NULL path, -2 out of memory, -3 cannot open, -4 cannot create the table,
@@ -99,6 +102,17 @@ void ReleaseSelectMultiValues();
 
 // Temporary database: the PersistentID of the first row with exactly this Location, or "".
 std::string SelectPIDDataFromDB(const char* location);
+
+// The fields (attribute bits) of the track whose values the person typed; 0 removes its row.
+// The table is made on the first write.
+int UpdateTypedFieldsToDB(const char* persistentId, int type, int fields);
+struct TypedFieldsRow {
+    std::string persistentId;
+    int type = 0;
+    int fields = 0;
+};
+// Every row of TypedFields; empty when the table does not exist (a project saved before it).
+std::vector<TypedFieldsRow> SelectTypedFieldsFromDB();
 
 // Whether name is one of TracksTable's 24 columns (exact spelling).
 bool IsTracksTableColumn(const char* name);

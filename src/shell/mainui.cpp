@@ -75,6 +75,8 @@ constexpr int kRowHeight = 25;   // unscaled, as the row count is computed
 CMainUI::CMainUI(QWidget* parent, CMainUIParts parts)
     : QMainWindow(parent), m_parts(std::move(parts)), m_pInbox(std::make_unique<CGuiInbox>())
 {
+    if (!m_parts.report || !m_parts.duplicate || !m_parts.services)
+        qFatal("CMainUI: a maker of the report view, the duplicates view or the services is missing");
     // Which system runs us, for bug reports read from the debug stream.
     qDebug().noquote() << "Running on" << QSysInfo::kernelType() << QSysInfo::kernelVersion()
                        << QSysInfo::prettyProductName();
@@ -523,7 +525,7 @@ void CMainUI::Init()
         m_header.status = true;
     }, Qt::QueuedConnection);
 
-    m_pServices = m_parts.services ? m_parts.services(this, m_pMusicLink) : new CBasicWindowServices;
+    m_pServices = m_parts.services(this, m_pMusicLink);
     connect(m_pServices, &CWindowServices::sLanguageChange, this, &CMainUI::loadLanguage);
     connect(m_pServices, &CWindowServices::sSetNetworkProxy, m_pMusicLink, &CMusicLink::SetNetworkProxy);
 }
@@ -532,7 +534,7 @@ CAnalyReportBase* CMainUI::Report()
 {
     if (m_pAnalyReport)
         return m_pAnalyReport;
-    CAnalyReportBase* page = m_parts.report ? m_parts.report(this) : new CAnalyReportPlaceholder(this);
+    CAnalyReportBase* page = m_parts.report(this);
     page->setFocusPolicy(Qt::ClickFocus);
     page->SetMusicLink(m_pMusicLink);
     page->SetExitFlag(m_bReportExit);
@@ -554,7 +556,7 @@ CDuplicateBase* CMainUI::Duplicates()
 {
     if (m_pDuplicate)
         return m_pDuplicate;
-    CDuplicateBase* page = m_parts.duplicate ? m_parts.duplicate(this) : new CDuplicatePlaceholder(this);
+    CDuplicateBase* page = m_parts.duplicate(this);
     page->SetMusicLink(m_pMusicLink);
     connect(page, &CDuplicateBase::SetRemoveEnable, this, &CMainUI::SetRemoveEnable);
     connect(page, &CDuplicateBase::AddFixMissNum, this, &CMainUI::AddFixMissNum);

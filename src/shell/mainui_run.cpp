@@ -162,6 +162,15 @@ void CMainUI::ShowStill(const QString& file)
     m_pAnimLabel->setPixmap(QPixmap(file).scaledToWidth(int(89 * g_dscale)));
 }
 
+void CMainUI::ShowWarningPicture()
+{
+    SetAnimBackground(QStringLiteral("scanned_bg"));
+    m_pMovie->stop();
+    m_pAnimLabel->clear();
+    m_pAnimLabel->setAlignment(Qt::AlignCenter);
+    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+}
+
 void CMainUI::ShowScore(bool show)
 {
     m_pScoreName->setVisible(show);
@@ -377,11 +386,7 @@ void CMainUI::LoadFailed()
                    tr("Hah, nothing found. You must be playing hide-and-seek with me.")});
     }
     // A warning, not the finished run's check mark; no overlay over the empty list.
-    SetAnimBackground(QStringLiteral("scanned_bg"));
-    m_pMovie->stop();
-    m_pAnimLabel->clear();
-    m_pAnimLabel->setAlignment(Qt::AlignCenter);
-    m_pAnimLabel->setPixmap(QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")));
+    ShowWarningPicture();
     m_pAnalyWidget->hide();
     m_iPhaseState = 3;
     SetEditActions(false, false);
@@ -743,12 +748,34 @@ QStringList CMainUI::FixEndTicker() const
     return {tr("%n track(s) received new values. You can apply the results now.", nullptr, valued)};
 }
 
+bool CMainUI::FixEndChangedSomething() const
+{
+    if (!m_pAnalyReport)
+        return true;
+    switch (m_pAnalyReport->FixOutcome()) {
+    case CAnalyReportBase::eFixOutcomeNotConfigured:
+    case CAnalyReportBase::eFixOutcomeUnreached:
+    case CAnalyReportBase::eFixOutcomeNoValues:
+        return false;
+    case CAnalyReportBase::eFixOutcomeNothingToDo:
+    case CAnalyReportBase::eFixOutcomeValues:
+        break;
+    }
+    return m_dScore >= 10000 || m_pAnalyReport->FixValuedTracks() > 0;
+}
+
 void CMainUI::ReportFixAllComplete()
 {
     SetTicker(FixEndTicker());
     m_pProgressStack->setCurrentIndex(1);
-    SetAnimBackground(QStringLiteral("fix_end_bg"));
-    ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    // The check mark only when the pass left the library better; else the picture of an end
+    // that did not go as hoped, as its words say.
+    if (FixEndChangedSomething()) {
+        SetAnimBackground(QStringLiteral("fix_end_bg"));
+        ShowAnimation(QStringLiteral(":/res/res/mac/gif/fix_end.gif"));
+    } else {
+        ShowWarningPicture();
+    }
     SetPhase(4, 0);
     SetEditActions(false, false);
     m_pButtonStack->setCurrentIndex(2);
@@ -1188,8 +1215,10 @@ bool CMainUI::SaveToDB(bool bExit)
     if (m_pAnalyReport)
         m_pAnalyReport->CommitEdits();   // what was typed goes into the saved project
     if (m_strProjectPath.isEmpty() || m_strProjectPath == g_strDBName) {
-        if (bExit && isFileExtist(g_strDBName) && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply())
-            && m_pScore->text() == QLatin1String("100"))
+        // Only a run on show that is done with can go; on the start page the working database
+        // is one kept for the resume offer (a failed save, a declined offer).
+        if (bExit && m_iRunPhase != 0 && isFileExtist(g_strDBName)
+            && !(m_pAnalyReport && m_pAnalyReport->IsNeedApply()) && m_pScore->text() == QLatin1String("100"))
             m_bDeleteDB = true;
         m_strProjectPath.clear();
         return true;
@@ -1198,10 +1227,18 @@ bool CMainUI::SaveToDB(bool bExit)
     const bool ok = isFileExtist(g_strDBName) && BackupDatabase(g_strDBName, m_strProjectPath, m_iSaveWaitMs, &busy);
     if (!ok) {
         WriteUILog(QStringLiteral("Copy To Save Failed"));
-        QMessageBox::warning(this, QString(),
-                             busy ? tr("The project could not be saved: the results were busy being written. "
-                                       "Please try again in a moment.")
-                                  : tr("The project could not be saved."));
+        // Leaving the run (Home, close), the working database stays for the next start's offer.
+        QString text;
+        if (bExit)
+            text = busy ? tr("The project could not be saved: the results were busy being written. They are kept "
+                             "until you start a new run, and Melodrix offers to continue them when it starts next.")
+                        : tr("The project could not be saved. The results are kept until you start a new run, "
+                             "and Melodrix offers to continue them when it starts next.");
+        else
+            text = busy ? tr("The project could not be saved: the results were busy being written. "
+                             "Please try again in a moment.")
+                        : tr("The project could not be saved.");
+        QMessageBox::warning(this, QString(), text);
     } else if (bExit) {
         m_bDeleteDB = true;
     }

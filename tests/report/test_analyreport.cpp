@@ -977,6 +977,7 @@ struct TitleRow {
     bool untitled;   // the file has no title
     bool typed;      // the title came from the editor, not from an answer
     bool written;
+    bool reopened = false;   // the run saved as a project and opened again before the apply
 };
 
 void PrintTo(const TitleRow& row, std::ostream* os)
@@ -984,9 +985,31 @@ void PrintTo(const TitleRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRow> {};
+class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRow> {
+protected:
+    // Save Project, Home, then Open Saved Project: the working database copied to a project
+    // file and back, loaded and analysed again, the report filled anew.
+    void reopenAsProject()
+    {
+        const QString project = home.path(QStringLiteral("saved.vornikdata"));
+        link->DestroyMusicLibrary();
+        ASSERT_TRUE(QFile::copy(g_strDBName, project));
+        ASSERT_TRUE(QFile::remove(g_strDBName));
+        ASSERT_TRUE(QFile::copy(project, g_strDBName));
+        report->ClearSourceManager();
+        owner.analysed = false;
+        QSignalSpy loaded(link.get(), &CMusicLink::SendLoadOK);
+        ASSERT_EQ(link->InitParam(MM_RUN_PROJECT), 0);
+        ASSERT_EQ(link->LoadiTunesMusic(), 0);
+        ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }, 60000));
+        ASSERT_EQ(link->AnalyzeMusicInfo(kMask), 0);
+        ASSERT_TRUE(waitUntil([&] { return owner.analysed; }, 60000));
+        ASSERT_EQ(fillReport(*link, *report, kMask), 1);
+    }
+};
 
-// A typed title is written as typed; an identified one fills only a missing title.
+// A typed title is written as typed, also after the run was saved and opened again; an
+// identified one fills only a missing title.
 TEST_P(TitleTest, TitleIsWrittenWhenTypedOrMissing)
 {
     const TitleRow& row = GetParam();
@@ -1000,6 +1023,8 @@ TEST_P(TitleTest, TitleIsWrittenWhenTypedOrMissing)
     const char* values[] = {title.constData(), artist.constData()};
     ASSERT_EQ(link->SetUserMusicInfo(track("a.mp3"), 0x1000000 | 0x400 | (row.typed ? MM_ATTR_TYPED : 0),
                                      values), 0);
+    if (row.reopened)
+        ASSERT_NO_FATAL_FAILURE(reopenAsProject());
     auto apply = startApply();
     ASSERT_TRUE(finished(apply));
     EXPECT_EQ(tagTitle(paths[0]), row.written ? QStringLiteral("New Title")
@@ -1010,7 +1035,9 @@ TEST_P(TitleTest, TitleIsWrittenWhenTypedOrMissing)
 INSTANTIATE_TEST_SUITE_P(Apply, TitleTest, ::testing::Values(
     TitleRow{"TypedOverATitle", false, true, true},
     TitleRow{"IdentifiedOverATitle", false, false, false},
-    TitleRow{"IdentifiedForAnUntitledFile", true, false, true}),
+    TitleRow{"IdentifiedForAnUntitledFile", true, false, true},
+    TitleRow{"TypedOverATitleThenReopened", false, true, true, true},
+    TitleRow{"IdentifiedOverATitleThenReopened", false, false, false, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ApplyTest, MissingFileRowsAreRemovedOnceUnlessTheFileIsBack)

@@ -3,6 +3,7 @@
 // and settings. Shared by the window tests, the screenshot program and the benchmark.
 #pragma once
 
+#include "ShellStandIns.h"
 #include "TestSupport.h"
 #include "analywidget.h"
 #include "commonui.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -270,6 +272,17 @@ public:
     QLabel* score() const { return m->m_pScore; }
     CShadeLabel* status() const { return m->m_pStatusLabel; }
     CShadeLabel* ticker() const { return m->m_pTickerLabel; }
+    // The phase's picture: the animation's file while one is shown, else "" (a still picture).
+    QString animation() const
+    {
+        return m->m_pAnimLabel->movie() ? m->m_pMovie->fileName() : QString();
+    }
+    bool showsWarningPicture() const
+    {
+        return !m->m_pAnimLabel->movie()
+            && m->m_pAnimLabel->pixmap().toImage()
+            == QPixmap(QStringLiteral(":/res/res/mac/label/msg_warning.png")).toImage();
+    }
     CRichLabel* applySave() const { return m->m_pApplySaveLabel; }
     QProgressBar* progress() const { return m->m_pProgressBar; }
     QPushButton* pauseBtn() const { return m->m_pPauseBtn; }

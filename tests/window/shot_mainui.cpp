@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const QString& code : codes) {
         shot::setLanguage(code);
-        auto window = std::make_unique<CMainUI>();
+        auto window = std::make_unique<CMainUI>(nullptr, test::StandInParts());
         SetRTL(window.get());
         window->resize(window->minimumSize());   // the smallest size a person can give it
         CMainUITest t(window.get());

@@ -15,7 +15,10 @@
 #include <QTimer>
 
 #include "Reg.h"
+#include "ProgramViews.h"
 #include "RegSetup.h"
+#include "ReportView.h"
+#include "WindowServices.h"
 #include "ServicesConfig.h"
 
 #include <gtest/gtest.h>
@@ -122,8 +125,12 @@ TEST_F(ProgramTest, ClosingDuringTheStartupUpdateCheckEndsTheProgram)
     poll.start(20);
     QElapsedTimer clock;
     clock.start();
+    // The program's own parts: its services run the due check.
     CMainUIParts parts;
     parts.configureUpdate = g_ConfigureRegFromSettings;
+    parts.services = CreateWindowServices;
+    parts.report = CreateAnalyReport;
+    parts.duplicate = CreateDuplicateView;
     const int code = melodrix::startup::RunProgram(*qApp, parts);
     EXPECT_TRUE(closedWhileChecking);
     EXPECT_EQ(code, 0);

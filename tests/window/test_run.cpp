@@ -713,26 +713,34 @@ TEST_F(RunTest, ReportFixInfoAndAddFixMissNumMoveTheScore)
 }
 
 // The end of a pass says what happened: a congratulation only when its problems went, plain
-// words when the service was not configured or could not be reached, never a comparison.
+// words when the service was not configured or could not be reached, never a comparison; the
+// check mark only beside words of success, else the warning picture.
 TEST_F(RunTest, FixEndSaysWhatHappened)
 {
+    const QString check = QStringLiteral(":/res/res/mac/gif/fix_end.gif");
     const struct {
         CAnalyReportBase::EFixOutcome outcome;
         double score;
         int valued;
         QStringList ticker;
+        bool checkMark;
     } rows[] = {
         {CAnalyReportBase::eFixOutcomeValues, 10000, 3,
          {tr("Congratulations! Your library looks great now. You can apply all the results."),
-          tr("Relax now and enjoy a great music feast.")}},
+          tr("Relax now and enjoy a great music feast.")}, true},
         {CAnalyReportBase::eFixOutcomeValues, 8000, 3,
-         {QCoreApplication::translate("CMainUI", "%n track(s) received new values. You can apply the results now.", nullptr, 3)}},
+         {QCoreApplication::translate("CMainUI", "%n track(s) received new values. You can apply the results now.", nullptr, 3)}, true},
         {CAnalyReportBase::eFixOutcomeNotConfigured, 8000, 0,
-         {tr("Online identification is not configured, so no track was changed.")}},
+         {tr("Online identification is not configured, so no track was changed.")}, false},
         {CAnalyReportBase::eFixOutcomeUnreached, 8000, 0,
-         {tr("The recognition service could not be reached, so no track was changed. Check the network connection and try again.")}},
+         {tr("The recognition service could not be reached, so no track was changed. Check the network connection and try again.")}, false},
         {CAnalyReportBase::eFixOutcomeNoValues, 8000, 0,
-         {tr("No track could be identified online. You can correct the tracks by hand in the tag editor.")}},
+         {tr("No track could be identified online. You can correct the tracks by hand in the tag editor.")}, false},
+        {CAnalyReportBase::eFixOutcomeNothingToDo, 8000, 0,
+         {QCoreApplication::translate("CMainUI", "%n track(s) received new values. You can apply the results now.", nullptr, 0)}, false},
+        {CAnalyReportBase::eFixOutcomeNothingToDo, 10000, 0,
+         {tr("Congratulations! Your library looks great now. You can apply all the results."),
+          tr("Relax now and enjoy a great music feast.")}, true},
     };
     buildViews();
     for (const auto& row : rows) {
@@ -743,6 +751,8 @@ TEST_F(RunTest, FixEndSaysWhatHappened)
         QStringList want = row.ticker;
         want.sort();
         EXPECT_EQ(tickerTexts(t->ticker()), want) << int(row.outcome);
+        EXPECT_EQ(t->animation(), row.checkMark ? check : QString()) << int(row.outcome);
+        EXPECT_EQ(t->showsWarningPicture(), !row.checkMark) << int(row.outcome);
     }
 }
 
@@ -876,9 +886,37 @@ TEST_F(RunTest, HomeAfterAFailedSaveKeepsTheWorkingDatabase)
         ModalAnswer ok(QStringLiteral("OK"));
         window->GoHome();
         EXPECT_EQ(ok.answered, fails ? 1 : 0);
+        if (fails) {
+            EXPECT_EQ(ok.texts.value(0), tr("The project could not be saved. The results are kept until you start a new "
+                                            "run, and Melodrix offers to continue them when it starts next."));
+        }
         EXPECT_EQ(QFile::exists(g_strDBName), fails);
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/mine.vornikdata")), !fails);
         EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+    }
+}
+
+// A working database kept for the next start's resume offer (after a failed save at Home, or an
+// offer declined) outlives a close of the window on the start page.
+TEST_F(RunTest, AWorkingDatabaseKeptForTheResumeOfferOutlivesTheClose)
+{
+    for (bool failedSave : {true, false}) {
+        SCOPED_TRACE(failedSave ? "failed save" : "offer declined");
+        QFile::remove(g_strDBName);
+        ASSERT_TRUE(makeWorkingDatabase());
+        if (failedSave) {
+            t->setRun(4, 3, 9000, 1, 3);
+            t->showRun(2, 1);
+            t->progressStack()->setCurrentIndex(1);
+            t->setProjectPath(home.path(QStringLiteral("unplugged/mine.vornikdata")));
+            ModalAnswer ok(QStringLiteral("OK"));
+            window->GoHome();
+            ASSERT_EQ(ok.answered, 1);
+        }
+        ASSERT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_TRUE(window->close());
+        EXPECT_TRUE(QFile::exists(g_strDBName));
+        window->show();
     }
 }
 

@@ -2,8 +2,10 @@
 # Walks the report road through the real window: a typed folder path in "Open Music Files", a
 # path that does not exist, a folder without audio, the report, Fix All with no services
 # configured, the tag editor on a fresh run (a title typed), apply (the file's tags read back),
-# the Edit menu, and Fix All with the service unreachable.
+# the Edit menu, Fix All with the service unreachable, and Home after a failed save (a run opened
+# from a project whose folder is gone by then).
 #   tools/walk/report-road.sh [build folder] [screenshot folder]
+#   WALK_ONLY=failed-save walks only the last part.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 export WALK_BUILD=${1:-$HERE/../../build-release} WALK_OUT=${2:-$HERE/../../walk-shots/report}
@@ -22,6 +24,7 @@ ROW_ARTIST="116 192"
 CELL_FIRST="350 204"
 EDIT_NAME="810 321"
 MENU_EDIT="22 8"
+MENU_SAVE_PROJECT="60 74"   # the Edit menu's third entry
 
 open_folder() {  # the files tile, a typed path, Enter
   click $TILE_FILES
@@ -30,6 +33,7 @@ open_folder() {  # the files tile, a typed path, Enter
   key Return
 }
 
+if [ "${WALK_ONLY:-}" != failed-save ]; then
 walk_start
 shot report-01-start
 open_folder "$HOME/Music/No such folder"
@@ -88,4 +92,47 @@ sleep 8
 click $BTN_ACTION
 sleep 20
 shot report-11-fixall-unreachable
+kill "$APP" 2>/dev/null || true; sleep 2
+fi
+
+# Home after a failed save: a run opened from a project whose folder is removed before Home.
+# Home says the save failed, keeps the working database, and the next start offers to resume.
+PROJECTS="$HOME/Projects"
+mkdir -p "$PROJECTS"
+rm -f "$DATA/MusicLibrary.db"
+walk_start
+sleep 3
+open_folder "$ALBUM"
+sleep 8
+click $MENU_EDIT
+click $MENU_SAVE_PROJECT
+sleep 2
+typein "$PROJECTS/album.vornikdata"
+key Return
+sleep 3
+ls -l "$PROJECTS" >"$WALK_OUT/report-12-project-saved.txt"
+click $BTN_HOME
+sleep 3
+click $TILE_PROJECT
+sleep 2
+typein "$PROJECTS/album.vornikdata"
+key Return
+sleep 8
+shot report-12-project-opened
+rm -rf "$PROJECTS"
+click $BTN_HOME
+sleep 2
+shot report-13-home-save-failed
+key Return
+sleep 2
+shot report-14-after-home
+ls -l "$DATA" >"$WALK_OUT/report-14-working-database.txt"
+kill "$APP" 2>/dev/null || true; sleep 3
+ls -l "$DATA" >>"$WALK_OUT/report-14-working-database.txt"
+walk_start
+sleep 3
+shot report-15-resume-offer
+key Return
+sleep 8
+shot report-16-resumed
 echo "screenshots in $WALK_OUT"

@@ -1,5 +1,5 @@
-// The views the program plugs into the main window's central stack in place of the shell's
-// placeholders.
+// The views the program plugs into the main window's central stack (a blank page holds their
+// place until a view is first needed).
 //
 // Thread: GUI thread only.
 #pragma once

@@ -66,7 +66,9 @@ bool BackupDatabase(const QString& source, const QString& target, int busyMs = 5
 class CMainUI : public QMainWindow, public CMusicLinkOwner {
     Q_OBJECT
 public:
-    explicit CMainUI(QWidget* parent = nullptr, CMainUIParts parts = {});
+    // parts: the makers of the views and services, every one given (the program's own, or a
+    // test's fakes and stand-ins).
+    CMainUI(QWidget* parent, CMainUIParts parts);
     ~CMainUI() override;
 
     // Empties the downloaded-image and work folders of their files (sub-folders stay).
@@ -151,6 +153,8 @@ public Q_SLOTS:
     void ReportFixAllComplete();
     // The ticker's lines at the end of a fix pass, by how it went.
     QStringList FixEndTicker() const;
+    // Whether the pass that ended left the library better (values arrived, or nothing is open).
+    bool FixEndChangedSomething() const;
     void SetRemoveEnable(bool enable);
     void AcceptRemovalUndone(int remaining);
     void AddFixMissNum(int iAddNum);
@@ -212,6 +216,8 @@ private:
     void SetNothingFoundTicker(bool duplicates);
     void ShowAnimation(const QString& file);
     void ShowStill(const QString& file);
+    // The warning picture in place of the phase's animation (an end that did not go as hoped).
+    void ShowWarningPicture();
     void SetStatus(const QString& text);
     void ShowScore(bool show);   // the score and its name in the run header
     void SetProgress(int value);

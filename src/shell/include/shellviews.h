@@ -2,8 +2,7 @@
 // the program build: the analysis report (page 1 of the central stack), the duplicates view
 // (page 3), and the services behind the Preferences, Bug Report and Check for updates entries
 // together with the start-up update check. The main window knows them only through these
-// classes; the program hands it the real ones (CMainUIParts), tests hand it fakes, and until a
-// part exists the placeholders below stand in (empty pages, services that do nothing visible).
+// classes; the program hands it the real ones (CMainUIParts), tests hand it fakes or stand-ins.
 //
 // Thread: GUI thread, except where a member says otherwise (the apply loops run on the main
 // window's apply thread). The main window owns the views (children of the window) and the
@@ -154,74 +153,13 @@ Q_SIGNALS:
     void sSetNetworkProxy();
 };
 
-// Makers of the parts above (an empty member gives the placeholder) and the program's update
-// set-up. The window calls the report and duplicates makers the first time it needs the view
-// (a run, the page shown), not when it is built.
+// Makers of the parts above, each one required, and the program's update set-up. The window
+// calls the report and duplicates makers the first time it needs the view (a run, the page
+// shown), not when it is built; the services maker when it is built.
 struct CMainUIParts {
     std::function<CAnalyReportBase*(QWidget* parent)> report;
     std::function<CDuplicateBase*(QWidget* parent)> duplicate;
     std::function<CWindowServices*(QWidget* window, CMusicLink* link)> services;
     // Configures the update client from the settings (the program's own set-up; empty: none).
     std::function<void()> configureUpdate;
-};
-
-// Stand-ins until the real views exist: an empty page that lists nothing.
-class CAnalyReportPlaceholder : public CAnalyReportBase {
-    Q_OBJECT
-public:
-    explicit CAnalyReportPlaceholder(QWidget* parent) : CAnalyReportBase(parent) {}
-    void SetMusicLink(CMusicLink*) override {}
-    void SetExitFlag(bool) override {}
-    void loadLanguage() override {}
-    void ClearSourceManager() override {}
-    int AddReportItem(void*, int, int, long long, int, bool) override { return 0; }
-    int ShowReport(bool) override { return 0; }
-    int CalculateScore() override { return 0; }
-    void FixAnalyList() override {}
-    void StartFixFailed() override {}
-    bool IsNeedFix() override { return false; }
-    void SetArtworkState(tagCtlState) override {}
-    void SetFixState(EFixState) override {}
-    void StopPlay() override {}
-    void PullPause() override {}
-    void PullResume() override {}
-    void AppleyiTunes() override {}
-    void AppleyCondition(tagCtlState, bool) override {}
-    bool IsNeedApply() override { return false; }
-    void StopWorking() override {}
-    void WaitForAcrThreadPoolFinished() override {}
-};
-
-class CDuplicatePlaceholder : public CDuplicateBase {
-    Q_OBJECT
-public:
-    explicit CDuplicatePlaceholder(QWidget* parent) : CDuplicateBase(parent) {}
-    void SetMusicLink(CMusicLink*) override {}
-    void loadLanguage() override {}
-    void AddDuplicateItem(void*, int, int, long long) override {}
-    void AddDuplicateItem(tagMMusicInfo*, int, int, long long, int) override {}
-    void Calculate() override {}
-    void ShowDuplicate(int) override {}
-    void ClearTrash() override {}
-    void GetMusicNames(QStringList& names) override { names.clear(); }
-    void RemoveDuplicate() override {}
-    void AppleyCondition(tagCtlState, bool) override {}
-    void StopWorking() override {}
-};
-
-// Until the Preferences window and the update notice exist: Preferences and Bug Report write a
-// debug line; the update check runs for real (the schedule of the settings, the bridge's
-// callback form, the proxy of the settings) and writes its result to the debug stream.
-class CBasicWindowServices : public CWindowServices {
-    Q_OBJECT
-public:
-    explicit CBasicWindowServices(QObject* parent = nullptr);
-    ~CBasicWindowServices() override;
-    void Preferences() override;
-    void BugReport() override;
-    bool AutoUpdate() override;
-    void UpdataSoft() override;
-
-private:
-    void StartCheck();
 };

@@ -54,7 +54,7 @@ QMessageBox* WarnIfServicesReadable(QWidget* parent);
 // warning about a services.conf others can read, the due update check once the event loop runs,
 // the event loop. Returns the loop's exit code.
 // shown, when given, runs once the event loop runs, before the update check (benchmarks).
-int RunProgram(QApplication& app, CMainUIParts parts = {},
+int RunProgram(QApplication& app, CMainUIParts parts,
                const std::function<void(CMainUI&)>& shown = {});
 
 } // namespace melodrix::startup
