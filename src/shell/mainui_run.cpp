@@ -182,6 +182,15 @@ void CMainUI::SetStatus(const QString& text)
     m_pStatusLabel->setText(text);
 }
 
+void CMainUI::ClearRunStatus()
+{
+    m_strFixText.clear();
+    m_strFixFirst.clear();
+    m_iFixSecond = m_iFixThird = 0;
+    m_iUndone = 0;
+    SetStatus(QString());
+}
+
 void CMainUI::SetProgress(int value)
 {
     const int width = m_pProgressBar->width();
@@ -1111,6 +1120,9 @@ void CMainUI::FinishHome()
     if (m_pAnalyReport)
         m_pAnalyReport->StopWorking();
     ClearCache();
+    // The run's status goes with its report: a failed save's box must not stand over a count
+    // that the report's clearing left behind.
+    ClearRunStatus();
     // A failed save keeps the working database: it holds the only copy of the run's results.
     if (SaveToDB(true))
         DeleteDBFile();

@@ -415,6 +415,11 @@ TEST_F(ReportTest, CategorySwitchShowsItsPageAndStatusUnlessAPassRuns)
     report->TypeTree()->setCurrentItem(report->TypeItem(CAnalyReport::eAlbum));
     EXPECT_EQ(report->Pages()->currentIndex(), CAnalyReport::ePageAlbum);
     EXPECT_EQ(status.count(), before);
+    // Clearing the report (Home, the next run) says nothing: its categories going one by one are
+    // no choice of the person, and a count from them would outlive the run.
+    report->StopWorking();
+    EXPECT_EQ(report->TypeTree()->topLevelItemCount(), 0);
+    EXPECT_EQ(status.count(), before);
 }
 
 TEST_F(ReportTest, ScoreCountsUnrecognizedRowsByEnabledKinds)

@@ -868,6 +868,7 @@ TEST_F(RunTest, SaveProjectWritesAWholeCopyAndAFailureKeepsTheOldProject)
 
 // Home after a save that failed (the project's drive unplugged) keeps the working database: it
 // holds the only copy of the run's new results. A save that succeeds still lets Home delete it.
+// The run's status is gone from the header by then: the warning box stands over no stale count.
 TEST_F(RunTest, HomeAfterAFailedSaveKeepsTheWorkingDatabase)
 {
     for (bool fails : {true, false}) {
@@ -883,13 +884,19 @@ TEST_F(RunTest, HomeAfterAFailedSaveKeepsTheWorkingDatabase)
         t->showRun(2, 1);
         t->progressStack()->setCurrentIndex(1);   // at rest: Home asks nothing
         t->setProjectPath(folder + QStringLiteral("/mine.vornikdata"));
+        window->StartFixAll(fixtext::CategoryText(-7, 3, 1), QStringLiteral("3"), 1, -7);
         ModalAnswer ok(QStringLiteral("OK"));
+        QStringList behindTheBox;
+        ok.onBox = [&] { behindTheBox << t->status()->text(); };
         window->GoHome();
         EXPECT_EQ(ok.answered, fails ? 1 : 0);
         if (fails) {
             EXPECT_EQ(ok.texts.value(0), tr("The project could not be saved. The results are kept until you start a new "
                                             "run, and Melodrix offers to continue them when it starts next."));
+            ASSERT_FALSE(behindTheBox.isEmpty());
+            EXPECT_EQ(behindTheBox.front().toStdString(), "");
         }
+        EXPECT_EQ(t->status()->text().toStdString(), "");
         EXPECT_EQ(QFile::exists(g_strDBName), fails);
         EXPECT_EQ(QFile::exists(folder + QStringLiteral("/mine.vornikdata")), !fails);
         EXPECT_EQ(t->centralStack()->currentIndex(), 2);

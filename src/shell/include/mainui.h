@@ -219,6 +219,7 @@ private:
     // The warning picture in place of the phase's animation (an end that did not go as hoped).
     void ShowWarningPicture();
     void SetStatus(const QString& text);
+    void ClearRunStatus();
     void ShowScore(bool show);   // the score and its name in the run header
     void SetProgress(int value);
     void AnalyzeMusicList();
