@@ -544,7 +544,15 @@ void CMusicManage::AnalyzeMusicInfo()
         std::lock_guard<std::recursive_mutex> tracks(m_mutexTracks);
         n = static_cast<int>(m_vecMusicList.size());
     }
-    m_iMaxMusicCount = n;
+    // The rows of complete songs leave the working database after the analysis, so a project
+    // keeps how many songs its run scanned: opened again it scores and counts as the run did.
+    {
+        std::lock_guard<std::recursive_mutex> db(m_mutexDB);
+        const int scanned = SelectScannedCountFromDB();
+        if (n > scanned)
+            UpdateScannedCountToDB(n);
+        m_iMaxMusicCount = std::max(n, scanned);
+    }
 
     bool finished = false;
     int j = 0;

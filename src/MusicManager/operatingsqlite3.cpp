@@ -541,6 +541,36 @@ int UpdateTypedFieldsToDB(const char* persistentId, int type, int fields)
     return rc;
 }
 
+int UpdateScannedCountToDB(int songs)
+{
+    if (!g_pGlobal)
+        return -1;
+    int rc = execute(g_pGlobal->db, "create table if not exists ScannedCount(Songs integer)");
+    if (rc == SQLITE_OK)
+        rc = execute(g_pGlobal->db, "delete from ScannedCount");
+    if (rc == SQLITE_OK) {
+        Statement st(g_pGlobal->db, "insert into ScannedCount values(?)");
+        rc = st.ok() ? SQLITE_OK : st.prepareCode();
+        if (rc == SQLITE_OK) {
+            st.integer(1, songs);
+            rc = st.run();
+        }
+    }
+    if (rc != SQLITE_OK)
+        qDebug("ScannedCount Failed:%d %s", rc, sqlite3_errmsg(g_pGlobal->db));
+    return rc;
+}
+
+int SelectScannedCountFromDB()
+{
+    if (!g_pGlobal)
+        return -1;
+    Statement st(g_pGlobal->db, "select max(Songs) from ScannedCount");
+    if (!st.ok() || sqlite3_step(st.get()) != SQLITE_ROW || sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
+        return -1;   // no such table: a new run, or a project saved before the count was kept
+    return sqlite3_column_int(st.get(), 0);
+}
+
 std::vector<TypedFieldsRow> SelectTypedFieldsFromDB()
 {
     std::vector<TypedFieldsRow> rows;

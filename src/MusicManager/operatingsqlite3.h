@@ -113,6 +113,9 @@ struct TypedFieldsRow {
 };
 // Every row of TypedFields; empty when the table does not exist (a project saved before it).
 std::vector<TypedFieldsRow> SelectTypedFieldsFromDB();
+// How many songs the run scanned: kept beside the tracks, whose complete rows leave the database.
+int UpdateScannedCountToDB(int songs);
+int SelectScannedCountFromDB();   // -1 when not kept
 
 // Whether name is one of TracksTable's 24 columns (exact spelling).
 bool IsTracksTableColumn(const char* name);

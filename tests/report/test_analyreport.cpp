@@ -994,7 +994,8 @@ class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRo
 protected:
     // Save Project, Home, then Open Saved Project: the working database copied to a project
     // file and back, loaded and analysed again, the report filled anew.
-    void reopenAsProject()
+    // reportRows < 0: the tracks listed are not checked.
+    void reopenAsProject(int reportRows = 1)
     {
         const QString project = home.path(QStringLiteral("saved.vornikdata"));
         link->DestroyMusicLibrary();
@@ -1009,7 +1010,9 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }, 60000));
         ASSERT_EQ(link->AnalyzeMusicInfo(kMask), 0);
         ASSERT_TRUE(waitUntil([&] { return owner.analysed; }, 60000));
-        ASSERT_EQ(fillReport(*link, *report, kMask), 1);
+        const int listed = fillReport(*link, *report, kMask);
+        if (reportRows >= 0)
+            ASSERT_EQ(listed, reportRows);
     }
 };
 
@@ -1044,6 +1047,34 @@ INSTANTIATE_TEST_SUITE_P(Apply, TitleTest, ::testing::Values(
     TitleRow{"TypedOverATitleThenReopened", false, true, true, true},
     TitleRow{"IdentifiedOverATitleThenReopened", false, false, false, true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+class ReopenTest : public TitleTest {};
+
+// The rows of complete songs leave the working database after the analysis, yet a run saved as a
+// project and opened again counts every song it scanned (the score's step and "Scanned" use it).
+TEST_F(ReopenTest, AReopenedProjectCountsEverySongItsRunScanned)
+{
+    const Tags full {QStringLiteral("Full"), QStringLiteral("Band"), QStringLiteral("Record"),
+                     QStringLiteral("Rock"), 2001};
+    Tags noArtist = full;
+    noArtist.title = QStringLiteral("No artist");
+    noArtist.artist.clear();
+    const std::vector<TrackPlan> plans = {{QStringLiteral("full1.mp3"), full, true},
+                                          {QStringLiteral("full2.m4a"), full, true},
+                                          {QStringLiteral("noartist.mp3"), noArtist, true}};
+    paths = makeTracks(home.path(QStringLiteral("music")), plans);
+    ASSERT_TRUE(loadAndAnalyse(*link, owner, paths, kMask));
+    ASSERT_EQ(fillReport(*link, *report, kMask), 1);
+    int scanned = 0;
+    link->GetMusicCountAMode(&scanned, nullptr);
+    EXPECT_EQ(scanned, 3);
+    // The complete rows are gone unless the engine's save thread (at the lowest priority) had not
+    // come to them yet.
+    ASSERT_NO_FATAL_FAILURE(reopenAsProject(-1));
+    int reopened = 0;
+    link->GetMusicCountAMode(&reopened, nullptr);
+    EXPECT_EQ(reopened, 3);
+}
 
 TEST_F(ApplyTest, MissingFileRowsAreRemovedOnceUnlessTheFileIsBack)
 {
