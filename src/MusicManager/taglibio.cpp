@@ -1505,11 +1505,17 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
 {
     if (!path || !info)
         return -1;
-    TagReadFile tagFile(path);
-    if (!tagFile.stream->isOpen())
-        return fileExists(path) ? openFailure(path, -3) : -2;
-    info->Size = QString::number(static_cast<qlonglong>(tagFile.stream->length()));
     info->Location = QString::fromUtf8(path);
+    TagReadFile tagFile(path);
+    if (!tagFile.stream->isOpen()) {
+        // Not opened: gone, not a regular file, or not readable.
+        struct stat st {};
+        if (!statFile(path, &st))
+            return -2;
+        info->Size = QString::number(static_cast<qlonglong>(st.st_size));
+        return openFailure(path, -3);
+    }
+    info->Size = QString::number(static_cast<qlonglong>(tagFile.stream->length()));
     TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);
