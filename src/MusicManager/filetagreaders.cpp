@@ -18,9 +18,11 @@ namespace {
 // readers take turns.
 Q_LOGGING_CATEGORY(lcFileReads, "melodrix.engine.files", QtInfoMsg)
 
-// Files a reader may run ahead of the load thread, per reader: enough that no reader waits for
-// the load thread's row writes, few enough that a load of any size holds little.
-constexpr int kWindowPerReader = 32;
+// Files a reader may run ahead of the load thread, per reader: the files are handed out in order,
+// so a reader held up (its core lent to another thread) holds the load thread at its file while
+// the others read on; the window lets them read on long enough not to stop. A read is a few
+// hundred bytes, so a load of any size still holds little.
+constexpr int kWindowPerReader = 128;
 
 } // namespace
 

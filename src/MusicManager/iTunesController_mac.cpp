@@ -30,7 +30,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -384,24 +386,66 @@ ReadResult readPlayerTrack(int i, tagMusicRunMode mode, bool snapshot, SharedVal
 }
 
 // The load thread's memory (track objects, their strings, the database's pages) grows by a page
-// at a time, and on a thread other than the first each page is one mprotect call that stops
-// every core running the engine's threads to flush their address caches: a few thousand per
-// 10,000 files. Blocks taken and given back at the start make the allocator open the room in a
-// few large steps; what is not used is returned at the end of the load.
-void reserveThreadHeap(size_t bytes)
-{
-    constexpr size_t kBlock = 64 * 1024;   // below the size that malloc serves by mmap
-    std::vector<void*> blocks;
-    blocks.reserve(bytes / kBlock + 1);
-    for (size_t got = 0; got < bytes; got += kBlock) {
-        void* block = std::malloc(kBlock);
-        if (!block)
-            break;
-        blocks.push_back(block);
+// at a time: on a thread other than the first each step is one mprotect call that stops every
+// core running the engine's threads, and each new page is one page fault, which costs ten
+// microseconds and more under a hypervisor. The room a load needs is opened in 64 KB blocks and
+// its pages are mapped in one call per run of blocks; all but the top block are given back at
+// once and the allocator hands them out again, and the top block, held until the load ends,
+// keeps the allocator from returning the room below it to the system meanwhile.
+class HeapReserve {
+public:
+    explicit HeapReserve(size_t bytes)
+    {
+        constexpr size_t kBlock = 64 * 1024;   // below the size that malloc serves by mmap
+        std::vector<void*> blocks;
+        blocks.reserve(bytes / kBlock + 1);
+        for (size_t got = 0; got < bytes; got += kBlock) {
+            void* block = std::malloc(kBlock);
+            if (!block)
+                break;
+            blocks.push_back(block);
+        }
+        if (blocks.empty())
+            return;
+        std::sort(blocks.begin(), blocks.end());
+        const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        uintptr_t runStart = reinterpret_cast<uintptr_t>(blocks.front());
+        uintptr_t runEnd = runStart + kBlock;
+        const auto populate = [&] {
+            const uintptr_t from = (runStart + page - 1) & ~(page - 1);
+            const uintptr_t to = runEnd & ~(page - 1);
+            // Before Linux 5.14 the call fails and the pages come one fault at a time as before.
+            if (to > from)
+                ::madvise(reinterpret_cast<void*>(from), to - from, kPopulateWrite);
+        };
+        for (size_t k = 1; k < blocks.size(); ++k) {
+            const auto at = reinterpret_cast<uintptr_t>(blocks[k]);
+            if (at >= runEnd && at - runEnd <= 64) {   // next to it but for a chunk header
+                runEnd = at + kBlock;
+                continue;
+            }
+            populate();
+            runStart = at;
+            runEnd = at + kBlock;
+        }
+        populate();
+        m_top = blocks.back();
+        blocks.pop_back();
+        for (void* block : blocks)
+            std::free(block);
     }
-    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-        std::free(*it);
-}
+    ~HeapReserve() { std::free(m_top); }
+    HeapReserve(const HeapReserve&) = delete;
+    HeapReserve& operator=(const HeapReserve&) = delete;
+
+private:
+#ifdef MADV_POPULATE_WRITE
+    static constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+    static constexpr int kPopulateWrite = 23;
+#endif
+    void* m_top = nullptr;
+};
 
 // Chosen file i: its tags as a reader read them, written to the working database under a
 // made-up persistent ID. Stop: the readers left without reading it (a stop or the exit). The
@@ -510,10 +554,12 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
     // Chosen files are read on a pool of readers, in order; their rows go through one statement.
     std::optional<CFileTagReaders> fileReaders;
     std::optional<CTracksInserter> fileRows;
+    std::optional<HeapReserve> heapReserve;
     CFileTagRead fileRead;   // each file's read in turn, swapped with the readers' slots
     if (fromFiles && count > 0) {
-        reserveThreadHeap(std::min<size_t>(static_cast<size_t>(count) * 1024, 48u << 20));
         fileReaders.emplace(m_listFiles, m_gateLoad, m_bExit);
+        // While the readers read their first files.
+        heapReserve.emplace(std::min<size_t>(static_cast<size_t>(count) * 1024, 48u << 20));
         fileRows.emplace();
     }
     for (int i = 0; i < count; ++i) {
@@ -585,6 +631,7 @@ int CiTunesCtl::runLoad(const QString& imageFolder, MMCallBack callback, void* u
 
     fileReaders.reset();   // stops the readers and waits for them
     fileRows.reset();
+    heapReserve.reset();
     if (completed && !snapshot && !m_bExit && callback) {
         tagAnaluyzeInfo done{};
         done.iType = 1;

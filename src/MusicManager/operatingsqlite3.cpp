@@ -262,6 +262,9 @@ int OpenSqlite3DB(const char* path, bool indexed)
             result = 1;
         }
     } else {
+        // A run's load writes its whole table in one commit, and each page written costs a system
+        // call: 16 KB pages make a quarter of them. Set before anything is written.
+        execute(handle->db, "PRAGMA page_size=16384");
         // The table and its index in one transaction: a new file is synced once, not twice.
         int created = execute(handle->db, "begin transaction");
         if (created == SQLITE_OK)

@@ -428,6 +428,144 @@ struct TagFile {
     TagLib::FileRef ref;
 };
 
+// A file read for its tags, as TagLib's own file stream reads it but without a system call per
+// seek or size query: TagLib asks the size before every read and seeks back and forth between
+// the tag, the first audio frame and the file's end (some twenty calls per file). The size is
+// taken once when the file is opened, positions are kept here, and reads go through pread and a
+// small cache of the two places last read. Read-only: every write is refused as TagLib's own
+// read-only stream refuses it.
+class TagReadStream : public TagLib::IOStream {
+public:
+    // Opened without waiting (a FIFO or a device under a music file's name would block) and kept
+    // only when it is a regular file.
+    explicit TagReadStream(const char* path) : m_name(path)
+    {
+        m_fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (m_fd < 0)
+            return;
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        m_size = static_cast<long>(st.st_size);
+    }
+    ~TagReadStream() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TagReadStream(const TagReadStream&) = delete;
+    TagReadStream& operator=(const TagReadStream&) = delete;
+
+    TagLib::FileName name() const override { return m_name.c_str(); }
+    bool isOpen() const override { return m_fd >= 0; }
+    bool readOnly() const override { return true; }
+    long length() override { return isOpen() ? m_size : 0; }
+    long tell() const override { return m_pos; }
+
+    void seek(long offset, Position p = Beginning) override
+    {
+        if (!isOpen())
+            return;
+        const long base = p == Beginning ? 0 : p == Current ? m_pos : m_size;
+        // As fseek: a position before the start (or past the largest) is refused and the
+        // position stays.
+        long to = 0;
+        if (!__builtin_add_overflow(base, offset, &to) && to >= 0)
+            m_pos = to;
+    }
+
+    TagLib::ByteVector readBlock(unsigned long length) override
+    {
+        if (!isOpen() || length == 0)
+            return TagLib::ByteVector();
+        // As TagLib's stream: a request past the end is cut to the file's size before the buffer
+        // is made.
+        if (length > 1024 && length > static_cast<unsigned long>(m_size))
+            length = static_cast<unsigned long>(m_size);
+        if (m_pos >= m_size)
+            return TagLib::ByteVector();
+        const auto want = static_cast<size_t>(
+            std::min<unsigned long>(length, static_cast<unsigned long>(m_size - m_pos)));
+        TagLib::ByteVector out(static_cast<unsigned int>(want));
+        const size_t got = read(m_pos, out.data(), want);
+        out.resize(static_cast<unsigned int>(got));
+        m_pos += static_cast<long>(got);
+        return out;
+    }
+
+    void writeBlock(const TagLib::ByteVector&) override {}
+    void insert(const TagLib::ByteVector&, unsigned long = 0, unsigned long = 0) override {}
+    void removeBlock(unsigned long = 0, unsigned long = 0) override {}
+    void truncate(long) override {}
+
+private:
+    static constexpr size_t kWindow = 16 * 1024;
+
+    struct Window {
+        long at = -1;   // the file offset of data[0]; -1 empty
+        size_t size = 0;
+        char data[kWindow];
+    };
+
+    // Bytes [at, at + n) of the file into out; fewer when the file is shorter than its size said.
+    size_t read(long at, char* out, size_t n)
+    {
+        if (n > kWindow)
+            return readDirect(at, out, n);
+        for (int k = 0; k < 2; ++k) {
+            Window& w = m_windows[(m_last + k) % 2];
+            if (w.at >= 0 && at >= w.at && at + static_cast<long>(n) <= w.at + static_cast<long>(w.size)) {
+                std::memcpy(out, w.data + (at - w.at), n);
+                m_last = (m_last + k) % 2;
+                return n;
+            }
+        }
+        // The other window is refilled: the place read last stays.
+        m_last = (m_last + 1) % 2;
+        Window& w = m_windows[m_last];
+        w.at = at;
+        w.size = readDirect(at, w.data, kWindow);
+        const size_t got = std::min(n, w.size);
+        std::memcpy(out, w.data, got);
+        return got;
+    }
+
+    size_t readDirect(long at, char* out, size_t n) const
+    {
+        size_t done = 0;
+        while (done < n) {
+            const ssize_t r = ::pread(m_fd, out + done, n - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            done += static_cast<size_t>(r);
+        }
+        return done;
+    }
+
+    std::string m_name;
+    int m_fd = -1;
+    long m_size = 0;
+    long m_pos = 0;
+    int m_last = 0;
+    Window m_windows[2];
+};
+
+// A file read for its tags through TagReadStream.
+struct TagReadFile {
+    explicit TagReadFile(const char* path) : stream(std::make_unique<TagReadStream>(path))
+    {
+        if (stream->isOpen())
+            ref = TagLib::FileRef(stream.get(), true, TagLib::AudioProperties::Average);
+    }
+    std::unique_ptr<TagReadStream> stream;   // declared first: it outlives the file
+    TagLib::FileRef ref;
+};
+
 // TagLib cannot open the file: a file with an extension outside the table has no usable tag
 // anyway (-4); any other is a file that cannot be opened (the caller's own code).
 int openFailure(const char* path, int cannotOpen)
@@ -1367,12 +1505,17 @@ int GetMusicInfo_tag(const char* path, tagMMusicInfo* info)
 {
     if (!path || !info)
         return -1;
-    struct stat st {};
-    if (!statFile(path, &st))
-        return -2;
-    info->Size = QString::number(static_cast<qlonglong>(st.st_size));
     info->Location = QString::fromUtf8(path);
-    TagFile tagFile(path);
+    TagReadFile tagFile(path);
+    if (!tagFile.stream->isOpen()) {
+        // Not opened: gone, not a regular file, or not readable.
+        struct stat st {};
+        if (!statFile(path, &st))
+            return -2;
+        info->Size = QString::number(static_cast<qlonglong>(st.st_size));
+        return openFailure(path, -3);
+    }
+    info->Size = QString::number(static_cast<qlonglong>(tagFile.stream->length()));
     TagLib::FileRef& ref = tagFile.ref;
     if (ref.isNull())
         return openFailure(path, -3);

@@ -46,7 +46,8 @@ enum CPICTURE_TYPE {
 
 // Fills Size, Location, TotalTime, Bitrate, Name, Artist, Album, Genre and Year.
 // 1 the tag holds a picture, 0 not; -1 path or record missing, -2 no such file, -3 TagLib
-// cannot open it, -4 no usable tag. Size and Location are set before the file is opened.
+// cannot open it, -4 no usable tag. Location is set before the file is opened, Size whenever
+// the file exists.
 int GetMusicInfo_tag(const char* path, tagMMusicInfo* info);
 
 // Writes the fields named by flags (MM_ATTR_NAME, _ARTIST, _ALBUM, _GENRE, _YEAR) into the file

@@ -13,6 +13,8 @@
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/fileref.h>
+#include <taglib/mp4coverart.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
 #include <taglib/textidentificationframe.h>
@@ -23,8 +25,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <csignal>
@@ -498,6 +502,112 @@ TEST_F(TagIo, UnicodeTextsReadAsTagLibDecodesThem)
             EXPECT_EQ(r.Artist, expected);
             EXPECT_EQ(r.Artist.isNull(), expected.isNull());
         }
+    }
+}
+
+// A file's tags and properties are read as TagLib reads them through its own file stream, also
+// where the reads run far apart: a picture larger than any read-ahead, a tag at the file's end,
+// an MP4 index behind the audio, a file cut short.
+TEST_F(TagIo, ReadsWhatTagLibsOwnFileReadsFarApart)
+{
+    ScopedEnv lcAll("LC_ALL", "C.UTF-8");
+    std::string bigPicture = kJpeg;
+    bigPicture.insert(kJpeg.size() - 2, std::string(300 * 1024, '\x5A'));
+    const auto picture = TagLib::ByteVector(bigPicture.data(), static_cast<unsigned>(bigPicture.size()));
+    const auto setTexts = [](TagLib::Tag* tag, const char* title) {
+        tag->setTitle(TagLib::String(title, TagLib::String::UTF8));
+        tag->setArtist("Artist");
+        tag->setAlbum("Album");
+        tag->setGenre("Genre");
+        tag->setYear(1987);
+    };
+    struct Row {
+        const char* name;
+        const char* format;
+        std::function<void(const std::string&)> tag;
+        int code;
+    };
+    const Row rows[] = {
+        {"cover.mp3", "mp3", [&](const std::string& path) {
+             TagLib::MPEG::File f(path.c_str());
+             setTexts(f.ID3v2Tag(true), "Big cover \u00FC");
+             auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+             frame->setMimeType("image/jpeg");
+             frame->setPicture(picture);
+             f.ID3v2Tag()->addFrame(frame);
+             ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v2));
+         }, 1},
+        {"end.mp3", "mp3", [&](const std::string& path) {
+             TagLib::MPEG::File f(path.c_str());
+             setTexts(f.ID3v1Tag(true), "At the end");
+             ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v1));
+         }, 0},
+        {"ape.mp3", "mp3", [&](const std::string& path) {
+             TagLib::MPEG::File f(path.c_str());
+             setTexts(f.APETag(true), "APE at the end");
+             ASSERT_TRUE(f.save(TagLib::MPEG::File::APE));
+         }, 0},
+        {"cover.m4a", "m4a", [&](const std::string& path) {
+             TagLib::MP4::File f(path.c_str());
+             setTexts(f.tag(), "Index behind the audio");
+             TagLib::MP4::CoverArtList covers;
+             covers.append(TagLib::MP4::CoverArt(TagLib::MP4::CoverArt::JPEG, picture));
+             f.tag()->setItem("covr", TagLib::MP4::Item(covers));
+             ASSERT_TRUE(f.save());
+         }, 1},
+        {"cut.mp3", "mp3", [&](const std::string& path) {
+             {
+                 TagLib::MPEG::File f(path.c_str());
+                 setTexts(f.ID3v2Tag(true), "Cut short");
+                 ASSERT_TRUE(f.save(TagLib::MPEG::File::ID3v2));
+             }
+             ASSERT_EQ(::truncate(path.c_str(), QFileInfo(QString::fromStdString(path)).size() / 3), 0);
+         }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = fixture(QString::fromLatin1(row.name), 30.0, QString::fromLatin1(row.format));
+        row.tag(path);
+
+        tagMMusicInfo r;
+        ASSERT_EQ(GetMusicInfo_tag(path.c_str(), &r), row.code);
+        const TagLib::FileRef ref(path.c_str(), true, TagLib::AudioProperties::Average);
+        ASSERT_FALSE(ref.isNull());
+        const auto text = [](const TagLib::String& s) { return QString::fromStdString(s.to8Bit(true)); };
+        EXPECT_EQ(r.Name, text(ref.tag()->title()));
+        EXPECT_EQ(r.Artist, text(ref.tag()->artist()));
+        EXPECT_EQ(r.Album, text(ref.tag()->album()));
+        EXPECT_EQ(r.Genre, text(ref.tag()->genre()));
+        EXPECT_EQ(r.Year, QString::number(ref.tag()->year()));
+        EXPECT_EQ(r.TotalTime, QString::number(ref.audioProperties()->lengthInSeconds() * 1000));
+        EXPECT_EQ(r.Bitrate, QString::number(ref.audioProperties()->bitrate()));
+        EXPECT_EQ(r.Size, QString::number(QFileInfo(QString::fromStdString(path)).size()));
+    }
+}
+
+// A FIFO or a folder under a music file's name is not a file to read: refused at once, where
+// opening the FIFO used to wait for a writer that never comes.
+TEST_F(TagIo, ANameThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const std::string fifo = home.stdPath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = home.stdPath("folder.m4a");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const std::string& path : {fifo, folder}) {
+        SCOPED_TRACE(path);
+        auto read = std::async(std::launch::async, [path] {
+            tagMMusicInfo r;
+            return GetMusicInfo_tag(path.c_str(), &r);
+        });
+        const bool answered = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!answered) {
+            // A writer lets the waiting open go on, so the test ends.
+            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(read.get(), -3);
     }
 }
 
