@@ -1,39 +1,138 @@
-// Whole finder scans in fingerprint mode over a real-music set (bench/musicset), beside the floor
-// for this work: fpcalc -raw -length 0 run as one process per core over the same files, measured
-// in the same run. Prints wall times, the ratio, the group count, a checksum of the groups (equal
-// checksums: equal results) and the peak memory of the process, then a projection for 10,000 files
-// from the CPU per file of the largest run and the grouping CPU per pair of unrelated files.
+// The duplicate finder against fpcalc, whole processes: a Deep Scan of the first N files of a
+// real-music set (bench/musicset) as the program runs it (bench_scan_program: the finder's
+// exports, fingerprint mode, a progress callback, every group read) against fpcalc -raw -length 0
+// over the same files, one process per core at a time (bench_scan_fpcalc). Both sides are
+// processes started the same way by this one and timed from their start to their exit; per size
+// one warm-up run of each, then R rounds with the two interleaved (the order alternates every
+// round). Per size it prints each round's times and ratio, the median ratio with its range, each
+// side's own time for its work (without process start and exit) and CPU time, the share of the
+// finder's scan its worker spent comparing newcomers with the groups (the pairwise part, spread
+// over the cores; decoding goes on beside it), the groups and checksums of the groups (members,
+// order and scores; members only: equal in every run, else it says so), the finder's peak
+// memory; then a projection for 10,000 files from the CPU per file of the largest size and the
+// grouping CPU per pair of unrelated files. Goal: finder / fpcalc <= 1.1 at every size.
 //
-// The "compare" column is the share of the scan's wall time its worker spent comparing newcomers
-// with the groups (the pairwise part, spread over the cores; decoding goes on beside it).
+// The threshold defaults to 75 %, what the program hands the finder for the default match level.
+// Measure in a build without sanitizers: fpcalc is never instrumented, the finder would be.
 //
-// Usage: bench_scan SETDIR [percent] [n ...]   (default percent 50; n 35 200 1000 2000)
-//        bench_scan --grouping N [percent]      grouping alone (no decoding) of N unrelated
-//                                               random fingerprints of a four-minute track
+// Usage: bench_scan SETDIR [percent] [n ...] [--rounds R]   (default 75 %; n 1000 2000; R 3)
+//        bench_scan --grouping N [percent]      grouping alone, in this process (no decoding),
+//                                               of N unrelated random fingerprints of a
+//                                               four-minute track (default 50 %)
 #include "dedupe_engine.h"
 #include "twinseek.h"
 
 #include "MusicSet.h"
 
 #include <algorithm>
-#include <memory>
-#include <random>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 using namespace musicset;
 
-uint64_t mix(uint64_t h, const char* s)
+std::vector<std::string> g_env; // the sides' environment: HOME and XDG folders of their own
+
+// Runs argv with stdout to outPath, stderr to errPath; true when it exited with 0. *seconds:
+// from its start to its exit.
+bool runSide(const std::vector<std::string>& argv, const std::string& outPath,
+             const std::string& errPath, double* seconds)
 {
-    for (; *s; ++s)
-        h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ULL;
-    return (h ^ 0xff) * 1099511628211ULL;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : g_env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const auto t0 = Clock::now();
+    const int rc = posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0)
+        return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    *seconds = secondsSince(t0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// "name value" lines of a side's output.
+std::map<std::string, std::string> figures(const std::string& path)
+{
+    std::map<std::string, std::string> out;
+    std::ifstream in(path);
+    std::string name, value;
+    while (in >> name >> value)
+        out[name] = value;
+    return out;
+}
+
+double number(const std::map<std::string, std::string>& f, const char* name)
+{
+    const auto it = f.find(name);
+    return it == f.end() ? 0.0 : std::atof(it->second.c_str());
+}
+
+std::string text(const std::map<std::string, std::string>& f, const char* name)
+{
+    const auto it = f.find(name);
+    return it == f.end() ? std::string("?") : it->second;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+double lowest(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+double highest(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+std::string loadAverage()
+{
+    double l[3] = {};
+    if (getloadavg(l, 3) != 3)
+        return "?";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f", l[0], l[1], l[2]);
+    return buf;
+}
+
+void showStderr(const std::string& path)
+{
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        std::fprintf(stderr, "    | %s\n", line.c_str());
 }
 
 } // namespace
@@ -84,85 +183,171 @@ int groupingAlone(int n, int percent)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc >= 3 && std::strcmp(argv[1], "--grouping") == 0)
         return groupingAlone(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : 50);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_scan SETDIR [percent] [n ...]\n");
+    int rounds = 3;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else
+            positional.push_back(argv[i]);
+    }
+    if (positional.empty()) {
+        std::fprintf(stderr, "usage: bench_scan SETDIR [percent] [n ...] [--rounds R]\n"
+                             "       bench_scan --grouping N [percent]\n");
         return 2;
     }
-    const std::vector<std::string> all = listSet(argv[1]);
+    const std::string setDir = positional[0];
+    const std::vector<std::string> all = listSet(setDir.c_str());
     if (all.empty()) {
-        std::fprintf(stderr, "no music set in %s\n", argv[1]);
+        std::fprintf(stderr, "no music set in %s\n", setDir.c_str());
         return 2;
     }
-    const int percent = argc > 2 ? std::atoi(argv[2]) : 50;
+    const int percent = positional.size() > 1 ? std::atoi(positional[1].c_str()) : 75;
     std::vector<size_t> sizes;
-    for (int i = 3; i < argc; ++i)
-        sizes.push_back(static_cast<size_t>(std::atol(argv[i])));
+    for (size_t i = 2; i < positional.size(); ++i)
+        sizes.push_back(static_cast<size_t>(std::atol(positional[i].c_str())));
     if (sizes.empty())
-        sizes = {35, 200, 1000, 2000};
+        sizes = {1000, 2000};
+
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    const std::string program = (self.parent_path() / "bench_scan_program").string();
+    const std::string anchor = (self.parent_path() / "bench_scan_fpcalc").string();
+    std::string work = (fs::temp_directory_path() / "bench_scan.XXXXXX").string();
+    if (!mkdtemp(work.data()))
+        return 1;
+    const std::string home = work + "/home";
+    for (const char* sub : {"", "/.config", "/.cache", "/.local/share"})
+        fs::create_directories(home + sub);
+    g_env = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+             "XDG_CACHE_HOME=" + home + "/.cache", "XDG_DATA_HOME=" + home + "/.local/share"};
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0)
+            g_env.emplace_back(v);
+    }
+    const std::string outA = work + "/finder.out", errA = work + "/finder.err";
+    const std::string outB = work + "/fpcalc.out", errB = work + "/fpcalc.err";
+
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    double cpuPerFile = 0; // of the largest set run: decoding plus its share of grouping
-    size_t largest = 0;
-    std::printf("set %s: %zu files; %u cores; threshold %d %%\n", argv[1], all.size(), cores,
-                percent);
+    std::printf("duplicate finder, whole processes: a Deep Scan through the finder's exports "
+                "(bench_scan_program) / fpcalc -raw -length 0, one process per core "
+                "(bench_scan_fpcalc)\n");
+    std::printf("set %s: %zu files; %u cores; threshold %d %%; %d interleaved round(s) after one "
+                "warm-up; load %s\n",
+                setDir.c_str(), all.size(), cores, percent, rounds, loadAverage().c_str());
     std::printf("goals: ratio <= 1.1 at every n up to 2,000; 10,000 files in under 30 min, peak "
                 "under 300 MB\n");
-    std::printf("%6s %10s %10s %7s %8s %7s %18s %18s %9s %9s\n", "n", "fpcalc x", "finder", "ratio",
-                "compare", "groups", "result checksum", "members checksum", "cpu s", "peak MB");
-    for (size_t n : sizes) {
-        if (n > all.size()) {
-            std::printf("%6zu: the set holds only %zu files\n", n, all.size());
+
+    struct Run {
+        double wall = 0;
+        std::map<std::string, std::string> f;
+    };
+    bool allOk = true, allMet = true;
+    double cpuPerFile = 0; // of the largest size: decoding plus its share of grouping
+    size_t largest = 0;
+    for (const size_t n : sizes) {
+        if (n == 0 || n > all.size()) {
+            std::printf("%zu: the set holds only %zu files\n", n, all.size());
+            allOk = false;
             continue;
         }
-        const std::vector<std::string> files(all.begin(), all.begin() + static_cast<long>(n));
-        int fpFailures = 0;
-        const double floor = fpcalcWall(files, cores, &fpFailures);
-
-        DedupeDealloc();
-        for (size_t i = 0; i < n; ++i)
-            AddToDedupeLists(files[i].c_str(), static_cast<int>(i) + 1);
-        const double cpu0 = cpuSeconds();
-        const int64_t grouping0 = twinseek::GroupingNanoseconds();
-        const auto t0 = Clock::now();
-        StartDedupeThread(nullptr, nullptr, 0x20000, 60, percent);
-        const double wall = secondsSince(t0);
-        const double cpu = cpuSeconds() - cpu0;
-        const double compareShare
-            = wall > 0 ? static_cast<double>(twinseek::GroupingNanoseconds() - grouping0) / 1e9 / wall : 0;
-        const int groups = GetGroupIdCounts();
-        uint64_t h = 14695981039346656037ULL; // members, order and scores
-        uint64_t m = h;                        // members only
-        for (int g = 0; g < groups; ++g) {
-            int count = 0;
-            tagInMusicDedupInfo* rec = nullptr;
-            GetGroupRef(g, &rec, &count, 0);
-            for (int k = 0; k < count; ++k) {
-                GetGroupRef(g, &rec, &count, k);
-                const char* slash = std::strrchr(rec->pFilePath, '/');
-                h = mix(h, slash ? slash + 1 : rec->pFilePath);
-                m = mix(m, slash ? slash + 1 : rec->pFilePath);
-                char sim[32];
-                std::snprintf(sim, sizeof sim, "%.6f", static_cast<double>(rec->fSimilarity));
-                h = mix(h, sim);
+        const std::string count = std::to_string(n);
+        auto runFinder = [&](Run& r) {
+            const bool ok = runSide({program, setDir, count, std::to_string(percent)}, outA, errA,
+                                    &r.wall);
+            r.f = figures(outA);
+            if (!ok) {
+                std::fprintf(stderr, "  the finder's side failed at n = %zu:\n", n);
+                showStderr(errA);
             }
-            h = mix(h, "|");
-            m = mix(m, "|");
+            return ok;
+        };
+        auto runAnchor = [&](Run& r) {
+            const bool ok = runSide({anchor, setDir, count}, outB, errB, &r.wall);
+            r.f = figures(outB);
+            if (!ok) {
+                std::fprintf(stderr, "  the fpcalc side failed at n = %zu (%s failed runs):\n", n,
+                             text(r.f, "failures").c_str());
+                showStderr(errB);
+            }
+            return ok;
+        };
+        std::printf("n = %zu (load %s)\n", n, loadAverage().c_str());
+        Run warmA, warmB;
+        if (!runFinder(warmA) || !runAnchor(warmB)) {
+            allOk = false;
+            continue;
         }
-        rusage u {};
-        getrusage(RUSAGE_SELF, &u);
-        std::printf("%6zu %9.1fs %9.1fs %7.2f %7.1f%% %7d %18llx %18llx %9.0f %9.0f%s\n", n, floor, wall,
-                    wall / floor, 100.0 * compareShare, groups, static_cast<unsigned long long>(h),
-                    static_cast<unsigned long long>(m), cpu,
-                    static_cast<double>(u.ru_maxrss) / 1024.0,
-                    fpFailures ? "  (fpcalc failed on some files)" : "");
-        std::fflush(stdout);
+        const std::string groups = text(warmA.f, "groups"), result = text(warmA.f, "result"),
+                          members = text(warmA.f, "members");
+        bool same = true, ok = true;
+        std::vector<double> wallA, wallB, ratio, insideA, insideB, insideRatio, share, cpuA, cpuB,
+            peakA, peakB;
+        for (int r = 0; r < rounds && ok; ++r) {
+            Run a, b;
+            ok = r % 2 == 0 ? runFinder(a) && runAnchor(b) : runAnchor(b) && runFinder(a);
+            if (!ok)
+                break;
+            wallA.push_back(a.wall);
+            wallB.push_back(b.wall);
+            ratio.push_back(a.wall / b.wall);
+            insideA.push_back(number(a.f, "inside_s"));
+            insideB.push_back(number(b.f, "inside_s"));
+            insideRatio.push_back(insideA.back() / insideB.back());
+            const double scan = number(a.f, "scan_s");
+            share.push_back(scan > 0 ? number(a.f, "compare_s") / scan : 0);
+            cpuA.push_back(number(a.f, "cpu_s"));
+            cpuB.push_back(number(b.f, "cpu_s"));
+            peakA.push_back(number(a.f, "peak_mb"));
+            peakB.push_back(number(b.f, "peak_mb"));
+            const bool equal = text(a.f, "groups") == groups && text(a.f, "result") == result
+                && text(a.f, "members") == members;
+            same = same && equal;
+            std::printf("  round %d: finder %.2f s, fpcalc %.2f s, ratio %.3f (inside %.2f s / "
+                        "%.2f s; comparing %.1f %% of the scan)%s\n",
+                        r + 1, a.wall, b.wall, ratio.back(), insideA.back(), insideB.back(),
+                        100.0 * share.back(),
+                        equal ? "" : "  RESULT DIFFERS FROM THE WARM-UP RUN");
+        }
+        if (!ok) {
+            allOk = false;
+            continue;
+        }
+        const double med = median(ratio);
+        allMet = allMet && med <= 1.1;
+        std::printf("  whole processes, median of %d round(s): finder %.2f s, fpcalc %.2f s\n", rounds,
+                    median(wallA), median(wallB));
+        std::printf("  RATIO finder / fpcalc: median %.3f (range %.3f - %.3f; goal <= 1.1) %s\n",
+                    med, lowest(ratio), highest(ratio), med <= 1.1 ? "met" : "NOT MET");
+        std::printf("  inside the processes (listing to the last group read / first fpcalc start "
+                    "to last exit): %.2f s / %.2f s, ratio median %.3f (range %.3f - %.3f)\n",
+                    median(insideA), median(insideB), median(insideRatio), lowest(insideRatio),
+                    highest(insideRatio));
+        std::printf("  comparing newcomers with the groups: median %.1f %% of the finder's scan "
+                    "(range %.1f - %.1f %%)\n",
+                    100.0 * median(share), 100.0 * lowest(share), 100.0 * highest(share));
+        std::printf("  CPU time: finder %.1f s, fpcalc %.1f s (%.2fx)\n", median(cpuA),
+                    median(cpuB), median(cpuB) > 0 ? median(cpuA) / median(cpuB) : 0.0);
+        std::printf("  peak memory: finder %.0f MB, largest fpcalc run %.0f MB\n", highest(peakA),
+                    highest(peakB));
+        if (same)
+            std::printf("  groups %s, result checksum %s, members checksum %s: the same in every "
+                        "run\n",
+                        groups.c_str(), result.c_str(), members.c_str());
+        else
+            std::printf("  RESULTS DIFFER BETWEEN RUNS (warm-up: groups %s, result checksum %s, "
+                        "members checksum %s)\n",
+                        groups.c_str(), result.c_str(), members.c_str());
+        allOk = allOk && same;
         if (n > largest) {
             largest = n;
-            cpuPerFile = cpu / static_cast<double>(n);
+            cpuPerFile = median(cpuA) / static_cast<double>(n);
         }
     }
-    DedupeDealloc();
+    fs::remove_all(work);
     if (largest > 0) {
         // Every file decoded once plus, when no file matches (the most groups), every pair
         // compared once: CPU spread over the cores.
@@ -174,5 +359,6 @@ int main(int argc, char** argv)
                     largest, cpuPerFile, g.usPerPair, cpu, cpu / cores / 60.0, cores,
                     files * 1900 * 4 / 1e6);
     }
-    return 0;
+    std::printf("goal %s\n", allOk && allMet ? "met" : "not met");
+    return allOk ? 0 : 1;
 }
