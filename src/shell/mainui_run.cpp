@@ -404,7 +404,8 @@ void CMainUI::LoadFailed()
     m_pTryAgainBtn->setText(resumed ? tr("Return") : tr("  Try Again"));
     m_pButtonStack->setCurrentIndex(3);
     switch (m_eRequestedMode.load()) {
-    case MM_RUN_ITUNES: SetStatus(tr("No valid iTunes library XML file found. Please go back and try again.")); break;
+    case MM_RUN_ITUNES:
+    case MM_RUN_ITUNES_DUPLICATE: SetStatus(tr("No valid iTunes library XML file found. Please go back and try again.")); break;
     case MM_RUN_FILES:
     case MM_RUN_FILE_DUPLICATE: SetStatus(tr("No music files found. Please go back and try again.")); break;
     case MM_RUN_PROJECT:

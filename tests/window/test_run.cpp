@@ -408,11 +408,14 @@ TEST_F(RunTest, ARunThatFindsNoMusicSaysSoWithoutAScore)
         QStringList paths;
         EMusicRunMode mode;
         QString status;
+        int backTo;   // the page Try Again leads to: the start page's choice, or the duplicates page
     } rows[] = {
-        {"folder without audio", {noAudio}, MM_RUN_FILES, files},
-        {"empty choice", {}, MM_RUN_FILES, files},
+        {"folder without audio", {noAudio}, MM_RUN_FILES, files, 2},
+        {"empty choice", {}, MM_RUN_FILES, files, 2},
         {"no player library", {}, MM_RUN_ITUNES,
-         tr("No valid iTunes library XML file found. Please go back and try again.")},
+         tr("No valid iTunes library XML file found. Please go back and try again."), 2},
+        {"no player library to search for duplicates", {}, MM_RUN_ITUNES_DUPLICATE,
+         tr("No valid iTunes library XML file found. Please go back and try again."), 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -427,7 +430,7 @@ TEST_F(RunTest, ARunThatFindsNoMusicSaysSoWithoutAScore)
             tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance.")));
         EXPECT_EQ(t->buttonStack()->currentIndex(), 3);
         t->tryAgainBtn()->click();
-        EXPECT_EQ(t->centralStack()->currentIndex(), 2);
+        EXPECT_EQ(t->centralStack()->currentIndex(), row.backTo);
     }
     const QString music = home.path(QStringLiteral("music"));
     mp3s(music, 1);
