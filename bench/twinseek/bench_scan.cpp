@@ -23,6 +23,7 @@
 #include "twinseek.h"
 
 #include "MusicSet.h"
+#include "RoundFigures.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +45,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace musicset;
+using bench::highest;
+using bench::loadAverage;
+using bench::lowest;
+using bench::median;
 
 std::vector<std::string> g_env; // the sides' environment: HOME and XDG folders of their own
 
@@ -99,33 +104,6 @@ std::string text(const std::map<std::string, std::string>& f, const char* name)
 {
     const auto it = f.find(name);
     return it == f.end() ? std::string("?") : it->second;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-double lowest(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-}
-
-double highest(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-std::string loadAverage()
-{
-    double l[3] = {};
-    if (getloadavg(l, 3) != 3)
-        return "?";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f", l[0], l[1], l[2]);
-    return buf;
 }
 
 void showStderr(const std::string& path)
