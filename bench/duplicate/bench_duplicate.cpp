@@ -12,6 +12,7 @@
 //    track list and the snapshot.
 #include "BenchClock.h"
 #include "LibraryDocuments.h"
+#include "RoundFigures.h"
 #include "arctic.h"
 #include "cleartrash.h"
 #include "duplicate.h"
@@ -113,16 +114,6 @@ double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-std::string loadText()
-{
-    double load[3] = {};
-    if (getloadavg(load, 3) != 3)
-        return "unknown";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
-    return text;
 }
 
 class Owner : public CMusicLinkOwner {
@@ -273,7 +264,7 @@ bool BenchSnapshotRemoval(const QString& home, CConfig* config)
     }
     std::printf("remove %d of %d files with a snapshot of %d player tracks, %d rounds (load %s): median %.1f ms "
                 "wall (%.0f files/s), %.1f ms CPU; %d of %d removed; the load took %.0f ms\n",
-                kRemovals, kFiles, kTracks, kRounds, loadText().c_str(), Median(wall), kRemovals / (Median(wall) / 1000),
+                kRemovals, kFiles, kTracks, kRounds, bench::loadAverage().c_str(), Median(wall), kRemovals / (Median(wall) / 1000),
                 Median(cpu), removed, kRemovals * kRounds, loadMs);
     return true;
 }
@@ -395,7 +386,7 @@ int main(int argc, char** argv)
                     "  removal:     median %.2f ms wall (%.0f files/s), %.2f ms CPU on its thread, "
                     "%.2f ms CPU of the process; %d of %d in the trash\n"
                     "  ratio (median of the rounds): wall %.2f, CPU %.2f (goal <= 2); largest GUI gap %.1f ms\n",
-                    kRounds, loadText().c_str(), Median(renameWall), 1000 / (Median(renameWall) / 1000),
+                    kRounds, bench::loadAverage().c_str(), Median(renameWall), 1000 / (Median(renameWall) / 1000),
                     Median(renameCpu), Median(removeWall), 1000 / (Median(removeWall) / 1000),
                     Median(removeCpu), Median(removeProcessCpu), moved, 1000 * kRounds, Median(ratioWall),
                     Median(ratioCpu), largestGap);

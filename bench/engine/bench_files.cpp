@@ -14,60 +14,28 @@
 // a 300 x 300 JPEG cover), then copied to N files (each copy a file of its own).
 // Usage: bench_files [--files N] [--distinct K] [--rounds R] [--dir DIR]
 //   --dir keeps the made files in DIR and takes them from there on the next run.
+#include "ChildRun.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using bench::runProcess;
 using Clock = std::chrono::steady_clock;
-
-// Runs argv with stdout to outPath and stderr to errPath (either may be empty: /dev/null);
-// its exit status, or -1 when it could not start. *seconds: from the start to its exit.
-int run(const std::vector<std::string>& argv, const std::string& outPath, const std::string& errPath,
-        double* seconds = nullptr)
-{
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, outPath.empty() ? "/dev/null" : outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, errPath.empty() ? "/dev/null" : errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    const int rc = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0)
-        return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (seconds)
-        *seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // "name value" lines of a run's output.
 std::map<std::string, double> figures(const std::string& path)
@@ -112,7 +80,7 @@ bool makeDistinct(const fs::path& dir, int k, const fs::path& cover)
                        "-metadata", "date=" + std::to_string(1970 + k % 50), "-metadata",
                        "track=" + std::to_string(1 + k % 12), "-f", m4a ? "ipod" : "mp3",
                        part.string()});
-    if (run(a, "", "") != 0)
+    if (runProcess(a, "", "") != 0)
         return false;
     fs::rename(part, target);
     return true;
@@ -126,9 +94,9 @@ bool makeFiles(const fs::path& root, int distinct, int files, std::vector<std::s
     fs::create_directories(music);
     const fs::path cover = root / "cover.jpg";
     if (!fs::exists(cover)
-        && run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=300x300:rate=1",
-                "-frames:v", "1", cover.string()},
-               "", "")
+        && runProcess({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                       "testsrc=size=300x300:rate=1", "-frames:v", "1", cover.string()},
+                      "", "")
             != 0)
         return false;
     std::vector<std::thread> makers;
@@ -234,14 +202,15 @@ int main(int argc, char** argv)
     auto runProgram = [&](Run& r) {
         fs::remove_all(home);
         fs::create_directories(home);
-        return run({program, list.string(), home.string()}, outA, "", &r.wall) == 0
+        return runProcess({program, list.string(), home.string()}, outA, "", &r.wall) == 0
             && (r.f = figures(outA), r.f["tracks"] == files);
     };
     auto runBare = [&](Run& r, bool allCores = false) {
         std::vector<std::string> args = {bare, list.string()};
         if (allCores)
             args.push_back("0");
-        return run(args, outB, "", &r.wall) == 0 && (r.f = figures(outB), r.f["tracks"] == files);
+        return runProcess(args, outB, "", &r.wall) == 0
+            && (r.f = figures(outB), r.f["tracks"] == files);
     };
 
     Run warmA, warmB;

@@ -13,6 +13,7 @@
 //     before batches, K of them timed and the time scaled to all)
 #include "../librarybridge/LibraryDocument.h"
 #include "arctic.h"
+#include "RoundFigures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
 
 struct LoadWait {
     std::mutex mutex;
@@ -103,13 +106,6 @@ int programSide(int dead, int single)
     std::fflush(stdout);
     MMDestroyManager(mm);
     return failed == 0 ? 0 : 1;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
 // Runs one side on a fresh copy of the document; its seconds, or -1.

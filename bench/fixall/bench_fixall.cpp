@@ -8,6 +8,7 @@
 // bench_fixall [tracks [rounds]]: each round is a pass of its own; the last lines give the median
 // of the rounds and the machine's load.
 #include "FixAllServer.h"
+#include "RoundFigures.h"
 #include "config.h"
 #include "credentialstore.h"
 #include "fixallpass.h"
@@ -44,12 +45,6 @@ double cpuSeconds()
     rusage u {};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-QByteArray loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
 }
 
 template <typename T>
@@ -90,7 +85,7 @@ int main(int argc, char** argv)
 
     CFixAllPass pass;
     for (int round = 1; round <= rounds; ++round) {
-        std::printf("round %d, load %s\n", round, loadAverage().constData());
+        std::printf("round %d, load %s\n", round, bench::loadAverage().c_str());
         int handled = 0, handledWhilePaused = 0, completed = 0;
         pass.disconnect();
         peer.server->maxInFlight = 0;
@@ -155,7 +150,7 @@ int main(int argc, char** argv)
         cpuPerTrack.push_back((cpuSeconds() - cpuBefore) * 1000.0 / tracks);
     }
     std::printf("median of %d rounds: %.1f tracks/s, CPU %.1f ms per track; load %s\n", rounds,
-                median(rates), median(cpuPerTrack), loadAverage().constData());
+                median(rates), median(cpuPerTrack), bench::loadAverage().c_str());
     pass.Stop();
     pass.WaitForFinished(-1);
     return 0;

@@ -11,6 +11,7 @@
 //   bench_librarybridge [--rounds N] [tracks ...]      (default: 7 rounds; 10000 50000 200000)
 //   bench_librarybridge --write TRACKS FILE            writes the generated document
 #include "LibraryDocument.h"
+#include "RoundFigures.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,6 +32,11 @@
 extern char** environ;
 
 namespace {
+
+using bench::highest;
+using bench::loadAverage;
+using bench::lowest;
+using bench::median;
 
 struct Run {
     bool ok = false;
@@ -76,23 +82,6 @@ Run runSide(const std::string& program, const std::string& file)
     r.peakKiB = usage.ru_maxrss;
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-std::string loadAverage()
-{
-    double l[3] = {};
-    if (getloadavg(l, 3) != 3)
-        return "?";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f", l[0], l[1], l[2]);
-    return buf;
 }
 
 } // namespace
@@ -164,8 +153,7 @@ int main(int argc, char** argv)
                     "ratio median %.2f, range %.2f-%.2f (goal <= 1.3); CPU ratio median %.2f; agent peak "
                     "memory %.1f MiB = %.2fx the document\n",
                     tracks, megabytes, median(a) * 1e3, median(aCpu) * 1e3, median(s) * 1e3,
-                    median(sCpu) * 1e3, ratio, *std::min_element(ratios.begin(), ratios.end()),
-                    *std::max_element(ratios.begin(), ratios.end()), median(cpuRatios), peak / 1024.0,
+                    median(sCpu) * 1e3, ratio, lowest(ratios), highest(ratios), median(cpuRatios), peak / 1024.0,
                     peak * 1024.0 / (megabytes * 1e6));
         std::filesystem::remove(path);
     }

@@ -22,10 +22,11 @@
 #include "dedupe_engine.h"
 #include "twinseek.h"
 
+#include "ChildRun.h"
 #include "MusicSet.h"
+#include "RoundFigures.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,38 +45,23 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace musicset;
+using bench::highest;
+using bench::loadAverage;
+using bench::lowest;
+using bench::median;
 
 std::vector<std::string> g_env; // the sides' environment: HOME and XDG folders of their own
 
-// Runs argv with stdout to outPath, stderr to errPath; true when it exited with 0. *seconds:
-// from its start to its exit.
+// Runs argv with stdout to outPath, stderr to errPath, in the sides' environment; true when it
+// exited with 0. *seconds: from its start to its exit.
 bool runSide(const std::vector<std::string>& argv, const std::string& outPath,
              const std::string& errPath, double* seconds)
 {
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     std::vector<char*> envp;
     for (std::string& e : g_env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    const int rc = posix_spawn(&pid, args[0], &fa, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0)
-        return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    *seconds = secondsSince(t0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::runProcess(argv, outPath, errPath, seconds, envp.data()) == 0;
 }
 
 // "name value" lines of a side's output.
@@ -99,33 +85,6 @@ std::string text(const std::map<std::string, std::string>& f, const char* name)
 {
     const auto it = f.find(name);
     return it == f.end() ? std::string("?") : it->second;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-double lowest(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-}
-
-double highest(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-std::string loadAverage()
-{
-    double l[3] = {};
-    if (getloadavg(l, 3) != 3)
-        return "?";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f", l[0], l[1], l[2]);
-    return buf;
 }
 
 void showStderr(const std::string& path)

@@ -88,14 +88,6 @@ public:
     QStringList sources;
 };
 
-class NoServices : public CWindowServices {
-public:
-    void Preferences() override {}
-    void BugReport() override {}
-    bool AutoUpdate() override { return false; }
-    void UpdataSoft() override {}
-};
-
 // Every gap between two ticks of a 10 ms timer, each tagged with what the run did then.
 class GapLog : public QObject {
 public:
@@ -229,7 +221,6 @@ int runWindow(const QString& what, const QString& xml, const QString& home)
     CountingReport* report = nullptr;
     CMainUIParts parts = melodrix::test::StandInParts();
     parts.report = [&](QWidget* p) { return report = new CountingReport(p); };
-    parts.services = [](QWidget*, CMusicLink*) { return new NoServices; };
     auto* window = new CMainUI(nullptr, parts);
     window->resize(1000, 600);
     window->show();
@@ -358,7 +349,6 @@ int runFolder(const QString& home)
     CountingDuplicate* dupes = nullptr;
     CMainUIParts parts = melodrix::test::StandInParts();
     parts.duplicate = [&](QWidget* p) { return dupes = new CountingDuplicate(p); };
-    parts.services = [](QWidget*, CMusicLink*) { return new NoServices; };
     auto* window = new CMainUI(nullptr, parts);
     window->resize(1000, 600);
     window->show();

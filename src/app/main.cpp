@@ -1,9 +1,6 @@
 // The program's entry: guards the display, builds the application object, lets a termination
 // signal close the window the normal way, and hands over to the start-up.
-#include "ProgramViews.h"
-#include "RegSetup.h"
-#include "ReportView.h"
-#include "WindowServices.h"
+#include "ProgramParts.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -72,10 +69,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(s_previousHandler);
     CloseOnTermination(app);
-    CMainUIParts parts;
-    parts.configureUpdate = g_ConfigureRegFromSettings;
-    parts.services = CreateWindowServices;
-    parts.report = CreateAnalyReport;
-    parts.duplicate = CreateDuplicateView;
-    return melodrix::startup::RunProgram(app, parts);
+    return melodrix::startup::RunProgram(app, ProgramParts());
 }

@@ -838,7 +838,7 @@ void CAnalyReport::ClearReport()
     m_llListedCount = 0;
     m_bNeedApply = false;
     m_eFixState = eFixNone;
-    // The categories going one by one is no choice of the person: no status from it.
+    // Emptying the category list is no choice of a category: it says nothing in the status line.
     const QSignalBlocker quiet(m_pTypeTree);
     while (m_pTypeTree->topLevelItemCount() > 0) {
         auto* row = static_cast<CTypeTreeItem*>(m_pTypeTree->takeTopLevelItem(0));

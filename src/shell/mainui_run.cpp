@@ -1121,8 +1121,8 @@ void CMainUI::FinishHome()
     if (m_pAnalyReport)
         m_pAnalyReport->StopWorking();
     ClearCache();
-    // The run's status goes with its report: a failed save's box must not stand over a count
-    // that the report's clearing left behind.
+    // The run's status goes with it: a failed save's box must not stand over the run's last
+    // count.
     ClearRunStatus();
     // A failed save keeps the working database: it holds the only copy of the run's results.
     if (SaveToDB(true))

@@ -855,6 +855,29 @@ protected:
         return out;
     }
 
+    // Save Project, Home, then Open Saved Project: the working database copied to a project
+    // file and back, loaded and analysed again, the report filled anew.
+    // reportRows < 0: the tracks listed are not checked.
+    void reopenAsProject(int reportRows = 1)
+    {
+        const QString project = home.path(QStringLiteral("saved.vornikdata"));
+        link->DestroyMusicLibrary();
+        ASSERT_TRUE(QFile::copy(g_strDBName, project));
+        ASSERT_TRUE(QFile::remove(g_strDBName));
+        ASSERT_TRUE(QFile::copy(project, g_strDBName));
+        report->ClearSourceManager();
+        owner.analysed = false;
+        QSignalSpy loaded(link.get(), &CMusicLink::SendLoadOK);
+        ASSERT_EQ(link->InitParam(MM_RUN_PROJECT), 0);
+        ASSERT_EQ(link->LoadiTunesMusic(), 0);
+        ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }, 60000));
+        ASSERT_EQ(link->AnalyzeMusicInfo(kMask), 0);
+        ASSERT_TRUE(waitUntil([&] { return owner.analysed; }, 60000));
+        const int listed = fillReport(*link, *report, kMask);
+        if (reportRows >= 0)
+            ASSERT_EQ(listed, reportRows);
+    }
+
     QList<QDateTime> mtimes;
 };
 
@@ -990,31 +1013,7 @@ void PrintTo(const TitleRow& row, std::ostream* os)
     *os << row.name;
 }
 
-class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRow> {
-protected:
-    // Save Project, Home, then Open Saved Project: the working database copied to a project
-    // file and back, loaded and analysed again, the report filled anew.
-    // reportRows < 0: the tracks listed are not checked.
-    void reopenAsProject(int reportRows = 1)
-    {
-        const QString project = home.path(QStringLiteral("saved.vornikdata"));
-        link->DestroyMusicLibrary();
-        ASSERT_TRUE(QFile::copy(g_strDBName, project));
-        ASSERT_TRUE(QFile::remove(g_strDBName));
-        ASSERT_TRUE(QFile::copy(project, g_strDBName));
-        report->ClearSourceManager();
-        owner.analysed = false;
-        QSignalSpy loaded(link.get(), &CMusicLink::SendLoadOK);
-        ASSERT_EQ(link->InitParam(MM_RUN_PROJECT), 0);
-        ASSERT_EQ(link->LoadiTunesMusic(), 0);
-        ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }, 60000));
-        ASSERT_EQ(link->AnalyzeMusicInfo(kMask), 0);
-        ASSERT_TRUE(waitUntil([&] { return owner.analysed; }, 60000));
-        const int listed = fillReport(*link, *report, kMask);
-        if (reportRows >= 0)
-            ASSERT_EQ(listed, reportRows);
-    }
-};
+class TitleTest : public ApplyTest, public ::testing::WithParamInterface<TitleRow> {};
 
 // A typed title is written as typed, also after the run was saved and opened again; an
 // identified one fills only a missing title.
@@ -1048,7 +1047,7 @@ INSTANTIATE_TEST_SUITE_P(Apply, TitleTest, ::testing::Values(
     TitleRow{"IdentifiedOverATitleThenReopened", false, false, false, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-class ReopenTest : public TitleTest {};
+class ReopenTest : public ApplyTest {};
 
 // The rows of complete songs leave the working database after the analysis, yet a run saved as a
 // project and opened again counts every song it scanned (the score's step and "Scanned" use it).

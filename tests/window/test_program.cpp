@@ -15,10 +15,7 @@
 #include <QTimer>
 
 #include "Reg.h"
-#include "ProgramViews.h"
-#include "RegSetup.h"
-#include "ReportView.h"
-#include "WindowServices.h"
+#include "ProgramParts.h"
 #include "ServicesConfig.h"
 
 #include <gtest/gtest.h>
@@ -126,12 +123,7 @@ TEST_F(ProgramTest, ClosingDuringTheStartupUpdateCheckEndsTheProgram)
     QElapsedTimer clock;
     clock.start();
     // The program's own parts: its services run the due check.
-    CMainUIParts parts;
-    parts.configureUpdate = g_ConfigureRegFromSettings;
-    parts.services = CreateWindowServices;
-    parts.report = CreateAnalyReport;
-    parts.duplicate = CreateDuplicateView;
-    const int code = melodrix::startup::RunProgram(*qApp, parts);
+    const int code = melodrix::startup::RunProgram(*qApp, ProgramParts());
     EXPECT_TRUE(closedWhileChecking);
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(g_IsUpdateRunning());
