@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QCoreApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -75,6 +76,11 @@ public:
         m_note->hide();
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(m_note, grid->rowCount(), 0, 1, grid->columnCount());
+        // The folder and the file patterns read left to right in a right-to-left panel too: laid
+        // out from the right, "/home/me" showed as "home/me/" and "*.mp3 *.m4a" as "mp3 *.m4a.*".
+        for (const char* name : {"lookInCombo", "fileTypeCombo"})
+            if (auto* combo = findChild<QComboBox*>(QLatin1String(name)))
+                combo->setLayoutDirection(Qt::LeftToRight);
         if ((m_edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))) {
             m_edit->installEventFilter(this);
             QObject::connect(m_edit, &QLineEdit::textEdited, m_note, &QLabel::hide);

@@ -4,6 +4,7 @@
 #include "language.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,8 @@
 #include <QTranslator>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include <algorithm>
 #include <cctype>
@@ -484,6 +487,41 @@ TypedOutcome typeIntoPanel(const QString& typed, const std::function<QStringList
 }
 
 } // namespace
+
+// In a right-to-left language the panel is laid out from the right, but the folder it shows
+// and its file patterns still read left to right.
+TEST_F(DefaultPanelTest, PathsAndPatternsReadLeftToRightInARightToLeftPanel)
+{
+    const QString dir = home.path(QStringLiteral("Music"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    std::map<std::string, Qt::LayoutDirection> seen;
+    Qt::LayoutDirection panel = Qt::LeftToRight;
+    QTimer poll;
+    poll.setInterval(20);
+    int rounds = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                panel = d->layoutDirection();
+                for (const char* name : {"lookInCombo", "fileTypeCombo"})
+                    if (auto* combo = d->findChild<QComboBox*>(QLatin1String(name)))
+                        seen[name] = combo->layoutDirection();
+                poll.stop();
+                d->reject();
+                return;
+            }
+        if (++rounds > 250)
+            poll.stop();
+    });
+    poll.start();
+    std::vector<QString> out;
+    GetOpenFileNamesFun(dir, out);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(panel, Qt::RightToLeft);
+    EXPECT_EQ(seen, (std::map<std::string, Qt::LayoutDirection>{
+                        {"fileTypeCombo", Qt::LeftToRight}, {"lookInCombo", Qt::LeftToRight}}));
+}
 
 TEST_F(DefaultPanelTest, TypedPathsOpenChooseOrAreRefused)
 {
