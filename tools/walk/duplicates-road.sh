@@ -3,6 +3,8 @@
 # sub-folders added by a typed path, a path that does not exist refused, a Deep Scan in one go,
 # the damaged copy never checked as the one to keep, Remove, then the removal undone.
 #   tools/walk/duplicates-road.sh [build folder] [screenshot folder]
+#   In another language (LANG=de_DE.UTF-8, WALK_RTL=1 for Arabic) the buttons whose place depends on
+#   their texts' widths are given by WALK_BTN_ADD="X Y" and WALK_BOX_REMOVE="X Y" (on the screen).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 export WALK_BUILD=${1:-$HERE/../../build-release} WALK_OUT=${2:-$HERE/../../walk-shots/duplicates}
@@ -11,7 +13,7 @@ bash "$HERE/make-music.sh" "$HOME/Music" >/dev/null
 walk_display
 
 TILE_DUPLICATES="569 271"
-BTN_ADD="403 423"
+BTN_ADD=${WALK_BTN_ADD:-403 423}
 BTN_SCAN="840 78"
 RADIO_DEEP="31 320"
 BTN_ACTION="810 78"
@@ -39,7 +41,7 @@ shot duplicates-05-groups
 click $BTN_ACTION
 sleep 3
 shot duplicates-06-remove-asked
-xdotool mousemove 848 516 click 1      # the question's "Remove" (the box is centred on the screen)
+xdotool mousemove ${WALK_BOX_REMOVE:-848 516} click 1   # the question's "Remove" (the box is centred on the screen)
 sleep 6
 shot duplicates-07-removed
 ls -R "$HOME/Pictures" >"$WALK_OUT/duplicates-07-trash.txt" 2>&1 || true

@@ -62,9 +62,17 @@ shot() {  # shot NAME: the whole screen
   echo "shot $WALK_OUT/$1.png"
 }
 
+# WALK_RTL=1 (a right-to-left language): X is given as in the left-to-right window and mirrored.
+mirror_x() {  # mirror_x X WINDOW
+  if [ -z "${WALK_RTL:-}" ]; then echo "$1"; return; fi
+  local WIDTH
+  eval "$(xdotool getwindowgeometry --shell "$2" | grep '^WIDTH=')"
+  echo $((WIDTH - $1))
+}
+
 click() {  # click X Y, relative to window $3 (default the main window)
   local w=${3:-$WIN}
-  xdotool mousemove --window "$w" "$1" "$2" click 1
+  xdotool mousemove --window "$w" "$(mirror_x "$1" "$w")" "$2" click 1
   sleep 0.5
 }
 
