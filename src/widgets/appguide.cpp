@@ -76,11 +76,12 @@ public:
         m_note->hide();
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(m_note, grid->rowCount(), 0, 1, grid->columnCount());
-        // The folder and the file patterns read left to right in a right-to-left panel too: laid
-        // out from the right, "/home/me" showed as "home/me/" and "*.mp3 *.m4a" as "mp3 *.m4a.*".
-        for (const char* name : {"lookInCombo", "fileTypeCombo"})
-            if (auto* combo = findChild<QComboBox*>(QLatin1String(name)))
-                combo->setLayoutDirection(Qt::LeftToRight);
+        // File patterns read left to right in a right-to-left panel too ("*.mp3 *.m4a" showed as
+        // "mp3 *.m4a.*"). Only the shown text is isolated: the dialog filters by its own list.
+        if (layoutDirection() == Qt::RightToLeft)
+            if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < types->count(); ++i)
+                    types->setItemText(i, QChar(0x2066) + types->itemText(i) + QChar(0x2069));
         if ((m_edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))) {
             m_edit->installEventFilter(this);
             QObject::connect(m_edit, &QLineEdit::textEdited, m_note, &QLabel::hide);

@@ -18,8 +18,6 @@
 #include <QTranslator>
 
 #include <functional>
-#include <map>
-#include <string>
 
 #include <algorithm>
 #include <cctype>
@@ -488,25 +486,37 @@ TypedOutcome typeIntoPanel(const QString& typed, const std::function<QStringList
 
 } // namespace
 
-// In a right-to-left language the panel is laid out from the right, but the folder it shows
-// and its file patterns still read left to right.
-TEST_F(DefaultPanelTest, PathsAndPatternsReadLeftToRightInARightToLeftPanel)
+// In a right-to-left language the panel is laid out from the right, but its file patterns still
+// read left to right, and the panel still lists only what they match.
+TEST_F(DefaultPanelTest, PatternsReadLeftToRightInARightToLeftPanel)
 {
     const QString dir = home.path(QStringLiteral("Music"));
     ASSERT_TRUE(QDir().mkpath(dir));
+    for (const char* name : {"a.mp3", "b.txt"}) {
+        QFile file(dir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    std::map<std::string, Qt::LayoutDirection> seen;
     Qt::LayoutDirection panel = Qt::LeftToRight;
+    QString shown;
+    QStringList listed;
     QTimer poll;
     poll.setInterval(20);
     int rounds = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                auto* view = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                if (!view || view->model()->rowCount(view->rootIndex()) == 0) {
+                    if (++rounds < 250)
+                        return;   // the folder is still being read
+                }
                 panel = d->layoutDirection();
-                for (const char* name : {"lookInCombo", "fileTypeCombo"})
-                    if (auto* combo = d->findChild<QComboBox*>(QLatin1String(name)))
-                        seen[name] = combo->layoutDirection();
+                if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                    shown = types->currentText();
+                if (view)
+                    for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                        listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
                 poll.stop();
                 d->reject();
                 return;
@@ -519,8 +529,9 @@ TEST_F(DefaultPanelTest, PathsAndPatternsReadLeftToRightInARightToLeftPanel)
     GetOpenFileNamesFun(dir, out);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(panel, Qt::RightToLeft);
-    EXPECT_EQ(seen, (std::map<std::string, Qt::LayoutDirection>{
-                        {"fileTypeCombo", Qt::LeftToRight}, {"lookInCombo", Qt::LeftToRight}}));
+    // Isolated, so the text keeps its own left-to-right order inside the right-to-left line.
+    EXPECT_EQ(shown, QChar(0x2066) + QStringLiteral("*.mp3 *.m4a") + QChar(0x2069));
+    EXPECT_EQ(listed, QStringList{QStringLiteral("a.mp3")});
 }
 
 TEST_F(DefaultPanelTest, TypedPathsOpenChooseOrAreRefused)
