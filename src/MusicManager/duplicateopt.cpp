@@ -96,9 +96,7 @@ DuplicateProposal ChooseCopyToRemove(tagMusicRunMode earlierMode, bool currentIn
                                      const tagMMusicInfo& earlier, bool currentDamaged,
                                      bool earlierDamaged)
 {
-    const bool duplicateRun = earlierMode == MM_RUN_FILE_DUPLICATE
-        || earlierMode == MM_RUN_ITUNES_DUPLICATE;
-    if (duplicateRun && currentDamaged != earlierDamaged)
+    if (IsDuplicateRun(earlierMode) && currentDamaged != earlierDamaged)
         return currentDamaged ? DuplicateProposal::Current : DuplicateProposal::Earlier;
     switch (earlierMode) {
     case MM_RUN_FILE_DUPLICATE:
@@ -275,8 +273,7 @@ int CMusicManage::RepeatMusicList_kvt(const tagMMusicInfo* current, int lastInde
     }
     // The record of the match is copied: the lock is let go while a length is measured.
     const tagMMusicInfo earlier = *r;
-    const bool duplicateRun = match->m_eRunMode == MM_RUN_FILE_DUPLICATE
-        || match->m_eRunMode == MM_RUN_ITUNES_DUPLICATE;
+    const bool duplicateRun = IsDuplicateRun(match->m_eRunMode);
     const bool currentDamaged = duplicateRun && IsDamagedTrack(*current);
     const bool earlierDamaged = duplicateRun && IsDamagedTrack(earlier);
     if (ChooseCopyToRemove(match->m_eRunMode, currentInPlayer, earlierInPlayer, *current, earlier,

@@ -30,6 +30,13 @@ bool DuplicateByTagsOrLocation(const tagMMusicInfo& current, const tagMMusicInfo
 DuplicateProposal ChooseByDurationAndBitrate(const tagMMusicInfo& current,
                                              const tagMMusicInfo& earlier);
 
+// Whether the run mode is a duplicate run (4 files, 5 player library): the runs that weigh
+// damaged copies.
+inline bool IsDuplicateRun(tagMusicRunMode mode)
+{
+    return mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE;
+}
+
 // A damaged copy: it failed to decode, or it decodes more than 2 s or 5 % shorter than the
 // length its header claims (headerMs; not a number or 0 claims nothing).
 bool IsDamagedCopy(const QString& headerMs, const melodrix::fingerprint::DecodedLength& decoded);

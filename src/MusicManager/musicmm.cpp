@@ -579,7 +579,7 @@ void CMusicManage::AnalyzeMusicInfo()
             }
             const int a = track->m_iAbsenceType;
             const tagMusicRunMode mode = track->m_eRunMode;
-            if (mode == MM_RUN_FILE_DUPLICATE || mode == MM_RUN_ITUNES_DUPLICATE) {
+            if (IsDuplicateRun(mode)) {
                 if (!isFileExists(cur->Location)) {
                     WriteLog(QStringLiteral("access failed!%1 %2").arg(-1).arg(cur->Location));
                     flags = a;
@@ -682,9 +682,9 @@ void CMusicManage::MarkKeptDamagedCopies()
     for (size_t k = 0; k < m_vecMusicList.size(); ++k) {
         CMusicObj* t = m_vecMusicList[k];
         const tagMMusicInfo* r = nullptr;
-        if (!t || (t->m_eRunMode != MM_RUN_FILE_DUPLICATE && t->m_eRunMode != MM_RUN_ITUNES_DUPLICATE)
-            || !(t->m_iAbsenceType & MM_ATTR_DUPLICATE) || (t->m_iState & MM_ATTR_DUPLICATE)
-            || (t->m_iAbsenceType & MM_ATTR_DUPLICATE_FAILED) || t->GetMusicInfo(&r) != 0 || !r)
+        if (!t || !IsDuplicateRun(t->m_eRunMode) || !(t->m_iAbsenceType & MM_ATTR_DUPLICATE)
+            || (t->m_iState & MM_ATTR_DUPLICATE) || (t->m_iAbsenceType & MM_ATTR_DUPLICATE_FAILED)
+            || t->GetMusicInfo(&r) != 0 || !r)
             continue;
         const auto it = m_decodedLengths.constFind(r->Location);
         if (it != m_decodedLengths.cend() && IsDamagedCopy(r->TotalTime, *it)) {

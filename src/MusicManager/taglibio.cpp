@@ -479,14 +479,9 @@ public:
 
     TagLib::ByteVector readBlock(unsigned long length) override
     {
-        if (!isOpen() || length == 0)
+        if (!isOpen() || length == 0 || m_pos >= m_size)
             return TagLib::ByteVector();
-        // As TagLib's stream: a request past the end is cut to the file's size before the buffer
-        // is made.
-        if (length > 1024 && length > static_cast<unsigned long>(m_size))
-            length = static_cast<unsigned long>(m_size);
-        if (m_pos >= m_size)
-            return TagLib::ByteVector();
+        // A request past the end is cut to what the file holds before the buffer is made.
         const auto want = static_cast<size_t>(
             std::min<unsigned long>(length, static_cast<unsigned long>(m_size - m_pos)));
         TagLib::ByteVector out(static_cast<unsigned int>(want));

@@ -359,35 +359,15 @@ TEST_F(SnapshotTest, RemovalTakesOutThePlayerTrackOfAListedFileOnly)
 // (0x8000) for the list; a group of damaged copies only still keeps one.
 class DamagedLibraryCopies : public EngineTest {
 protected:
-    struct Row {
-        const char* file;
-        int melodySeconds; // 0: not audio at all
-        int kbps;
-        double keep;       // the share of the file's bytes left
-        int headerMs;      // what the player library claims
-        int headerKbps;
-    };
     // Makes the files and a player library document listing them, in order, all on one album.
-    void makeLibrary(const std::vector<Row>& rows)
+    void makeLibrary(const std::vector<SongCopy>& rows)
     {
         QByteArray tracks;
         QByteArray items;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
+            const SongCopy& row = rows[i];
             const QString path = musicDir() + QLatin1Char('/') + QString::fromLatin1(row.file);
-            if (row.melodySeconds > 0) {
-                AudioClip clip;
-                clip.melody = 1;
-                clip.seconds = row.melodySeconds;
-                clip.bitrateKbps = row.kbps;
-                ASSERT_TRUE(makeAudio(path, clip));
-            } else {
-                QFile f(path);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(QByteArray(200000, '\x5a'));
-            }
-            QFile f(path);
-            ASSERT_TRUE(f.resize(qint64(f.size() * row.keep)));
+            ASSERT_TRUE(makeSongCopy(path, row));
             paths.push_back(path);
             const QByteArray id = QByteArray::number(int(i) + 10);
             tracks += "<key>" + id + "</key>\n<dict>\n<key>Track ID</key><integer>" + id

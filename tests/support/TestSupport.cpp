@@ -175,6 +175,31 @@ bool makeAudio(const QString& path, const AudioClip& clip)
     return true;
 }
 
+bool makeSongCopy(const QString& path, const SongCopy& copy)
+{
+    if (copy.melodySeconds > 0) {
+        AudioClip clip;
+        clip.melody = 1;
+        clip.seconds = copy.melodySeconds;
+        clip.bitrateKbps = copy.kbps;
+        if (!makeAudio(path, clip))
+            return false;
+    } else {
+        QFile f(path);
+        const QByteArray noise(200000, '\x5a');
+        if (!f.open(QIODevice::WriteOnly) || f.write(noise) != noise.size()) {
+            ADD_FAILURE() << "cannot write " << path.toStdString();
+            return false;
+        }
+    }
+    QFile f(path);
+    if (!f.resize(qint64(f.size() * copy.keep))) {
+        ADD_FAILURE() << "cannot cut " << path.toStdString();
+        return false;
+    }
+    return true;
+}
+
 bool writeTags(const QString& path, const Tags& tags)
 {
     TagLib::FileRef f(QFile::encodeName(path).constData());

@@ -66,6 +66,20 @@ struct AudioClip {
 // as a gtest failure with ffmpeg's output.
 bool makeAudio(const QString& path, const AudioClip& clip);
 
+// One copy of a song for the duplicate rankings: a whole, truncated or undecodable file, and the
+// length and bit rate its header claims.
+struct SongCopy {
+    const char* file;
+    int melodySeconds; // 0: not audio at all
+    int kbps;
+    double keep;       // the share of the file's bytes left
+    int headerMs;      // the length the header claims
+    int headerKbps;
+};
+
+// Writes the copy's file at path (melody 1, or bytes that are no audio), cut to its share.
+bool makeSongCopy(const QString& path, const SongCopy& copy);
+
 struct Tags {
     QString title, artist, album, genre;
     unsigned year = 0;

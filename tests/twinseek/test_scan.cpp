@@ -312,35 +312,15 @@ TEST_F(ScanTest, ListingRules)
 // after every whole copy and is marked, whatever its header's length and bit rate.
 TEST_F(ScanTest, DamagedCopiesRankAfterEveryWholeCopyInTagMode)
 {
-    struct Row {
-        const char* file;
-        int melodySeconds; // 0: not audio at all
-        int kbps;
-        double keep;       // the share of the file's bytes left
-        int headerMs;      // what the tag reader gave
-        int headerKbps;
-    };
-    const Row rows[] = {{"a_truncated.mp3", 40, 320, 0.3, 40000, 320},
-                        {"b_undecodable.mp3", 0, 0, 1.0, 40000, 256},
-                        {"c_excerpt.mp3", 8, 320, 1.0, 8000, 320},
-                        {"d_whole_low.mp3", 40, 96, 1.0, 40000, 96},
-                        {"e_whole_high.mp3", 40, 192, 1.0, 40000, 192}};
+    const SongCopy rows[] = {{"a_truncated.mp3", 40, 320, 0.3, 40000, 320},
+                             {"b_undecodable.mp3", 0, 0, 1.0, 40000, 256},
+                             {"c_excerpt.mp3", 8, 320, 1.0, 8000, 320},
+                             {"d_whole_low.mp3", 40, 96, 1.0, 40000, 96},
+                             {"e_whole_high.mp3", 40, 192, 1.0, 40000, 192}};
     std::vector<std::string> paths;
-    for (const Row& row : rows) {
+    for (const SongCopy& row : rows) {
         const QString rel = QString::fromLatin1(row.file);
-        if (row.melodySeconds > 0) {
-            AudioClip clip;
-            clip.melody = 1;
-            clip.seconds = row.melodySeconds;
-            clip.bitrateKbps = row.kbps;
-            ASSERT_TRUE(makeAudio(home.path(rel), clip));
-        } else {
-            QFile f(home.path(rel));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(200000, '\x5a'));
-        }
-        QFile f(home.path(rel));
-        ASSERT_TRUE(f.resize(qint64(f.size() * row.keep)));
+        ASSERT_TRUE(makeSongCopy(home.path(rel), row));
         paths.push_back(home.stdPath(rel.toStdString()));
         tagInMusicDedupInfo info{};
         info.pTitle = "Same";
