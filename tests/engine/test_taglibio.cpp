@@ -662,7 +662,7 @@ private:
     long long m_llPrevious = 0;
 };
 INSTANTIATE_TEST_SUITE_P(Ways, TagSave, ::testing::Values(128LL << 20, 0LL),
-                         [](const auto& info) { return info.param ? "InMemory" : "ThroughACopy"; });
+                         [](const auto& p) { return p.param ? "InMemory" : "ThroughACopy"; });
 
 TEST_P(TagSave, SaveToReadOnlyFileReportsFailure)
 {

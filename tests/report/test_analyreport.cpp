@@ -874,8 +874,9 @@ protected:
         ASSERT_EQ(link->AnalyzeMusicInfo(kMask), 0);
         ASSERT_TRUE(waitUntil([&] { return owner.analysed; }, 60000));
         const int listed = fillReport(*link, *report, kMask);
-        if (reportRows >= 0)
+        if (reportRows >= 0) {
             ASSERT_EQ(listed, reportRows);
+        }
     }
 
     QList<QDateTime> mtimes;
@@ -1030,8 +1031,9 @@ TEST_P(TitleTest, TitleIsWrittenWhenTypedOrMissing)
     const char* values[] = {title.constData(), artist.constData()};
     ASSERT_EQ(link->SetUserMusicInfo(track("a.mp3"), 0x1000000 | 0x400 | (row.typed ? MM_ATTR_TYPED : 0),
                                      values), 0);
-    if (row.reopened)
+    if (row.reopened) {
         ASSERT_NO_FATAL_FAILURE(reopenAsProject());
+    }
     auto apply = startApply();
     ASSERT_TRUE(finished(apply));
     EXPECT_EQ(tagTitle(paths[0]), row.written ? QStringLiteral("New Title")
